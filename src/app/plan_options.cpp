@@ -1,0 +1,78 @@
+#include "app/plan_options.h"
+
+#include "design/panel_texts.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+bool ParseClientSize(const std::string& text, int& width, int& height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto w = ParseInteger(text.substr(0, x));
+  auto h = ParseInteger(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > 20000 || *h > 20000) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+}  // namespace
+
+std::string PlanUsage() {
+  return "usage: tavolux-plan [options]\n"
+         "  --preset NAME         start from a preset (its title or status text)\n"
+         "  --set CONTROL=TEXT    set a panel text (ComboBox1, Edit1..Edit20, ComboBox7,\n"
+         "                        ComboBox8); repeatable, applied in order\n"
+         "  --metric              write lengths in millimetres\n"
+         "  --client WxH          main window client size in pixels (default 1000x700)\n"
+         "  --record              compute the design and print its record\n"
+         "  --length FEET         print a length as feet-inches, inches and millimetres\n"
+         "  --help                print this text\n";
+}
+
+PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error) {
+  PlanOptions o;
+  auto value = [&](size_t& i, const std::string& name) -> std::optional<std::string> {
+    if (i + 1 >= args.size()) {
+      error = name + " needs a value";
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  for (size_t i = 0; i < args.size() && error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--preset") {
+      if (auto v = value(i, a)) o.preset = *v;
+    } else if (a == "--set") {
+      if (auto v = value(i, a)) {
+        size_t eq = v->find('=');
+        std::string control = eq == std::string::npos ? *v : v->substr(0, eq);
+        if (eq == std::string::npos)
+          error = "--set needs CONTROL=TEXT, got '" + *v + "'";
+        else if (!IsCapturedControl(control))
+          error = "unknown control '" + control + "'";
+        else
+          o.sets.emplace_back(control, v->substr(eq + 1));
+      }
+    } else if (a == "--metric") {
+      o.metric = true;
+    } else if (a == "--client") {
+      if (auto v = value(i, a))
+        if (!ParseClientSize(*v, o.clientWidth, o.clientHeight))
+          error = "--client needs WxH in pixels, got '" + *v + "'";
+    } else if (a == "--record") {
+      o.record = true;
+    } else if (a == "--length") {
+      if (auto v = value(i, a)) o.length = *v;
+    } else {
+      error = "unknown option '" + a + "'";
+    }
+  }
+  return o;
+}
+
+}  // namespace tavolux
