@@ -1,0 +1,74 @@
+#pragma once
+// A scripted Platform for tests: nothing blocks, every dialog is answered from
+// the script below, and everything shown is recorded in order.
+//
+// Script (set before the code under test runs):
+//   fileAnswers      answers of the open/save dialogs, first first; a nullopt
+//                    entry, or an empty queue, is a cancelled dialog.
+//   askAnswers       answers of Ask, first first; empty queue answers No.
+//   printDialogAccepts / printerSetupAccepts   false for Cancel.
+//   printToFile      when set and the print dialog is accepted, the printer
+//                    is turned into a PDF printer writing that file (as the
+//                    print dialog's "print to file" does).
+//   today, randomAnswers (taken first first, each reduced below the bound;
+//                    when empty a fixed-seed generator answers), desktopFolder.
+#include <deque>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tavolux {
+
+class FakePlatform : public Platform {
+ public:
+  enum class MessageKind { information, error, note, question };
+  struct Message {
+    MessageKind kind;
+    QString title;  // the caption the box would carry
+    QString text;
+  };
+  struct FileDialog {
+    bool save;
+    FileDialogOptions options;
+  };
+
+  // Script.
+  std::deque<std::optional<QString>> fileAnswers;
+  std::deque<bool> askAnswers;
+  bool printDialogAccepts = true;
+  bool printerSetupAccepts = true;
+  QString printToFile;
+  QDate today{2026, 12, 22};
+  std::deque<int> randomAnswers;
+  QString desktopFolder = QStringLiteral("/tmp");
+
+  // Records.
+  std::vector<Message> messages;
+  int beeps = 0;
+  std::vector<FileDialog> fileDialogs;
+  int printDialogs = 0;
+  int printerSetups = 0;
+  std::vector<QString> urlsOpened;
+
+  void ShowInformation(const QString& text) override;
+  void ShowError(const QString& text) override;
+  void ShowNote(const QString& text) override;
+  bool Ask(const QString& text) override;
+  void Beep() override;
+  std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
+  std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
+  bool RunPrintDialog(QPrinter& printer) override;
+  bool RunPrinterSetup(QPrinter& printer) override;
+  QDate Today() override;
+  int RandomBelow(int bound) override;
+  void OpenUrl(const QString& url) override;
+  QString DesktopFolder() override;
+
+ private:
+  std::optional<QString> AnswerFileDialog(bool save, const FileDialogOptions& options);
+  std::mt19937 generator_{20011927};
+};
+
+}  // namespace tavolux

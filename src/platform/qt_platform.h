@@ -1,0 +1,26 @@
+#pragma once
+// The desktop as Qt gives it: QMessageBox, QFileDialog, QPrintDialog,
+// QPageSetupDialog, the system beep, the system clock, QRandomGenerator and
+// QDesktopServices.  Dialogs open over the active window.
+#include "platform/platform.h"
+
+namespace tavolux {
+
+class QtPlatform : public Platform {
+ public:
+  void ShowInformation(const QString& text) override;
+  void ShowError(const QString& text) override;
+  void ShowNote(const QString& text) override;
+  bool Ask(const QString& text) override;
+  void Beep() override;
+  std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
+  std::optional<QString> SaveFileName(const FileDialogOptions& options) override;
+  bool RunPrintDialog(QPrinter& printer) override;
+  bool RunPrinterSetup(QPrinter& printer) override;
+  QDate Today() override;
+  int RandomBelow(int bound) override;
+  void OpenUrl(const QString& url) override;
+  QString DesktopFolder() override;
+};
+
+}  // namespace tavolux
