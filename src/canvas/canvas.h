@@ -31,12 +31,14 @@ struct Pen {
   Rgb colour{0, 0, 0};
   int width = 1;
   PenStyle style = PenStyle::solid;
+  friend bool operator==(const Pen&, const Pen&) = default;
 };
 
 struct Font {
   std::string name = "MS Sans Serif";
   int size = 8;  // points
   Rgb colour{0, 0, 0};
+  friend bool operator==(const Font&, const Font&) = default;
 };
 
 class Canvas {
@@ -50,6 +52,9 @@ class Canvas {
   void SetFontName(const std::string& name);
   void SetFontSize(int points);
   void SetFontColour(Rgb colour);
+  // The whole pen or font at once, told as one change.
+  void SetPen(const Pen& pen);
+  void SetFont(const Font& font);
   const Pen& pen() const { return pen_; }
   const Font& font() const { return font_; }
 

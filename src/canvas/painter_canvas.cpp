@@ -1,0 +1,86 @@
+#include "canvas/painter_canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QFontMetrics>
+#include <QPolygon>
+
+namespace tavolux {
+
+namespace {
+
+QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The box x1..x2-1, y1..y2-1 as the rectangle whose outline a one-pixel pen
+// draws on exactly those pixels (a stroked QRectF covers its size plus one
+// pixel); corners given in either order.
+QRectF ExcludingFarEdges(int x1, int y1, int x2, int y2) {
+  if (x2 < x1) std::swap(x1, x2);
+  if (y2 < y1) std::swap(y1, y2);
+  return QRectF(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
+}
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+  painter_.setBackground(QBrush(Qt::white));
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  PenChanged();
+  FontChanged();
+}
+
+void PainterCanvas::PenChanged() {
+  QPen qpen(ToQColor(pen().colour));
+  qpen.setWidth(std::max(pen().width, 1));
+  qpen.setStyle(pen().style == PenStyle::dot ? Qt::DotLine : Qt::SolidLine);
+  qpen.setCapStyle(Qt::FlatCap);
+  qpen.setJoinStyle(Qt::MiterJoin);
+  painter_.setPen(qpen);
+}
+
+void PainterCanvas::FontChanged() {
+  QFont qfont(QString::fromStdString(font().name));
+  qfont.setPointSize(std::clamp(font().size, 1, kLargestFontPoints));
+  painter_.setFont(qfont);
+}
+
+void PainterCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
+
+void PainterCanvas::LineTo(int x, int y) {
+  QPoint to(x, y);
+  if (to != position_) painter_.drawLine(position_, to);
+  position_ = to;
+}
+
+void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 == x2 || y1 == y2) return;
+  painter_.drawRect(ExcludingFarEdges(x1, y1, x2, y2));
+}
+
+void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (x1 == x2 || y1 == y2) return;
+  painter_.drawEllipse(ExcludingFarEdges(x1, y1, x2, y2));
+}
+
+void PainterCanvas::Polyline(const std::vector<Point>& points) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<int>(points.size()));
+  for (const Point& p : points) polygon << QPoint(p.x, p.y);
+  painter_.drawPolyline(polygon);
+}
+
+void PainterCanvas::TextOut(int x, int y, const std::string& text) {
+  QString qtext = QString::fromStdString(text);
+  QFontMetrics metrics(painter_.font(), painter_.device());
+  QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+  painter_.fillRect(box, Qt::white);
+  QPen linePen = painter_.pen();
+  painter_.setPen(ToQColor(font().colour));
+  painter_.drawText(QPoint(x, y + metrics.ascent()), qtext);
+  painter_.setPen(linePen);
+}
+
+}  // namespace tavolux

@@ -1,0 +1,38 @@
+#pragma once
+// A Canvas that paints through a QPainter: on a QImage, a QPrinter page or a
+// QSvgGenerator.  Rectangles and ellipses are outlined with the pen and filled
+// white, covering x1..x2-1 and y1..y2-1; lines and polylines leave out their
+// end point; text is written on an opaque white box whose top-left corner is
+// the given point.  Font sizes are points of the painter's device; a size
+// below 1 point or above kLargestFontPoints is drawn at that limit.
+#include <QPainter>
+
+#include "canvas/canvas.h"
+
+namespace tavolux {
+
+inline constexpr int kLargestFontPoints = 1000;
+
+class PainterCanvas : public Canvas {
+ public:
+  // The painter must stay active for the canvas's lifetime; its pen, brush
+  // and font are set from this canvas's own state.
+  explicit PainterCanvas(QPainter& painter);
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Polyline(const std::vector<Point>& points) override;
+  void TextOut(int x, int y, const std::string& text) override;
+
+ protected:
+  void PenChanged() override;
+  void FontChanged() override;
+
+ private:
+  QPainter& painter_;
+  QPoint position_;
+};
+
+}  // namespace tavolux
