@@ -1,0 +1,21 @@
+// Runs the app tests inside one TavoluxApplication on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include "app/tavolux_application.h"
+#include "test_application.h"
+
+namespace tavolux::testing {
+
+FakePlatform& TestPlatform() {
+  static FakePlatform platform;
+  return platform;
+}
+
+}  // namespace tavolux::testing
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  tavolux::TavoluxApplication app(argc, argv, tavolux::testing::TestPlatform());
+  return RUN_ALL_TESTS();
+}
