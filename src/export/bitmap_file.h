@@ -1,0 +1,18 @@
+#pragma once
+// Reading a Windows bitmap (BMP) file for conversion, and the colour the
+// conversion treats as its transparent colour.
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+namespace tavolux {
+
+// Loads `path` as a BMP file (whatever its name says).  True with the picture
+// in `bitmap`; false with the loader's message in `error`.
+bool LoadBitmapFile(const QString& path, QImage& bitmap, QString& error);
+
+// The bitmap's transparent colour: its bottom-left pixel, or white for a
+// one-bit bitmap.  Black for an empty bitmap.
+QRgb TransparentColourOf(const QImage& bitmap);
+
+}  // namespace tavolux
