@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/plan_gif.h"
 #include "app/plan_options.h"
 #include "design/compute_design.h"
 #include "design/design_error.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (options.length) status = PrintLength(*options.length, state.imperialUnits);
+  if (options.gif && ConvertBitmapToGifFile(options.gif->first, options.gif->second) != 0)
+    status = 1;
 
   if (options.record) {
     std::string failure;

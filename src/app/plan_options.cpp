@@ -29,6 +29,7 @@ std::string PlanUsage() {
          "  --client WxH          main window client size in pixels (default 1000x700)\n"
          "  --record              compute the design and print its record\n"
          "  --length FEET         print a length as feet-inches, inches and millimetres\n"
+         "  --gif IN.bmp OUT.gif  convert a bitmap file into a GIF file\n"
          "  --help                print this text\n";
 }
 
@@ -68,6 +69,13 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
       o.record = true;
     } else if (a == "--length") {
       if (auto v = value(i, a)) o.length = *v;
+    } else if (a == "--gif") {
+      if (i + 2 >= args.size()) {
+        error = "--gif needs IN.bmp OUT.gif";
+      } else {
+        o.gif.emplace(args[i + 1], args[i + 2]);
+        i += 2;
+      }
     } else {
       error = "unknown option '" + a + "'";
     }

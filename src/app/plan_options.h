@@ -15,6 +15,7 @@ struct PlanOptions {
   int clientHeight = 700;
   bool record = false;                                  // --record
   std::optional<std::string> length;                    // --length FEET
+  std::optional<std::pair<std::string, std::string>> gif;  // --gif IN.bmp OUT.gif
   bool help = false;                                    // --help
 };
 

@@ -1,0 +1,11 @@
+#pragma once
+// tavolux-plan --gif: a bitmap file converted into a GIF file, as the
+// program's Convert Bitmap to GIF command does, without dialogs.
+#include <string>
+
+namespace tavolux {
+
+// 0 when the GIF was written; otherwise 1, with the reason on standard error.
+int ConvertBitmapToGifFile(const std::string& bitmapPath, const std::string& gifPath);
+
+}  // namespace tavolux
