@@ -33,7 +33,9 @@ Real operator/(Real a, Real b) {
 double q(Real x) {
   double scaled = x.value() * 10000.0;
   if (!std::isfinite(scaled)) throw DesignError(kInvalidOperationMessage);
-  double count = std::nearbyint(scaled);
+  // rint rounds like nearbyint in the default mode (ties to even) without
+  // saving the floating-point environment on every call.
+  double count = std::rint(scaled);
   if (std::fabs(count) >= kFixedLimit) throw DesignError(kInvalidOperationMessage);
   return count / 10000.0;
 }

@@ -11,22 +11,33 @@ namespace {
 
 using R = Real;
 
-double Number(const PanelTexts& panel, std::string_view control) {
-  const std::string& text = panel.Text(control);
-  double value = 0;
-  switch (ParseDecimal(text, value)) {
-    case ParseResult::ok: return value;
-    case ParseResult::overflow: throw DesignError(kOverflowMessage);
-    case ParseResult::notANumber: break;
-  }
-  throw DesignError(NotAFloatMessage(text));
-}
+// Panel texts are read in capture order; `next` is the index of the next
+// captured control.
+class Capture {
+ public:
+  explicit Capture(const PanelTexts& panel) : panel_(panel) {}
 
-int Count(const PanelTexts& panel, std::string_view control) {
-  const std::string& text = panel.Text(control);
-  if (auto value = ParseInteger(text)) return *value;
-  throw DesignError(NotAnIntegerMessage(text));
-}
+  double Number() {
+    const std::string& text = panel_.Captured(next_++);
+    double value = 0;
+    switch (ParseDecimal(text, value)) {
+      case ParseResult::ok: return value;
+      case ParseResult::overflow: throw DesignError(kOverflowMessage);
+      case ParseResult::notANumber: break;
+    }
+    throw DesignError(NotAFloatMessage(text));
+  }
+
+  int Count() {
+    const std::string& text = panel_.Captured(next_++);
+    if (auto value = ParseInteger(text)) return *value;
+    throw DesignError(NotAnIntegerMessage(text));
+  }
+
+ private:
+  const PanelTexts& panel_;
+  size_t next_ = 0;
+};
 
 // Feet + inches / 12 + sixteenths / 12 / 16.
 double FeetInchesSixteenths(double feet, double inches, double sixteenths) {
@@ -39,45 +50,46 @@ double InchesSixteenths(double inches, double sixteenths) {
 
 double Inches(double inches) { return (R(inches) / 12).value(); }
 
-void CaptureInputs(TableDesign& d, const PanelTexts& p) {
-  d.sideCount = Count(p, "ComboBox1");
+void CaptureInputs(TableDesign& d, const PanelTexts& panel) {
+  Capture p(panel);
+  d.sideCount = p.Count();
   {
-    double e1 = Number(p, "Edit1");
-    double e2 = Number(p, "Edit2");
+    double e1 = p.Number();
+    double e2 = p.Number();
     d.centreHole = InchesSixteenths(e1, e2);
   }
   {
-    double e3 = Number(p, "Edit3");
-    double e4 = Number(p, "Edit4");
-    double e5 = Number(p, "Edit5");
+    double e3 = p.Number();
+    double e4 = p.Number();
+    double e5 = p.Number();
     d.tableHeight = FeetInchesSixteenths(e3, e4, e5);
   }
   {
-    double e6 = Number(p, "Edit6");
-    double e7 = Number(p, "Edit7");
-    double e8 = Number(p, "Edit8");
+    double e6 = p.Number();
+    double e7 = p.Number();
+    double e8 = p.Number();
     d.seatHeight = FeetInchesSixteenths(e6, e7, e8);
   }
   {
-    double e9 = Number(p, "Edit9");
-    double e10 = Number(p, "Edit10");
+    double e9 = p.Number();
+    double e10 = p.Number();
     d.seatToTable = InchesSixteenths(e9, e10);
   }
   {
-    double e11 = Number(p, "Edit11");
-    double e12 = Number(p, "Edit12");
+    double e11 = p.Number();
+    double e12 = p.Number();
     d.deckGap = InchesSixteenths(e11, e12);
   }
-  d.tableSupportSize = Inches(Number(p, "Edit13"));
-  d.seatSupportSize = Inches(Number(p, "Edit14"));
-  d.legSize = Inches(Number(p, "Edit15"));
-  d.tableDeckBoardWidth = Inches(Number(p, "Edit16"));
-  d.seatDeckBoardWidth = Inches(Number(p, "Edit17"));
-  d.tableDeckThickness = Inches(Number(p, "Edit18"));
-  d.seatDeckThickness = Inches(Number(p, "Edit19"));
-  d.supportThickness = Inches(Number(p, "Edit20"));
-  d.tableDeckCount = Count(p, "ComboBox7");
-  d.seatDeckCount = Count(p, "ComboBox8");
+  d.tableSupportSize = Inches(p.Number());
+  d.seatSupportSize = Inches(p.Number());
+  d.legSize = Inches(p.Number());
+  d.tableDeckBoardWidth = Inches(p.Number());
+  d.seatDeckBoardWidth = Inches(p.Number());
+  d.tableDeckThickness = Inches(p.Number());
+  d.seatDeckThickness = Inches(p.Number());
+  d.supportThickness = Inches(p.Number());
+  d.tableDeckCount = p.Count();
+  d.seatDeckCount = p.Count();
 }
 
 // A leg angle from its run c over the rise b - a, each rounded to single

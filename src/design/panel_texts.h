@@ -2,7 +2,6 @@
 // The texts of the design panel's boxes, keyed by control name.  The design
 // needs only the 23 captured ones; presets also write the five lumber boxes.
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -14,16 +13,23 @@ inline constexpr std::array<std::string_view, 23> kCapturedControls = {
     "Edit8",     "Edit9",  "Edit10", "Edit11", "Edit12", "Edit13",    "Edit14",   "Edit15",
     "Edit16",    "Edit17", "Edit18", "Edit19", "Edit20", "ComboBox7", "ComboBox8"};
 
+// The lumber boxes, written by presets but never read by a design.
+inline constexpr std::array<std::string_view, 5> kLumberControls = {
+    "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6"};
+
 bool IsCapturedControl(std::string_view control);
 
 class PanelTexts {
  public:
-  // The text of a control; empty when it was never set.
+  // The text of a control; empty when it was never set or is not a panel box.
   const std::string& Text(std::string_view control) const;
-  void SetText(std::string_view control, std::string text);
+  // The text of the captured control at `index` of kCapturedControls.
+  const std::string& Captured(size_t index) const { return texts_[index]; }
+  // Sets a panel box's text; false when the name is no panel box.
+  bool SetText(std::string_view control, std::string text);
 
  private:
-  std::map<std::string, std::string, std::less<>> texts_;
+  std::array<std::string, kCapturedControls.size() + kLumberControls.size()> texts_;
 };
 
 }  // namespace tavolux

@@ -121,55 +121,79 @@ std::string WithThousands(long long v) {
 }
 
 ParseResult ParseDecimal(std::string_view text, double& value) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   std::string_view s = TrimBlanks(text);
   size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  size_t mantissaStart = i;
-  size_t intDigits = 0, fracDigits = 0;
-  // Position of the first non-zero digit relative to the point, for telling
-  // overflow from underflow.
-  long long firstNonZero = LLONG_MIN;
-  long long intCount = 0;
-  while (i < s.size() && IsDigit(s[i])) {
-    if (s[i] != '0' && firstNonZero == LLONG_MIN) firstNonZero = intCount;
-    ++intDigits, ++intCount, ++i;
-  }
-  long long magnitude = 0;  // decimal exponent of the leading digit, roughly
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    long long pos = 0;
-    while (i < s.size() && IsDigit(s[i])) {
-      if (s[i] != '0' && firstNonZero == LLONG_MIN) firstNonZero = intCount + pos;
-      ++fracDigits, ++pos, ++i;
+  const size_t numberStart = i;
+  // One pass over the digits: the significant digits (up to 19 kept exactly),
+  // where the point falls, and the decimal exponent of the leading digit.
+  unsigned long long mantissa = 0;
+  int significant = 0;      // significant digits seen
+  long long scale = 0;      // value = mantissa * 10^scale, while exact
+  long long leading = 0;    // digits before the point, from the first non-zero
+  bool anyDigit = false, afterPoint = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '.') {
+      if (afterPoint) return ParseResult::notANumber;
+      afterPoint = true;
+      continue;
     }
+    if (!IsDigit(c)) break;
+    anyDigit = true;
+    if (significant == 0 && c == '0') {
+      if (afterPoint) --leading, --scale;
+      continue;
+    }
+    if (!afterPoint) ++leading;
+    if (significant < 19) {
+      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+      if (afterPoint) --scale;
+    } else if (!afterPoint) {
+      ++scale;
+    }
+    ++significant;
   }
-  if (intDigits + fracDigits == 0) return ParseResult::notANumber;
+  if (!anyDigit) return ParseResult::notANumber;
   long long exponent = 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     bool expNegative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) expNegative = s[i++] == '-';
     size_t expStart = i;
-    while (i < s.size() && IsDigit(s[i])) {
+    for (; i < s.size() && IsDigit(s[i]); ++i)
       if (exponent < 1000000000LL) exponent = exponent * 10 + (s[i] - '0');
-      ++i;
-    }
     if (i == expStart) return ParseResult::notANumber;
     if (expNegative) exponent = -exponent;
   }
   if (i != s.size()) return ParseResult::notANumber;
-  if (firstNonZero == LLONG_MIN) {
+  if (significant == 0) {
     value = negative ? -0.0 : 0.0;
     return ParseResult::ok;
   }
-  magnitude = intCount - firstNonZero + exponent;  // digits before the point
-  std::string_view number = s.substr(mantissaStart);
+  scale += exponent;
+  // Short texts: exact mantissa and power of ten, one correctly rounded step.
+  if (significant <= 15 && scale >= -22 && scale <= 22) {
+    double m = static_cast<double>(mantissa);
+    double v = scale < 0 ? m / kPowers[-scale] : m * kPowers[scale];
+    value = negative ? -v : v;
+    return ParseResult::ok;
+  }
+  if (leading + exponent > 310) return ParseResult::overflow;
+  if (leading + exponent < -330) {
+    value = negative ? -0.0 : 0.0;
+    return ParseResult::ok;
+  }
+  std::string_view number = s.substr(numberStart);
   double parsed = 0.0;
   auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), parsed,
                                    std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) return ParseResult::overflow;
+    if (leading + exponent > 0) return ParseResult::overflow;
     parsed = 0.0;
   } else if (ec != std::errc() || end != number.data() + number.size()) {
     return ParseResult::notANumber;

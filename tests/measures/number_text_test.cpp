@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "measures/date_text.h"
 #include "measures/number_text.h"
 
@@ -59,6 +61,19 @@ TEST(NumberText, DecimalParsing) {
   EXPECT_EQ(ParseDecimal(manyDigits, v), ParseResult::overflow);
   EXPECT_EQ(ParseDecimal("0." + manyDigits, v), ParseResult::ok);
   EXPECT_NEAR(v, 0.7777777, 1e-6);
+}
+
+TEST(NumberText, DecimalParsingRoundsCorrectly) {
+  // Short texts take an exact shortcut, long ones the full conversion: both
+  // must give the correctly rounded double.
+  for (const char* text : {"0.1", "7.25", "2.4999999", "123456789012345", "1234567890123456",
+                           "0.1234567890123456789", "9007199254740993", "1e22", "1e23",
+                           "4.9e-324", "1.7976931348623157e308", "0.000000000000000000000001",
+                           "12345678901234567890123456789", "3.14159265358979323846"}) {
+    double v = 0;
+    ASSERT_EQ(ParseDecimal(text, v), ParseResult::ok) << text;
+    EXPECT_EQ(v, std::strtod(text, nullptr)) << text;
+  }
 }
 
 TEST(NumberText, IntegerParsing) {
