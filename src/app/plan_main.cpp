@@ -1,11 +1,13 @@
 // tavolux-plan: the design core and drawings without a window, for batch work
 // and scripted checks.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/plan_gif.h"
+#include "app/plan_sheet.h"
 #include "app/plan_options.h"
 #include "design/compute_design.h"
 #include "design/design_error.h"
@@ -84,5 +86,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  if (options.sheet || options.print)
+    status = std::max(status, RunSheetOptions(argc, argv, state, panel, options));
   return status;
 }

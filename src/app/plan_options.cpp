@@ -30,6 +30,12 @@ std::string PlanUsage() {
          "  --record              compute the design and print its record\n"
          "  --length FEET         print a length as feet-inches, inches and millimetres\n"
          "  --gif IN.bmp OUT.gif  convert a bitmap file into a GIF file\n"
+         "  --sheet FILE          write the plan sheet (681x941): .bmp, .png or .svg\n"
+         "  --print FILE          write the printed plan sheet as a one-page .pdf\n"
+         "  --page-size A4|Letter paper of --print (default Letter, 600 dpi)\n"
+         "  --page WxH            --print on a bare page of WxH printer pixels (.png)\n"
+         "  --id TEXT             the design's identity on the sheet (default: as the\n"
+         "                        layout view sets it from the status text)\n"
          "  --help                print this text\n";
 }
 
@@ -76,6 +82,23 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
         o.gif.emplace(args[i + 1], args[i + 2]);
         i += 2;
       }
+    } else if (a == "--sheet") {
+      if (auto v = value(i, a)) o.sheet = *v;
+    } else if (a == "--print") {
+      if (auto v = value(i, a)) o.print = *v;
+    } else if (a == "--page-size") {
+      if (auto v = value(i, a)) {
+        if (*v == "A4" || *v == "a4")
+          o.a4 = true;
+        else if (*v != "Letter" && *v != "letter")
+          error = "--page-size needs A4 or Letter, got '" + *v + "'";
+      }
+    } else if (a == "--page") {
+      if (auto v = value(i, a))
+        if (!ParseClientSize(*v, o.pageWidth, o.pageHeight))
+          error = "--page needs WxH in printer pixels, got '" + *v + "'";
+    } else if (a == "--id") {
+      if (auto v = value(i, a)) o.id = *v;
     } else {
       error = "unknown option '" + a + "'";
     }

@@ -16,6 +16,12 @@ struct PlanOptions {
   bool record = false;                                  // --record
   std::optional<std::string> length;                    // --length FEET
   std::optional<std::pair<std::string, std::string>> gif;  // --gif IN.bmp OUT.gif
+  std::optional<std::string> sheet;                     // --sheet FILE (.bmp .png .svg)
+  std::optional<std::string> print;                     // --print FILE (.pdf, .png with --page)
+  bool a4 = false;                                      // --page-size A4 (default Letter)
+  int pageWidth = 0;                                    // --page WxH, printer pixels
+  int pageHeight = 0;
+  std::optional<std::string> id;                        // --id TEXT, designId of the sheet
   bool help = false;                                    // --help
 };
 

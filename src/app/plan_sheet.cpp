@@ -1,0 +1,188 @@
+#include "app/plan_sheet.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <iostream>
+
+#include "canvas/painter_canvas.h"
+#include "canvas/tee_canvas.h"
+#include "canvas/trace_canvas.h"
+#include "design/compute_design.h"
+#include "design/design_error.h"
+#include "design/presets.h"
+#include "files/atomic_file.h"
+#include "plans/plan_sheet_drawings.h"
+#include "plans/plan_style.h"
+#include "plans/printed_page.h"
+#include "plans/sheet_bitmap.h"
+
+namespace tavolux {
+
+namespace {
+
+// Custom designs are numbered 0 to 99999999.
+constexpr quint32 kDesignNumberBound = 100000000;
+// The printer resolution of --print, in dots per inch.
+constexpr int kPrintDpi = 600;
+constexpr double kMetresPerInch = 0.0254;
+
+int Failure(const std::string& path, const QString& reason) {
+  std::cerr << "tavolux-plan: cannot write " << path << ": " << reason.toStdString() << "\n";
+  return 1;
+}
+
+QString Suffix(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).suffix().toLower();
+}
+
+int WriteBytes(const std::string& path, const QByteArray& bytes) {
+  QString error;
+  if (!WriteFileAtomically(QString::fromStdString(path), bytes, error)) return Failure(path, error);
+  return 0;
+}
+
+QByteArray PngBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+QByteArray SvgBytes(DesignState& state, const std::string& statusText, Canvas* trace) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(QSize(plans::kSheetWidth, plans::kSheetHeight));
+  svg.setViewBox(QRect(0, 0, plans::kSheetWidth, plans::kSheetHeight));
+  QPainter painter(&svg);
+  PainterCanvas painted(painter);
+  if (trace) {
+    TeeCanvas both(painted, *trace);
+    DrawPlans(state, both, plans::kSheetWidth, plans::kSheetHeight, statusText);
+  } else {
+    DrawPlans(state, painted, plans::kSheetWidth, plans::kSheetHeight, statusText);
+  }
+  painter.end();
+  return bytes;
+}
+
+// The printer's PDF mode writes to a named file: it goes to a private folder
+// first and replaces the target only when complete.
+int WritePdf(DesignState& state, const PrintOutput& output, TraceCanvas* trace) {
+  QTemporaryDir folder;
+  if (!folder.isValid()) return Failure(output.path, folder.errorString());
+  const QString draft = folder.filePath("page.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(kPrintDpi);
+  printer.setPageSize(QPageSize(output.paper == PrintPaper::a4 ? QPageSize::A4 : QPageSize::Letter));
+  printer.setOutputFileName(draft);
+  if (trace) trace->BeginDrawing("print", printer.width(), printer.height());
+  if (!PaintPrintedPage(state, printer, output.statusText, trace))
+    return Failure(output.path, QStringLiteral("the printer could not start the page"));
+  QFile pdf(draft);
+  if (!pdf.open(QIODevice::ReadOnly)) return Failure(output.path, pdf.errorString());
+  return WriteBytes(output.path, pdf.readAll());
+}
+
+int WriteBarePage(DesignState& state, const PrintOutput& output, TraceCanvas* trace) {
+  QImage page(output.pageWidth, output.pageHeight, QImage::Format_RGB32);
+  if (page.isNull()) return Failure(output.path, QStringLiteral("the page is too large"));
+  page.fill(Qt::white);
+  const int dotsPerMetre = static_cast<int>(kPrintDpi / kMetresPerInch + 0.5);
+  page.setDotsPerMeterX(dotsPerMetre);
+  page.setDotsPerMeterY(dotsPerMetre);
+  if (trace) trace->BeginDrawing("print", page.width(), page.height());
+  if (!PaintPrintedPage(state, page, output.statusText, trace))
+    return Failure(output.path, QStringLiteral("the page could not be painted"));
+  return WriteBytes(output.path, PngBytes(page));
+}
+
+}  // namespace
+
+std::string LayoutDesignId(const std::string& statusText) {
+  if (statusText != kCustomDesignStatus) return statusText;
+  return statusText + " " + std::to_string(QRandomGenerator::securelySeeded().bounded(kDesignNumberBound));
+}
+
+int WriteSheetFile(DesignState& state, const SheetOutput& output) {
+  const QString suffix = Suffix(output.path);
+  if (suffix != "bmp" && suffix != "png" && suffix != "svg") {
+    std::cerr << "tavolux-plan: --sheet writes .bmp, .png or .svg, not '" << output.path << "'\n";
+    return 2;
+  }
+  TraceCanvas trace;
+  TraceCanvas* traced = output.trace ? &trace : nullptr;
+  if (traced) trace.BeginDrawing("sheet", plans::kSheetWidth, plans::kSheetHeight);
+
+  int status = 0;
+  if (suffix == "svg") {
+    status = WriteBytes(output.path, SvgBytes(state, output.statusText, traced));
+  } else {
+    QImage sheet = NewSheetImage();
+    PaintPlanSheet(state, sheet, output.statusText, traced);
+    if (suffix == "bmp") {
+      QString error;
+      if (!WriteSheetBitmap(sheet, QString::fromStdString(output.path), error))
+        status = Failure(output.path, error);
+    } else {
+      status = WriteBytes(output.path, PngBytes(sheet));
+    }
+  }
+  if (traced) std::cout << trace.text();
+  return status;
+}
+
+int WritePrintFile(DesignState& state, const PrintOutput& output) {
+  const bool bare = output.pageWidth > 0 && output.pageHeight > 0;
+  const QString suffix = Suffix(output.path);
+  if (suffix != (bare ? "png" : "pdf")) {
+    std::cerr << "tavolux-plan: --print writes " << (bare ? ".png with --page" : ".pdf")
+              << ", not '" << output.path << "'\n";
+    return 2;
+  }
+  TraceCanvas trace;
+  TraceCanvas* traced = output.trace ? &trace : nullptr;
+  const int status = bare ? WriteBarePage(state, output, traced) : WritePdf(state, output, traced);
+  if (traced) std::cout << trace.text();
+  return status;
+}
+
+int RunSheetOptions(int& argc, char** argv, DesignState& state, const PanelTexts& panel,
+                    const PlanOptions& options) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  try {
+    ComputeDesign(state, panel, options.clientWidth, options.clientHeight);
+  } catch (const DesignError& e) {
+    std::cerr << WithFullStop(e.what()) << "\n";
+    return 1;
+  }
+  const PresetDesign* preset = options.preset.empty() ? nullptr : FindPreset(options.preset);
+  const std::string statusText =
+      preset ? std::string(preset->statusText) : std::string(kCustomDesignStatus);
+  state.designId = options.id ? *options.id : LayoutDesignId(statusText);
+
+  int status = 0;
+  if (options.sheet) status = std::max(status, WriteSheetFile(state, {*options.sheet, statusText}));
+  if (options.print) {
+    PrintOutput output{*options.print, statusText};
+    output.paper = options.a4 ? PrintPaper::a4 : PrintPaper::letter;
+    output.pageWidth = options.pageWidth;
+    output.pageHeight = options.pageHeight;
+    status = std::max(status, WritePrintFile(state, output));
+  }
+  return status;
+}
+
+}  // namespace tavolux

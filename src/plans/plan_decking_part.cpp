@@ -1,0 +1,102 @@
+// The deck member sketch and the lists of long and short lengths of every
+// seat and table deck board, beside the member drawings.
+#include <string>
+
+#include "measures/angles.h"
+#include "measures/number_text.h"
+#include "plans/plan_parts.h"
+#include "views/conventions.h"
+#include "views/drawing_number.h"
+
+namespace tavolux::plans {
+
+namespace {
+
+void Text(Canvas& c, DrawNum x, DrawNum y, const std::string& text) { c.TextOut(Rounded(x), Rounded(y), text); }
+void Vertical(Canvas& c, DrawNum x, DrawNum y1, DrawNum y2) {
+  c.MoveTo(Rounded(x), Rounded(y1));
+  c.LineTo(Rounded(x), Rounded(y2));
+}
+void Horizontal(Canvas& c, DrawNum x1, DrawNum x2, DrawNum y) {
+  c.MoveTo(Rounded(x1), Rounded(y));
+  c.LineTo(Rounded(x2), Rounded(y));
+}
+
+// The heading and the board lines of one deck ring, outermost board first;
+// the working lengths are local, so the outer side keeps its computed value.
+void BoardList(DesignState& state, Canvas& c, int L, double xA, double xD, const char* heading,
+               int count, double boardWidth, double outerSide) {
+  const TableDesign& d = state.design;
+  double& cursorY = state.drawing.cursorY;
+  const double tanDeck = TanDeg(static_cast<float>(d.deckAngle));
+  Text(c, xA, cursorY,
+       heading + FormatFixed(count, 2, 0) + "  --  " + MemberSize(state, boardWidth) +
+           ")   SB = " + Length(state, boardWidth * tanDeck));
+  cursorY += L;
+  const double a = 2 * tanDeck * boardWidth;
+  const double g = 2 * tanDeck * d.deckGap;
+  DrawNum longSide = Fixed(outerSide);
+  DrawNum shortSide = longSide - a;
+  for (int k = 1; k <= count; ++k) {
+    Text(c, xA, cursorY, std::to_string(k) + ". Long = " + Length(state, longSide.value()));
+    Text(c, xD, cursorY, "Short = " + Length(state, shortSide.value()));
+    longSide = shortSide - g;
+    shortSide = longSide - a;
+    cursorY += L;
+  }
+}
+
+}  // namespace
+
+void DeckingPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style) {
+  const bool printed = style == SheetStyle::printed;
+  const SheetMetrics m = MetricsOf(W, H, style);
+  const int L = m.L;
+  const TableDesign& d = state.design;
+  DrawingState& dr = state.drawing;
+  Canvas& c = canvas;
+  const double S = dr.drawScale;
+  const double sb = 4.0 / 12 * TanDeg(static_cast<float>(d.deckAngle)) * S;
+  const double dp = S / 3;
+  const double xA = 0.02 * W, xB = 0.08 * W, xC = 0.15 * W, xD = 0.25 * W, f = 0.25 * W;
+
+  c.SetPenColour(printed ? kSheetBlue : kSheetGreen);
+  c.SetPenWidth(printed ? 3 : 1);
+  dr.cursorY = MembersTopY(state, style) - L;
+  const double Y = dr.cursorY;
+
+  // The long edge with its dimension line.
+  Vertical(c, xB, Y, Y + L);
+  Vertical(c, xB + f, Y, Y + L);
+  Horizontal(c, xB, xB + f, Y + Fixed(0.5) * L);
+  Text(c, xC, Y, " Long ");
+  // The member, both ends cut at the deck angle.
+  const DrawNum top = Y + Fixed(1.5) * L;
+  const DrawNum bottom = top + dp;
+  c.Polyline({{Rounded(xB), Rounded(top)},
+              {Rounded(xB + f), Rounded(top)},
+              {Rounded(xB + f - sb), Rounded(bottom)},
+              {Rounded(xB + sb), Rounded(bottom)},
+              {Rounded(xB), Rounded(top)}});
+  const std::string angle = FormatFixed(d.deckAngle, 4, 1) + kDegreeSign;
+  const DrawNum angleY = Y + Fixed(1.6) * L;
+  Text(c, xA, angleY, angle);
+  Text(c, xB + f + sb, angleY, angle);
+  Text(c, xC, angleY, "(Deck Member)");
+  // The short edge with its set-backs.
+  const double below = Y + 2 * L + dp;
+  Text(c, xA + sb / 2, below, "(SB)");
+  Text(c, xB + f + sb, below, "(SB)");
+  for (double x : {xB, xB + sb, xB + f, xB + f - sb}) Vertical(c, x, below, Y + 3 * L + dp);
+  Horizontal(c, xB + sb, xB + f - sb, Y + 2.5 * L + dp);
+  Text(c, xC, below, " Short ");
+  dr.cursorY = Y + 3.5 * L + dp;
+
+  BoardList(state, c, L, xA, xD, "Seat Decking:    (", d.seatDeckCount, d.seatDeckBoardWidth,
+            d.seatOuterSide);
+  dr.cursorY += L;
+  BoardList(state, c, L, xA, xD, "Table Decking:   (", d.tableDeckCount, d.tableDeckBoardWidth,
+            d.tableOuterSide);
+}
+
+}  // namespace tavolux::plans

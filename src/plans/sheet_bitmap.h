@@ -1,0 +1,31 @@
+#pragma once
+// The plan sheet as a picture: the 681 x 941 sheet image, the whole screen
+// sheet painted on it, and its Windows bitmap file (24 bits a pixel, so every
+// colour of the sheet is kept exactly).  A file is written whole or not at
+// all: a failed write leaves an existing file as it was and says why.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <string_view>
+
+#include "canvas/canvas.h"
+#include "design/design_state.h"
+
+namespace tavolux {
+
+// A blank white sheet image of the Plans window's size.
+QImage NewSheetImage();
+
+// Paints the four parts of the screen sheet on the image, at W x H = the
+// image's size; with a trace, every setting and operation goes to it too.
+void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusText,
+                    Canvas* trace = nullptr);
+
+// The image encoded as a Windows bitmap (BMP) file: 24 bits a pixel.
+QByteArray SheetBitmapBytes(const QImage& image);
+
+// Writes the image as a Windows bitmap file, whatever the file's extension.
+// True on success; otherwise false with the platform's reason in `error`.
+bool WriteSheetBitmap(const QImage& image, const QString& path, QString& error);
+
+}  // namespace tavolux
