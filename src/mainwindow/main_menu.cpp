@@ -1,0 +1,141 @@
+// The menu bar MainMenu1: every item with its object name, caption, initial
+// state and handler.  Ticks are set by the handlers themselves; items carry no
+// shortcut keys.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "mainwindow/help_notes.h"
+#include "mainwindow/main_window.h"
+
+namespace tavolux {
+
+namespace {
+
+QString Caption(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+}
+
+template <typename Owner>
+QAction* AddItem(Owner* owner, std::string_view name, std::string_view caption) {
+  QAction* item = owner->addAction(Caption(caption));
+  item->setObjectName(Caption(name));
+  return item;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name) {
+  QAction* separator = menu->addSeparator();
+  separator->setObjectName(name);
+  return separator;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
+  QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  return menu;
+}
+
+}  // namespace
+
+void TForm1::BuildMainMenu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("MainMenu1");
+
+  File1 = AddMenu(bar, "File1", "&File");
+  DrawPlans1 = AddItem(File1, "DrawPlans1", "Draw Plans");
+  N5 = AddSeparator(File1, "N5");
+  SaveAsBitmap1 = AddItem(File1, "SaveAsBitmap1", "Save &As Bitmap");
+  ConvertBitmaptoGIF1 = AddItem(File1, "ConvertBitmaptoGIF1", "Convert Bitmap to GIF");
+  AddSeparator(File1, "N10");
+  PrintSetup1 = AddItem(File1, "PrintSetup1", "Print &Setup");
+  Print2 = AddItem(File1, "Print2", "&Print");
+  AddSeparator(File1, "N8");
+  Exit1 = AddItem(File1, "Exit1", "E&xit");
+
+  Design1 = AddItem(bar, "Design1", "Design Form");
+  DrawPlans3 = AddItem(bar, "DrawPlans3", "Draw Plans");
+
+  PreSettings1 = AddMenu(bar, "PreSettings1", "Pre-&Settings");
+  for (std::size_t i = 0; i < kPresetDesigns.size(); ++i) {
+    if (i == 4) AddSeparator(PreSettings1, "N2");
+    presetItems_[i] = AddItem(PreSettings1, kPresetDesigns[i].menuItem, kPresetDesigns[i].caption);
+  }
+  AddSeparator(PreSettings1, "N7");
+  CustomDesignTable1 = AddItem(PreSettings1, "CustomDesignTable1", "Custom Design Table");
+
+  DesignPanel1 = AddItem(bar, "DesignPanel1", "Design Panel");
+
+  Details1 = AddMenu(bar, "Details1", "&Details");
+  DesignPanel2 = AddItem(Details1, "DesignPanel2", "Design Form");
+  TableLayout1 = AddItem(Details1, "TableLayout1", "Table Layout");
+  SupportDetail1 = AddItem(Details1, "SupportDetail1", "Support Detail");
+  SeatDetail1 = AddItem(Details1, "SeatDetail1", "Seat Detail");
+  TableTopDetail1 = AddItem(Details1, "TableTopDetail1", "Table Top Detail");
+  GussetDetail1 = AddItem(Details1, "GussetDetail1", "Gusset Detail");
+  AddSeparator(Details1, "N11");
+  DrawPlans2 = AddItem(Details1, "DrawPlans2", "Draw Plans");
+
+  Print1 = AddItem(bar, "Print1", "&Print");
+
+  About1 = AddMenu(bar, "About1", "&Help");
+  About2 = AddItem(About1, "About2", "&About");
+  AddSeparator(About1, "N9");
+  Illustration1 = AddItem(About1, "Illustration1", "Illustration");
+  AddSeparator(About1, "N3");
+  for (const HelpNote& note : kHelpNotes) {
+    if (note.menuItem == "StrangeLookingDesigns1") AddSeparator(About1, "N4");
+    if (note.menuItem == "SuggestedMaterials1") AddSeparator(About1, "N6");
+    QAction* item = AddItem(About1, note.menuItem, note.caption);
+    connect(item, &QAction::triggered, this, [this, &note] { ShowHelpNote(note.menuItem); });
+  }
+
+  // Tick groups: the views and the presets.
+  for (QAction* item : {DesignPanel2, TableLayout1, SupportDetail1, SeatDetail1, TableTopDetail1,
+                        GussetDetail1, CustomDesignTable1})
+    item->setCheckable(true);
+  for (QAction* item : presetItems_) item->setCheckable(true);
+  TableLayout1->setChecked(true);
+  presetItems_[3]->setChecked(true);
+
+  // Initial states.
+  for (const char* item : {"DrawPlans1", "SaveAsBitmap1", "Print2", "DrawPlans3", "DesignPanel1",
+                           "Details1", "TableLayout1", "SupportDetail1", "SeatDetail1",
+                           "TableTopDetail1", "GussetDetail1", "Print1"})
+    SetMenuItemEnabled(item, false);
+  DrawPlans1->setVisible(false);
+  N5->setVisible(false);
+
+  // Handlers.
+  connect(DrawPlans1, &QAction::triggered, this, &TForm1::DrawPlans1Click);
+  connect(SaveAsBitmap1, &QAction::triggered, this, &TForm1::SaveAsBitmap1Click);
+  connect(ConvertBitmaptoGIF1, &QAction::triggered, this, &TForm1::ConvertBitmaptoGIF1Click);
+  connect(PrintSetup1, &QAction::triggered, this, &TForm1::PrintSetup1Click);
+  connect(Print2, &QAction::triggered, this, &TForm1::Print2Click);
+  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connect(Design1, &QAction::triggered, this, &TForm1::DesignPanel2Click);
+  connect(DrawPlans3, &QAction::triggered, this, &TForm1::DrawPlans3Click);
+  connect(PreSettings1, &QMenu::aboutToShow, this, &TForm1::PreSettings1Click);
+  void (TForm1::*const presetCommands[])() = {
+      &TForm1::N5SidePentagonAdultTable1Click,      &TForm1::N6SideHexagonAdultTable1Click,
+      &TForm1::N7SideHeptagonAdultTable1Click,      &TForm1::N8SideOctagonAdultTable1Click,
+      &TForm1::N1Click,                             &TForm1::N6SideHexagonChildrensTable1Click,
+      &TForm1::N7SideHeptagonChildrensTable1Click, &TForm1::N8SideOctagonChildrensTable1Click};
+  for (std::size_t i = 0; i < presetItems_.size(); ++i)
+    connect(presetItems_[i], &QAction::triggered, this, presetCommands[i]);
+  connect(CustomDesignTable1, &QAction::triggered, this, &TForm1::CustomDesignTable1Click);
+  connect(DesignPanel1, &QAction::triggered, this, &TForm1::DesignPanel1Click);
+  connect(DesignPanel2, &QAction::triggered, this, &TForm1::DesignPanel2Click);
+  connect(TableLayout1, &QAction::triggered, this, &TForm1::TableLayout1Click);
+  connect(SupportDetail1, &QAction::triggered, this, &TForm1::SupportDetail1Click);
+  connect(SeatDetail1, &QAction::triggered, this, &TForm1::SeatDetail1Click);
+  connect(TableTopDetail1, &QAction::triggered, this, &TForm1::TableTopDetail1Click);
+  connect(GussetDetail1, &QAction::triggered, this, &TForm1::GussetDetail1Click);
+  connect(DrawPlans2, &QAction::triggered, this, &TForm1::DrawPlans1Click);
+  connect(Print1, &QAction::triggered, this, &TForm1::Print2Click);
+  connect(About1, &QMenu::aboutToShow, this, &TForm1::About1Click);
+  connect(About2, &QAction::triggered, this, &TForm1::About2Click);
+  connect(Illustration1, &QAction::triggered, this, &TForm1::Illustration1Click);
+}
+
+}  // namespace tavolux

@@ -1,0 +1,124 @@
+#include "mainwindow/main_window.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include "mainwindow/image_view.h"
+#include "mainwindow/window_style.h"
+#include "measures/date_text.h"
+#include "platform/platform.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr const char* kStartStatusText = "Tavolux Patio Table Designs";
+constexpr const char* kVersionLine =
+    " Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001";
+constexpr const char* kEnabledProperty = "menuItemEnabled";
+
+}  // namespace
+
+TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+  setObjectName("Form1");
+  setGeometry(kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight);
+  setFont(ControlFont(kWindowFontPixels, false));
+
+  Image1 = new ImageView(this);
+  Image1->setObjectName("Image1");
+  setCentralWidget(Image1);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setFixedHeight(kStatusBarHeight);
+  for (QLabel*& panel : statusPanels_) {
+    panel = new QLabel(StatusBar1);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setTextFormat(Qt::PlainText);
+  }
+  StatusBar1->addWidget(statusPanels_[0]);
+  StatusBar1->addWidget(statusPanels_[1], 1);
+  setStatusBar(StatusBar1);
+
+  BuildDesignPanel();
+  BuildMainMenu();
+  ConnectPanelHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  state_.imperialUnits = true;
+  RefreshInputEchoes();
+  statusPanels_[0]->setFixedWidth(static_cast<int>(width() / 1.5));
+  SetStatusText(kStartStatusText);
+  statusPanels_[1]->setText(QString::fromUtf8(kVersionLine));
+  const QDate today = platform_.Today();
+  state_.dateText = FormatDateText(today.year(), today.month(), today.day());
+  state_.productTitle = kProductTitle;
+  setWindowTitle(QString::fromStdString("  " + state_.productTitle + "   " + state_.dateText));
+}
+
+QString TForm1::BoxText(std::string_view control) const {
+  const QString name = QString::fromLatin1(control.data(), static_cast<int>(control.size()));
+  if (control.starts_with("Edit")) return findChild<QLineEdit*>(name)->text();
+  return findChild<QComboBox*>(name)->currentText();
+}
+
+PanelTexts TForm1::ReadPanel() const {
+  PanelTexts panel;
+  for (std::string_view control : kCapturedControls)
+    panel.SetText(control, BoxText(control).toStdString());
+  return panel;
+}
+
+ViewMetrics TForm1::Metrics() const {
+  const int sb = StatusBar1->isVisible() ? StatusBar1->height() : 0;
+  return {Image1->width(), Image1->height() + sb, sb};
+}
+
+QPrinter& TForm1::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  return *printer_;
+}
+
+QAction* TForm1::MenuItem(std::string_view itemName) const {
+  return findChild<QAction*>(QString::fromLatin1(itemName.data(), static_cast<int>(itemName.size())));
+}
+
+QLabel* TForm1::LabelNamed(std::string_view name) const {
+  return findChild<QLabel*>(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+}
+
+bool TForm1::MenuItemEnabled(std::string_view itemName) const {
+  const QAction* item = MenuItem(itemName);
+  const QVariant enabled = item->property(kEnabledProperty);
+  return enabled.isValid() ? enabled.toBool() : item->isEnabled();
+}
+
+std::string TForm1::StatusText() const { return statusPanels_[0]->text().toStdString(); }
+
+void TForm1::SetStatusText(const std::string& text) {
+  statusPanels_[0]->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetMenuItemEnabled(std::string_view itemName, bool enabled) {
+  Enable(MenuItem(itemName), enabled);
+}
+
+void TForm1::Enable(QAction* item, bool enabled) {
+  item->setProperty(kEnabledProperty, enabled);
+  item->setEnabled(enabled);
+}
+
+long long TForm1::FreshRandomBelow(long long bound) {
+  return platform_.RandomBelow(static_cast<int>(bound));
+}
+
+}  // namespace tavolux

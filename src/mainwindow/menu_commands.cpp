@@ -1,0 +1,114 @@
+// The menu commands that dispatch to the views, the plan sheet, the printer,
+// the GIF conversion and the Help windows, and the help notes.
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QDialog>
+#include <QEvent>
+
+#include "mainwindow/help_notes.h"
+#include "mainwindow/image_view.h"
+#include "mainwindow/main_window.h"
+#include "plans/plans_window.h"
+#include "plans/print_command.h"
+#include "platform/platform.h"
+#include "views/deck_board_detail.h"
+#include "views/gusset_detail.h"
+#include "views/support_detail.h"
+
+namespace tavolux {
+
+void TForm1::AttachWindows(const CompanionWindows& windows) {
+  windows_ = windows;
+  if (windows_.plans)
+    connect(windows_.plans, &TForm5::printRequested, this, [this] {
+      if (MenuItemEnabled("Print2")) Print2Click();
+    });
+  if (windows_.illustration) windows_.illustration->installEventFilter(this);
+}
+
+void TForm1::TableLayout1Click() {
+  TickView(TableLayout1);
+  Panel2->hide();
+  DrawLayoutView();
+  SetStatusText("Table Layout");
+}
+
+void TForm1::SupportDetail1Click() {
+  TickView(SupportDetail1);
+  Panel2->hide();
+  Image1->Draw([this](Canvas& canvas) { DrawSupportDetail(state_, Metrics(), canvas); });
+  SetStatusText("Support Detail");
+}
+
+void TForm1::SeatDetail1Click() {
+  TickView(SeatDetail1);
+  Panel2->hide();
+  Image1->Draw([this](Canvas& canvas) { DrawSeatDetail(state_, Metrics(), canvas); });
+  SetStatusText("Seat Detail");
+}
+
+void TForm1::TableTopDetail1Click() {
+  TickView(TableTopDetail1);
+  Panel2->hide();
+  Image1->Draw([this](Canvas& canvas) { DrawTableTopDetail(state_, Metrics(), canvas); });
+  SetStatusText("Table Top Detail");
+}
+
+void TForm1::GussetDetail1Click() {
+  TickView(GussetDetail1);
+  Panel2->hide();
+  Image1->Draw([this](Canvas& canvas) { DrawGussetDetail(state_, Metrics(), canvas); });
+  SetStatusText("Gusset Detail");
+}
+
+void TForm1::DrawPlans1Click() {
+  const ViewMetrics metrics = Metrics();
+  windows_.plans->RunDrawPlans(ReadPanel(), metrics.cw, metrics.ch, StatusText());
+}
+
+void TForm1::DrawPlans3Click() {
+  if (MenuItemEnabled("DrawPlans1")) DrawPlans1Click();
+}
+
+void TForm1::SaveAsBitmap1Click() { windows_.plans->RunSaveAsBitmap(StatusText()); }
+
+void TForm1::ConvertBitmaptoGIF1Click() { ConvertBitmapToGifCommand(platform_, convertMemory_); }
+
+void TForm1::PrintSetup1Click() { RunPrintSetup(platform_, Printer()); }
+
+void TForm1::Print2Click() {
+  const ViewMetrics metrics = Metrics();
+  RunPrintCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(), platform_, Printer());
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::About1Click() { SetStatusText("Help"); }
+
+void TForm1::About2Click() {
+  platform_.Beep();
+  windows_.about->exec();
+  SetStatusText("About");
+}
+
+void TForm1::Illustration1Click() {
+  platform_.Beep();
+  Panel2->hide();
+  QWidget* illustration = windows_.illustration;
+  illustration->setWindowTitle(QString::fromStdString(state_.productTitle + "  " + state_.dateText));
+  illustration->show();
+  illustration->raise();
+  illustration->activateWindow();
+  Panel2->show();
+  SetStatusText("Illustration");
+  SetViewItemsEnabled(false);
+}
+
+void TForm1::ShowHelpNote(std::string_view menuItem) {
+  const HelpNote& note = FindHelpNote(menuItem);
+  if (note.setsStatusText) SetStatusText(std::string(note.caption));
+  platform_.ShowNote(QString::fromStdString(HelpNoteText(note, state_.imperialUnits)));
+}
+
+}  // namespace tavolux
