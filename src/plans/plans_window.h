@@ -1,0 +1,85 @@
+#pragma once
+// TForm5, the Plans window: the 681 x 941 plan sheet image below a 41-pixel
+// button bar (Save, Print, Go Back), scrolled in a maximised window.  It is
+// created hidden after the main window and lives for the run; it reads the
+// main window's DesignState and draws only into its own retained sheet image.
+//
+// The main window's commands call:
+//   File > Draw Plans      RunDrawPlans(panel, CW, CH, statusText)
+//                          ComputeDesign, the four sheet parts, show the window.
+//   File > Save As Bitmap  RunSaveAsBitmap(statusText)
+//                          the four sheet parts from the design as last
+//                          computed, then Save; the window is not shown.
+// statusText is the text of the main window's first status bar panel.
+// The Print button emits printRequested(); the program connects it to the
+// main window's File > Print item, which acts only while enabled.
+//
+// Failures are raised (DesignError from the computation, std::runtime_error
+// when the bitmap file cannot be written) for the top-level handler; a
+// failed Save leaves the sheet image as it was.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+#include "design/design_state.h"
+#include "design/panel_texts.h"
+
+class QFrame;
+class QPushButton;
+class QScrollArea;
+
+namespace tavolux {
+
+class Platform;
+
+class TForm5 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm5(DesignState& state, Platform& platform, QWidget* parent = nullptr);
+
+  void RunDrawPlans(const PanelTexts& panel, int clientWidth, int clientHeight,
+                    std::string_view statusText);
+  void RunSaveAsBitmap(std::string_view statusText);
+
+  // Draws the whole sheet of the design as last computed into the image.
+  void DrawSheet(std::string_view statusText);
+
+  // Save: the save dialog with designId as the suggested name; the image
+  // written as a BMP file to the chosen path, replacing it atomically.
+  void BitBtn1Click();
+  // Go Back: hides the window; the sheet stays.
+  void BitBtn2Click();
+  // Print: asks the main window to print.
+  void BitBtn3Click();
+
+  const QImage& SheetImage() const { return sheet_; }
+
+ signals:
+  void printRequested();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormActivate();
+  void BringToFront();
+
+  DesignState& state_;
+  Platform& platform_;
+  QImage sheet_;
+  QString saveFolder_;  // the save dialog's folder, kept between uses
+
+  QScrollArea* scroller_ = nullptr;
+  QWidget* content_ = nullptr;
+  QFrame* Panel1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QPushButton* BitBtn5 = nullptr;
+  QWidget* Image1 = nullptr;
+};
+
+}  // namespace tavolux
