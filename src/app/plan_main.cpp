@@ -9,6 +9,7 @@
 #include "app/plan_gif.h"
 #include "app/plan_sheet.h"
 #include "app/plan_options.h"
+#include "app/plan_views.h"
 #include "design/compute_design.h"
 #include "design/design_error.h"
 #include "design/design_record.h"
@@ -85,6 +86,15 @@ int main(int argc, char** argv) {
       std::cerr << failure << "\n";
       status = 1;
     }
+  }
+  if (!options.views.empty()) {
+    const PresetDesign* preset = options.preset.empty() ? nullptr : FindPreset(options.preset);
+    PlanViewRun run;
+    run.presetDesign = preset && options.sets.empty();
+    run.initialStatus = options.status ? *options.status
+                        : run.presetDesign ? std::string(preset->statusText)
+                                           : std::string(kCustomDesignStatus);
+    status = std::max(status, RunPlanViews(state, panel, options, run));
   }
   if (options.sheet || options.print)
     status = std::max(status, RunSheetOptions(argc, argv, state, panel, options));

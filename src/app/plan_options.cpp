@@ -1,5 +1,6 @@
 #include "app/plan_options.h"
 
+#include "app/plan_views.h"
 #include "design/panel_texts.h"
 #include "measures/number_text.h"
 
@@ -36,6 +37,12 @@ std::string PlanUsage() {
          "  --page WxH            --print on a bare page of WxH printer pixels (.png)\n"
          "  --id TEXT             the design's identity on the sheet (default: as the\n"
          "                        layout view sets it from the status text)\n"
+         "  --view NAME FILE      draw a main-window view (layout, support, seat, tabletop,\n"
+         "                        gusset) on a CWx(CH-19) image: .png, .bmp or .svg;\n"
+         "                        repeatable, drawn in order on one image\n"
+         "  --status TEXT         status text before the first view (default: the\n"
+         "                        preset's, else \"Custom Design Patio Table\")\n"
+         "  --trace FILE          write every canvas operation of the views, one a line\n"
          "  --help                print this text\n";
 }
 
@@ -97,6 +104,21 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
       if (auto v = value(i, a))
         if (!ParseClientSize(*v, o.pageWidth, o.pageHeight))
           error = "--page needs WxH in printer pixels, got '" + *v + "'";
+    } else if (a == "--view") {
+      if (i + 2 >= args.size()) {
+        error = "--view needs NAME FILE";
+      } else if (!IsPlanViewName(args[i + 1])) {
+        error = "unknown view '" + args[i + 1] + "'";
+      } else if (!IsPlanViewFile(args[i + 2])) {
+        error = "--view FILE must end in .png, .bmp or .svg, got '" + args[i + 2] + "'";
+      } else {
+        o.views.emplace_back(args[i + 1], args[i + 2]);
+        i += 2;
+      }
+    } else if (a == "--status") {
+      if (auto v = value(i, a)) o.status = *v;
+    } else if (a == "--trace") {
+      if (auto v = value(i, a)) o.trace = *v;
     } else if (a == "--id") {
       if (auto v = value(i, a)) o.id = *v;
     } else {

@@ -22,6 +22,9 @@ struct PlanOptions {
   int pageWidth = 0;                                    // --page WxH, printer pixels
   int pageHeight = 0;
   std::optional<std::string> id;                        // --id TEXT, designId of the sheet
+  std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
+  std::optional<std::string> status;                    // --status TEXT
+  std::optional<std::string> trace;                     // --trace FILE
   bool help = false;                                    // --help
 };
 

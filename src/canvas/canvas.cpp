@@ -42,4 +42,9 @@ void Canvas::SetFont(const Font& font) {
   FontChanged();
 }
 
+void Canvas::AdoptPenAndFont(const Pen& pen, const Font& font) {
+  pen_ = pen;
+  font_ = font;
+}
+
 }  // namespace tavolux

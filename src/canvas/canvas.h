@@ -69,6 +69,9 @@ class Canvas {
   // Told after every pen or font setter, with the new state.
   virtual void PenChanged() = 0;
   virtual void FontChanged() = 0;
+  // Takes over a pen and font without telling anyone (for canvases that stand
+  // in front of others and must start from their state).
+  void AdoptPenAndFont(const Pen& pen, const Font& font);
 
  private:
   Pen pen_;

@@ -2,7 +2,9 @@
 
 namespace tavolux {
 
-TeeCanvas::TeeCanvas(Canvas& first, Canvas& second) : first_(first), second_(second) {}
+TeeCanvas::TeeCanvas(Canvas& first, Canvas& second) : first_(first), second_(second) {
+  AdoptPenAndFont(first.pen(), first.font());
+}
 
 void TeeCanvas::PenChanged() {
   first_.SetPen(pen());

@@ -7,9 +7,9 @@ namespace tavolux {
 
 class TeeCanvas : public Canvas {
  public:
-  // Both targets must outlive the tee.  The tee starts with the default pen
-  // and font, so give it targets that are still at theirs; each setter then
-  // gives both targets the tee's whole pen or font.
+  // Both targets must outlive the tee.  The tee starts from the first
+  // target's pen and font; each setter then gives both targets the tee's
+  // whole pen or font.
   TeeCanvas(Canvas& first, Canvas& second);
 
   void MoveTo(int x, int y) override;

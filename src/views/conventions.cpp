@@ -6,6 +6,8 @@
 
 namespace tavolux {
 
+int DrawnBoardCount(int count) { return count > kMaxDrawnBoards ? kMaxDrawnBoards : count; }
+
 Point ViewFrameFarCorner(const ViewMetrics& m, PixelRule rule) {
   DrawNum x = 0.99 * DrawNum(m.cw);
   DrawNum y = 0.99 * DrawNum(m.ch) - m.sb;

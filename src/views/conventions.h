@@ -42,6 +42,12 @@ inline constexpr const char* kSuperscriptTwo = "\u00B2";
 inline constexpr int kPolygonPointCount = 16;
 inline constexpr int kMaxPolygonSides = 15;
 
+// Boards per ring that a drawing draws at most; the design panel offers 1 to
+// 6, and a typed count beyond this limit would only add rings and rows far
+// too thin to see.
+inline constexpr int kMaxDrawnBoards = 1000;
+int DrawnBoardCount(int count);
+
 // The far corner of the view frame, (0.99 CW, 0.99 CH - SB), in pixels by the
 // given conversion.
 enum class PixelRule { truncated, rounded };

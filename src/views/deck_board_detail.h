@@ -1,0 +1,32 @@
+#pragma once
+// The seat detail and table-top detail views: the cutting diagram of every
+// deck board of one side of a ring, outermost board first, one row per board
+// with the long side A above the outline and the short side B and end offset
+// below it.  Both draw the design as last computed.
+#include "canvas/canvas.h"
+#include "design/design_state.h"
+#include "views/conventions.h"
+
+namespace tavolux {
+
+// The board being drawn, in feet; boardLongSide and boardShortSide are
+// fixed-point.  cursorYFixed tells whether the drawing state's cursorY has
+// become fixed-point (it has after the first row).
+struct DeckBoardDetail {
+  double detailBoardWidth = 0;
+  double boardLongSide = 0;
+  double boardShortSide = 0;
+  double boardTaper = 0;  // inner side shorter than the outer side by this
+  double gapTaper = 0;    // next board's outer side shorter than this inner side by this
+  bool cursorYFixed = false;
+};
+
+void DrawSeatDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas);
+void DrawTableTopDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas);
+
+// One board row at the drawing state's cursorY; sets cursorX to 0.1 CW and
+// leaves cursorY at the top of the row's B dimension strip.
+void DrawDeckBoardRow(DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                      DeckBoardDetail& detail);
+
+}  // namespace tavolux

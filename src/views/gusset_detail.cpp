@@ -1,0 +1,71 @@
+#include "views/gusset_detail.h"
+
+#include <string>
+
+#include "measures/angles.h"
+#include "measures/convert.h"
+
+namespace tavolux {
+
+void DrawGussetPolygon(DesignState& state, const ViewMetrics& m, Canvas& canvas, float radius) {
+  TableDesign& d = state.design;
+  if (d.sideCount > kMaxPolygonSides) d.sideCount = kMaxPolygonSides;
+  const Point centre{Truncated(0.25 * DrawNum(m.cw)), Truncated(0.35 * DrawNum(m.ch))};
+  std::vector<Point> points = RegularPolygonPoints(d.sideCount, centre, radius);
+  if (!points.empty()) canvas.Polyline(points);
+}
+
+void DrawGussetDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+  const TableDesign& d = state.design;
+  DrawingState& g = state.drawing;
+  const DrawNum cw = m.cw, ch = m.ch;
+  auto length = [&](double feet) {
+    return FormatLength(static_cast<float>(feet), state.imperialUnits);
+  };
+
+  // 1-3. Text rows, start position, font, pen and scale.
+  g.stripHeight = (ch / 20).value();
+  g.cursorY = (0.08 * ch + g.stripHeight).value();
+  g.cursorX = (0.06 * cw).value();
+  canvas.SetFontName(kDrawingFontName);
+  canvas.SetPenColour(kBlue);
+  const bool drawable = d.tableDeckCount >= 1 && d.gussetOuterRadius > 0;
+  g.drawScale = drawable ? (ch / (d.tableDeckCount * d.gussetOuterRadius * 1.5)).value() : 0;
+
+  // 4-6. Frame and title.
+  DrawViewFrame(canvas, m, PixelRule::truncated);
+  canvas.SetFontSize(16);
+  canvas.TextOut(Rounded(g.cursorX + 5), Rounded(g.cursorY - 2 * g.stripHeight),
+                 state.designTitle + "  Gusset Detail");
+  canvas.SetFontSize(12);
+
+  // 7-12. Centre mark and plate outline in blue, bolt circles dotted red.
+  if (drawable) {
+    DrawGussetPolygon(state, m, canvas, 1);
+    DrawGussetPolygon(state, m, canvas, static_cast<float>(d.gussetOuterRadius * g.drawScale));
+    canvas.SetPenStyle(PenStyle::dot);
+    canvas.SetPenColour(kRed);
+    DrawGussetPolygon(state, m, canvas,
+                      static_cast<float>(d.gussetInnerHoleRadius * g.drawScale));
+    DrawGussetPolygon(state, m, canvas,
+                      static_cast<float>(d.gussetOuterHoleRadius * g.drawScale));
+    canvas.SetPenStyle(PenStyle::solid);
+    canvas.SetPenColour(kBlue);
+  }
+
+  // 13. The column of radii and point-to-point distances.
+  const int x = Truncated(0.5 * cw);
+  auto row = [&](int k, const std::string& text) {
+    canvas.TextOut(x, Rounded(g.cursorY + k * g.stripHeight), text);
+  };
+  const double sine = SinDeg(static_cast<float>(d.deckAngle));
+  row(0, "Three Gusset plates are required");
+  row(2, "Gusset Outer Radius: " + length(d.gussetOuterRadius));
+  row(3, "Gusset Outer Hole Radius: " + length(d.gussetOuterHoleRadius));
+  row(4, "Gusset Inner Hole Radius: " + length(d.gussetInnerHoleRadius));
+  row(6, "Gusset Outer Point to Point: " + length(2 * sine * d.gussetOuterRadius));
+  row(7, "Gusset Outer Hole Point to Point: " + length(2 * sine * d.gussetOuterHoleRadius));
+  row(8, "Gusset Inner Hole Point to Point: " + length(2 * sine * d.gussetInnerHoleRadius));
+}
+
+}  // namespace tavolux

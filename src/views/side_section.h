@@ -1,0 +1,15 @@
+#pragma once
+// The section of the table in the vertical plane through the centre and one
+// corner, at the upper right of the layout view and to the plan's scale: deck
+// boards cut across, table and seat supports, one leg, the gusset plates and
+// their bolt marks, the two leg bolt holes and five texts.  Drawn right after
+// DrawTableLayout, whose plan leaves layoutCornerRadius for the scale.
+#include "canvas/canvas.h"
+#include "design/design_state.h"
+#include "views/conventions.h"
+
+namespace tavolux {
+
+void DrawSideSection(DesignState& state, const ViewMetrics& m, Canvas& canvas);
+
+}  // namespace tavolux

@@ -1,0 +1,29 @@
+#pragma once
+// The table layout view, drawn right after each design: the design's
+// identity, the commands that need a design, the frame and specification
+// box, title, areas line, specification block and the plan of concentric
+// rings (DrawTableLayout); then the section through one support line at the
+// upper right (DrawSideSection, views/side_section.h).
+#include <string>
+
+#include "canvas/canvas.h"
+#include "design/design_state.h"
+#include "views/conventions.h"
+#include "views/view_host.h"
+
+namespace tavolux {
+
+// The menu items a layout view enables, by object name.
+inline constexpr const char* kLayoutEnabledItems[] = {
+    "Details1",        "TableLayout1",  "SupportDetail1", "SeatDetail1", "TableTopDetail1",
+    "GussetDetail1",   "DesignPanel1",  "SaveAsBitmap1",  "DrawPlans1"};
+
+// " (Pentagon) " .. " (Octagon) " for 5 to 8 sides, empty otherwise.
+std::string ShapeWord(int sideCount);
+
+// The areas line: "Total Area: 52.8 ft.²         Table Area: ..." or in m².
+std::string AreasLineText(const DesignState& state);
+
+void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, ViewHost& host);
+
+}  // namespace tavolux
