@@ -56,6 +56,7 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
       sheet_(NewSheetImage()) {
   using namespace plans;
   setObjectName("Form5");
+  setAttribute(Qt::WA_QuitOnClose, false);  // closing it does not end the program
   setWindowTitle(kPlansCaption);
   setGeometry(kPlansWindowPlace);
   setFont(QFont(kPlansFontName, kPlansFontPoints));
