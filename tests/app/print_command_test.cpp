@@ -7,12 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "design_fixture.h"
+#include "pdf_reading.h"
 #include "plans/plans_window.h"
 #include "plans/print_command.h"
 #include "test_application.h"
@@ -22,22 +20,12 @@ namespace {
 
 using namespace testing;
 
-// The output of a poppler tool on a PDF file; empty when the tool is missing.
-QString Poppler(const QString& tool, const QStringList& arguments) {
-  if (QStandardPaths::findExecutable(tool).isEmpty()) return {};
-  QProcess process;
-  process.start(tool, arguments);
-  process.waitForFinished(30000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 class PrintCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     TestPlatform() = FakePlatform();
     state = StartState();
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
-        QStandardPaths::findExecutable("pdfinfo").isEmpty())
+    if (!PopplerInstalled())
       GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) is not installed; scripts/setup installs it";
   }
 
@@ -75,12 +63,10 @@ TEST_F(PrintCommandTest, PrintsOnePageOfThePanelAsItIsNow) {
   changed.SetText("Edit4", "9");  // table height 2'- 5 1/2" becomes 2'- 9 1/2"
   ASSERT_TRUE(Print(changed, PathIn("second.pdf"), kOctagonAdultPreset.statusText));
 
-  for (const char* name : {"first.pdf", "second.pdf"}) {
-    const QString info = Poppler("pdfinfo", {PathIn(name)});
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-  }
-  const QString first = Poppler("pdftotext", {"-layout", PathIn("first.pdf"), "-"});
-  const QString second = Poppler("pdftotext", {"-layout", PathIn("second.pdf"), "-"});
+  EXPECT_EQ(PdfPages(PathIn("first.pdf")), 1);
+  EXPECT_EQ(PdfPages(PathIn("second.pdf")), 1);
+  const QString first = PdfText(PathIn("first.pdf"));
+  const QString second = PdfText(PathIn("second.pdf"));
   EXPECT_TRUE(first.contains("Octagon Adult Table")) << first.toStdString();
   EXPECT_TRUE(first.contains(QRegularExpression("Table Height:\\s+2'- 5 1/2\"")))
       << first.toStdString();
