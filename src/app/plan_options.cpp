@@ -42,7 +42,8 @@ std::string PlanUsage() {
          "                        repeatable, drawn in order on one image\n"
          "  --status TEXT         status text before the first view (default: the\n"
          "                        preset's, else \"Custom Design Patio Table\")\n"
-         "  --trace FILE          write every canvas operation of the views, one a line\n"
+         "  --trace FILE          write every canvas operation of the views, the sheet\n"
+         "                        and the printed page, one a line\n"
          "  --help                print this text\n";
 }
 

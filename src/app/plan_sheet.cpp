@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 #include "canvas/painter_canvas.h"
 #include "canvas/tee_canvas.h"
@@ -115,35 +116,24 @@ std::string LayoutDesignId(const std::string& statusText) {
   return statusText + " " + std::to_string(QRandomGenerator::securelySeeded().bounded(kDesignNumberBound));
 }
 
-int WriteSheetFile(DesignState& state, const SheetOutput& output) {
-  const QString suffix = Suffix(output.path);
+int WriteSheetFile(DesignState& state, const std::string& path, const std::string& statusText,
+                   TraceCanvas* trace) {
+  const QString suffix = Suffix(path);
   if (suffix != "bmp" && suffix != "png" && suffix != "svg") {
-    std::cerr << "tavolux-plan: --sheet writes .bmp, .png or .svg, not '" << output.path << "'\n";
+    std::cerr << "tavolux-plan: --sheet writes .bmp, .png or .svg, not '" << path << "'\n";
     return 2;
   }
-  TraceCanvas trace;
-  TraceCanvas* traced = output.trace ? &trace : nullptr;
-  if (traced) trace.BeginDrawing("sheet", plans::kSheetWidth, plans::kSheetHeight);
-
-  int status = 0;
-  if (suffix == "svg") {
-    status = WriteBytes(output.path, SvgBytes(state, output.statusText, traced));
-  } else {
-    QImage sheet = NewSheetImage();
-    PaintPlanSheet(state, sheet, output.statusText, traced);
-    if (suffix == "bmp") {
-      QString error;
-      if (!WriteSheetBitmap(sheet, QString::fromStdString(output.path), error))
-        status = Failure(output.path, error);
-    } else {
-      status = WriteBytes(output.path, PngBytes(sheet));
-    }
-  }
-  if (traced) std::cout << trace.text();
-  return status;
+  if (trace) trace->BeginDrawing("sheet", plans::kSheetWidth, plans::kSheetHeight);
+  if (suffix == "svg") return WriteBytes(path, SvgBytes(state, statusText, trace));
+  QImage sheet = NewSheetImage();
+  PaintPlanSheet(state, sheet, statusText, trace);
+  if (suffix == "png") return WriteBytes(path, PngBytes(sheet));
+  QString error;
+  if (!WriteSheetBitmap(sheet, QString::fromStdString(path), error)) return Failure(path, error);
+  return 0;
 }
 
-int WritePrintFile(DesignState& state, const PrintOutput& output) {
+int WritePrintFile(DesignState& state, const PrintOutput& output, TraceCanvas* trace) {
   const bool bare = output.pageWidth > 0 && output.pageHeight > 0;
   const QString suffix = Suffix(output.path);
   if (suffix != (bare ? "png" : "pdf")) {
@@ -151,36 +141,52 @@ int WritePrintFile(DesignState& state, const PrintOutput& output) {
               << ", not '" << output.path << "'\n";
     return 2;
   }
-  TraceCanvas trace;
-  TraceCanvas* traced = output.trace ? &trace : nullptr;
-  const int status = bare ? WriteBarePage(state, output, traced) : WritePdf(state, output, traced);
-  if (traced) std::cout << trace.text();
-  return status;
+  return bare ? WriteBarePage(state, output, trace) : WritePdf(state, output, trace);
 }
 
 int RunSheetOptions(int& argc, char** argv, DesignState& state, const PanelTexts& panel,
                     const PlanOptions& options) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  std::unique_ptr<QGuiApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
   try {
     ComputeDesign(state, panel, options.clientWidth, options.clientHeight);
   } catch (const DesignError& e) {
     std::cerr << WithFullStop(e.what()) << "\n";
     return 1;
   }
+  // The status text in force, as for the views: a preset's own while its
+  // design is unchanged, the custom design's otherwise.
   const PresetDesign* preset = options.preset.empty() ? nullptr : FindPreset(options.preset);
-  const std::string statusText =
-      preset ? std::string(preset->statusText) : std::string(kCustomDesignStatus);
-  state.designId = options.id ? *options.id : LayoutDesignId(statusText);
+  const std::string statusText = options.status ? *options.status
+                                 : preset && options.sets.empty()
+                                     ? std::string(preset->statusText)
+                                     : std::string(kCustomDesignStatus);
+  if (options.id)
+    state.designId = *options.id;
+  else if (options.views.empty())
+    state.designId = LayoutDesignId(statusText);
 
+  TraceCanvas trace;
+  TraceCanvas* traced = options.trace ? &trace : nullptr;
   int status = 0;
-  if (options.sheet) status = std::max(status, WriteSheetFile(state, {*options.sheet, statusText}));
+  if (options.sheet) status = std::max(status, WriteSheetFile(state, *options.sheet, statusText, traced));
   if (options.print) {
     PrintOutput output{*options.print, statusText};
     output.paper = options.a4 ? PrintPaper::a4 : PrintPaper::letter;
     output.pageWidth = options.pageWidth;
     output.pageHeight = options.pageHeight;
-    status = std::max(status, WritePrintFile(state, output));
+    status = std::max(status, WritePrintFile(state, output, traced));
+  }
+  if (traced) {
+    // The views of this run wrote their drawings to the trace file first.
+    QByteArray text;
+    if (!options.views.empty()) {
+      QFile earlier(QString::fromStdString(*options.trace));
+      if (earlier.open(QIODevice::ReadOnly)) text = earlier.readAll();
+    }
+    text += QByteArray::fromStdString(trace.text());
+    status = std::max(status, WriteBytes(*options.trace, text));
   }
   return status;
 }

@@ -1,0 +1,207 @@
+// The sheet's composition: quantities, scale, title line, plan rings,
+// specification list, owner's notice and metric texts.
+#include <gtest/gtest.h>
+
+#include "plan_fixture.h"
+#include "plans/plan_style.h"
+#include "plans/plan_texts.h"
+
+namespace tavolux::testing {
+namespace {
+
+using Kind = CanvasOp::Kind;
+
+TEST(PlanSheet, QuantitiesOfTheScreenSheetAndThePrintedPage) {
+  struct Case {
+    int W, H;
+    plans::SheetStyle style;
+    int L, M, T, Wu;
+  };
+  for (const Case& c : {Case{681, 941, plans::SheetStyle::screen, 15, 20, 68, 612},
+                        Case{4800, 6600, plans::SheetStyle::printed, 110, 144, 480, 4320}}) {
+    const plans::SheetMetrics m = plans::MetricsOf(c.W, c.H, c.style);
+    EXPECT_EQ(m.L, c.L);
+    EXPECT_EQ(m.M, c.M);
+    EXPECT_EQ(m.T, c.T);
+    EXPECT_EQ(m.Wu, c.Wu);
+  }
+}
+
+TEST(PlanSheet, ScaleSearchKeepsItsFraction) {
+  struct Case {
+    double cornerRadius;
+    int W, H;
+    bool printed;
+    double scale;
+  };
+  const Case cases[] = {
+      {4.5, 681, 941, false, 41.0},
+      {4.3, 681, 941, false, 3.0 * 612 / 4.3 - 384},
+      {4.5, 4800, 6600, true, 293.0},
+  };
+  for (const Case& c : cases) {
+    DesignState state = Computed(Octagon());
+    state.design.layoutCornerRadius = c.cornerRadius;
+    RecordingCanvas canvas;
+    if (c.printed)
+      PrintPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table");
+    else
+      DrawPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table");
+    EXPECT_DOUBLE_EQ(state.drawing.drawScale, c.scale) << c.cornerRadius << " on " << c.W;
+  }
+  EXPECT_NEAR(3.0 * 612 / 4.3 - 384, 42.976, 0.001);
+}
+
+TEST(PlanSheet, TitleLineAndSectionOrigin) {
+  DesignState state = Computed(Octagon());
+  RecordingCanvas canvas;
+  DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const auto texts = Texts(canvas.ops());
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "Octagon Adult Table     Tuesday,  December 22, 2026");
+  EXPECT_EQ(texts[0].points[0], (Point{20, 15}));
+  EXPECT_EQ(texts[0].font.size, 10);
+  EXPECT_EQ(texts[1].text, "  Tavolux Patio Table Designs");
+  EXPECT_EQ(texts[1].points[0], (Point{476, 15}));
+  EXPECT_EQ(texts[1].font.size, 8);
+  EXPECT_DOUBLE_EQ(state.drawing.cursorX, 476.7);
+  EXPECT_DOUBLE_EQ(state.drawing.cursorY, 75.28);
+  // The sheet is cleared first, and every text is Arial in navy.
+  const CanvasOp& clear = canvas.ops()[1];
+  EXPECT_EQ(clear.kind, Kind::rectangle);
+  EXPECT_EQ(clear.points, (std::vector<Point>{{0, 0}, {681, 941}}));
+  for (const CanvasOp& t : texts) {
+    EXPECT_EQ(t.font.name, "Arial");
+    EXPECT_EQ(t.font.colour, plans::kSheetNavy);
+  }
+  // Seat Deck Thickness at (X0 - 1.5 T, Y0 + 1.5 L) = (374.7, 97.78).
+  EXPECT_EQ(TextStarting(canvas.ops(), "Seat Deck Thickness:  ").points[0], (Point{375, 98}));
+}
+
+TEST(PlanSheet, PlanHasTwoOutlinesPerBoardOnOneCentre) {
+  struct Case {
+    const char* tableBoards;
+    const char* seatBoards;
+    size_t outlines;
+  };
+  for (const Case& c : {Case{"1", "1", 4}, Case{"3", "1", 8}, Case{"6", "6", 24}}) {
+    DesignState state = Computed(Octagon(), {{"ComboBox7", c.tableBoards}, {"ComboBox8", c.seatBoards}});
+    state.drawing.drawScale = 41;
+    RecordingCanvas canvas;
+    DrawPlanLayout(state, canvas, 681, 941);
+    const auto outlines = OfKind(canvas.ops(), Kind::polyline);
+    EXPECT_EQ(outlines.size(), c.outlines) << c.tableBoards << " and " << c.seatBoards;
+    // Vertex 0 of every ring lies straight below the centre.
+    const int cx = static_cast<int>(0.045 * 681 + state.design.overallCornerRadius * 41);
+    for (const CanvasOp& o : outlines) {
+      ASSERT_EQ(o.points.size(), 16u);
+      EXPECT_EQ(o.points[0].x, cx);
+    }
+    // The outer ring is the overall corner radius, up to the running sum's rounding.
+    EXPECT_NEAR(state.design.layoutCornerRadius, state.design.overallCornerRadius, 0.001);
+  }
+}
+
+TEST(PlanSheet, SeatRingsAreMaroonAndTableRingsNavy) {
+  DesignState state = Computed(Octagon());
+  RecordingCanvas canvas;
+  DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const auto outlines = OfKind(canvas.ops(), Kind::polyline);
+  ASSERT_EQ(outlines.size(), 2u * (3 + 1));
+  for (size_t i = 0; i < outlines.size(); ++i) {
+    const Rgb expected = i < 6 ? plans::kSheetNavy : plans::kSheetMaroon;
+    EXPECT_EQ(outlines[i].pen.colour, expected) << "ring " << i;
+  }
+}
+
+TEST(PlanSheet, SpecificationListColumnsAndRows) {
+  DesignState state = Computed(Octagon());
+  RecordingCanvas canvas;
+  DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  struct Line {
+    const char* prefix;
+    int x;
+  };
+  // X0 = 476.7, T = 68: X0 - T, X0, X0 - T/2, X0 - 2T, X0 - 3T.
+  const Line lines[] = {{"Support Gusset Hole1:  ", 409}, {"Support Gusset Hole2:  ", 409},
+                        {"Deck Gaps:    ", 477},          {"Leg Set Back:  ", 477},
+                        {"Table Height:    ", 477},       {"Seat Height:    ", 477},
+                        {"Table Decking:  ", 477},        {"Seat Decking:    ", 477},
+                        {"Seat To Table:    ", 477},      {"Centre Hole Size:    ", 477},
+                        {"Table Support Size:  ", 477},   {"Seat Support Size:    ", 477},
+                        {"Leg Size:    ", 477},           {"Total Area:  ", 477},
+                        {"Table Area: ", 477},            {"(Rafter Square Settings)", 443},
+                        {"   Deck Angle: ", 409},         {"   Leg and Support Angle: ", 341},
+                        {plans::kPresetDesignNotice, 273}};
+  const int y1 = TextStarting(canvas.ops(), lines[0].prefix).points[0].y;
+  for (int k = 0; k < 19; ++k) {
+    const CanvasOp t = TextStarting(canvas.ops(), lines[k].prefix);
+    ASSERT_EQ(t.kind, Kind::text) << lines[k].prefix;
+    EXPECT_EQ(t.points[0].x, lines[k].x) << lines[k].prefix;
+    EXPECT_NEAR(t.points[0].y, y1 + 15 * k, 1) << lines[k].prefix;
+    EXPECT_EQ(t.font.size, 9);
+  }
+  EXPECT_EQ(TextStarting(canvas.ops(), "Table Decking:  ").text, "Table Decking:  3  --  2 X 8");
+  EXPECT_EQ(TextStarting(canvas.ops(), "Total Area:  ").text, "Total Area:  29.00 ft.\u00B2");
+  EXPECT_EQ(TextStarting(canvas.ops(), "Table Area: ").text, "Table Area: 12.71 ft.\u00B2");
+  // tan 22.5 degrees of a foot is 4.97 inches: the rise on a 12-inch run.
+  EXPECT_EQ(TextStarting(canvas.ops(), "   Deck Angle: ").text,
+            "   Deck Angle: 22.5\u00B0 is 5 \" on 12\"");
+}
+
+TEST(PlanSheet, OwnersNoticeFollowsTheStatusText) {
+  struct Case {
+    const char* status;
+    const char* notice;
+  };
+  for (const Case& c : {Case{"Custom Design Patio Table", plans::kCustomDesignNotice},
+                        Case{"Octagon Adult Table", plans::kPresetDesignNotice},
+                        Case{"Support Detail", plans::kPresetDesignNotice}}) {
+    DesignState state = Computed(Octagon());
+    RecordingCanvas canvas;
+    DrawPlanSheet(state, canvas, 681, 941, c.status);
+    const CanvasOp line19 = Texts(canvas.ops()).back();
+    EXPECT_EQ(line19.text, c.notice) << c.status;
+    EXPECT_EQ(line19.points[0].x, 273);
+  }
+  EXPECT_EQ(std::string(plans::kCustomDesignNotice).substr(0, 2), "  ");
+  EXPECT_EQ(std::string(plans::kPresetDesignNotice).substr(0, 2), "  ");
+}
+
+TEST(PlanSheet, MetricDisplayWritesMillimetresAndSquareMetres) {
+  DesignState state = Computed(Octagon(), {}, false);
+  RecordingCanvas canvas;
+  DrawPlans(state, canvas, 681, 941, "Octagon Adult Table");
+  const auto& ops = canvas.ops();
+  EXPECT_EQ(TextStarting(ops, "Total Area:  ").text, "Total Area:  2.69 m\u00B2");
+  EXPECT_EQ(TextStarting(ops, "Table Area: ").text, "Table Area: 1.18 m\u00B2");
+  EXPECT_EQ(TextStarting(ops, "Table Height:    ").text, "Table Height:    749 mm ");
+  EXPECT_EQ(TextStarting(ops, "   Deck Angle: ").text, "   Deck Angle: 22.5\u00B0 is 127 mm  on 305 mm ");
+  EXPECT_EQ(TextStarting(ops, "Three Gusset").text,
+            "Three Gusset plates are required (Recommend 13 mm  Plywood)");
+  for (const CanvasOp& t : Texts(ops)) EXPECT_EQ(t.text.find('"'), std::string::npos) << t.text;
+}
+
+TEST(PlanSheet, TitleCarriesTheDesignIdentity) {
+  DesignState state = Computed(Octagon());
+  state.designId = "Custom Design Patio Table 4711";
+  RecordingCanvas canvas;
+  DrawPlanSheet(state, canvas, 681, 941, "Custom Design Patio Table");
+  EXPECT_EQ(Texts(canvas.ops())[0].text,
+            "Custom Design Patio Table 4711     Tuesday,  December 22, 2026");
+}
+
+TEST(PlanSheet, SideCountAboveFifteenIsReducedByTheFirstOutline) {
+  DesignState state = Computed(Octagon());
+  state.design.sideCount = 18;
+  state.drawing.drawScale = 41;
+  RecordingCanvas canvas;
+  DrawPlanPolygon(state, canvas, 681, 941, 100);
+  EXPECT_EQ(state.design.sideCount, 15);
+  const std::vector<Point> points = OfKind(canvas.ops(), Kind::polyline).at(0).points;
+  ASSERT_EQ(points.size(), 16u);
+  EXPECT_EQ(points[15], points[0]);
+}
+
+}  // namespace
+}  // namespace tavolux::testing

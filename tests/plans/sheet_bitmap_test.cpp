@@ -1,0 +1,101 @@
+// The sheet bitmap: its size and exact colours as Qt's own reader sees the
+// file, its 24-bit depth, and failed writes that leave an existing file be.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "plan_fixture.h"
+#include "plans/plan_style.h"
+#include "plans/sheet_bitmap.h"
+
+namespace tavolux::testing {
+namespace {
+
+QImage OctagonSheet() {
+  DesignState state = Computed(Octagon());
+  QImage sheet = NewSheetImage();
+  PaintPlanSheet(state, sheet, "Octagon Adult Table");
+  return sheet;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(SheetBitmap, ReadBackHasTheSheetSizeAndItsSixColours) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("Octagon Adult Table.bmp");
+  QString error;
+  ASSERT_TRUE(WriteSheetBitmap(OctagonSheet(), path, error)) << error.toStdString();
+
+  const QByteArray bytes = ReadAll(path);
+  ASSERT_GT(bytes.size(), 54);
+  EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+  EXPECT_EQ(static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8, 24);
+
+  QImageReader reader(path);
+  EXPECT_EQ(reader.format(), QByteArray("bmp"));
+  const QImage back = reader.read();
+  ASSERT_FALSE(back.isNull()) << reader.errorString().toStdString();
+  EXPECT_EQ(back.size(), QSize(681, 941));
+  QSet<QRgb> colours;
+  for (int y = 0; y < back.height(); ++y)
+    for (int x = 0; x < back.width(); ++x) colours.insert(back.pixel(x, y) & 0xFFFFFF);
+  for (Rgb c : {plans::kSheetWhite, plans::kSheetNavy, plans::kSheetMaroon, plans::kSheetGreen,
+                plans::kSheetBlue, plans::kLegGreen}) {
+    EXPECT_TRUE(colours.contains(qRgb(c.r, c.g, c.b) & 0xFFFFFF))
+        << c.r << "," << c.g << "," << c.b;
+  }
+}
+
+TEST(SheetBitmap, SheetIsTheSameSizeWhateverItsContents) {
+  DesignState big = Computed(Preset("5 Side Pentagon Childrens Table"),
+                             {{"ComboBox7", "6"}, {"ComboBox8", "6"}, {"Edit3", "4"}});
+  QImage sheet = NewSheetImage();
+  PaintPlanSheet(big, sheet, "Custom Design Patio Table");
+  EXPECT_EQ(QImage::fromData(SheetBitmapBytes(sheet), "BMP").size(), QSize(681, 941));
+}
+
+TEST(SheetBitmap, FailedWritesReportWhyAndLeaveFilesAlone) {
+  QTemporaryDir dir;
+  const QImage sheet = OctagonSheet();
+  QString error;
+
+  const QString missing = dir.filePath("no such folder/plan.bmp");
+  EXPECT_FALSE(WriteSheetBitmap(sheet, missing, error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(QFile::exists(missing));
+
+  QFile blocker(dir.filePath("a file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  error.clear();
+  EXPECT_FALSE(WriteSheetBitmap(sheet, dir.filePath("a file/plan.bmp"), error));
+  EXPECT_FALSE(error.isEmpty());
+
+  if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the superuser";
+  const QString folder = dir.filePath("read only");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString existing = folder + "/plan.bmp";
+  {
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old sheet");
+  }
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  error.clear();
+  EXPECT_FALSE(WriteSheetBitmap(sheet, existing, error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(ReadAll(existing), QByteArray("the old sheet"));
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ExeOwner);
+}
+
+}  // namespace
+}  // namespace tavolux::testing
