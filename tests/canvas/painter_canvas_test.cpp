@@ -1,0 +1,81 @@
+// What the painter puts on an image: shapes without their right and bottom
+// edges, white fills, lines without their end point, text on a white box.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "canvas/painter_canvas.h"
+
+namespace tavolux {
+namespace {
+
+QRgb kWhitePixel = qRgb(255, 255, 255);
+QRgb kBlackPixel = qRgb(0, 0, 0);
+
+QImage Painted(int w, int h, const std::function<void(PainterCanvas&)>& draw) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  PainterCanvas canvas(painter);
+  draw(canvas);
+  painter.end();
+  return image;
+}
+
+TEST(PainterCanvas, RectangleCoversX1ToX2MinusOneFilledWhite) {
+  QImage image = Painted(20, 20, [](PainterCanvas& c) {
+    c.SetPenColour({0, 0, 255});
+    c.Rectangle(2, 3, 10, 9);
+  });
+  const QRgb blue = qRgb(0, 0, 255);
+  EXPECT_EQ(image.pixel(2, 3), blue);
+  EXPECT_EQ(image.pixel(9, 3), blue);
+  EXPECT_EQ(image.pixel(9, 8), blue);
+  EXPECT_EQ(image.pixel(2, 8), blue);
+  EXPECT_EQ(image.pixel(5, 6), kWhitePixel);   // filled
+  EXPECT_EQ(image.pixel(10, 5), kBlackPixel);  // right edge left out
+  EXPECT_EQ(image.pixel(5, 9), kBlackPixel);   // bottom edge left out
+  EXPECT_EQ(image.pixel(1, 3), kBlackPixel);
+}
+
+TEST(PainterCanvas, LineLeavesOutItsEndPoint) {
+  QImage image = Painted(20, 20, [](PainterCanvas& c) {
+    c.SetPenColour({255, 0, 0});
+    c.MoveTo(2, 5);
+    c.LineTo(12, 5);
+  });
+  EXPECT_EQ(image.pixel(2, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(11, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(12, 5), kBlackPixel);
+}
+
+TEST(PainterCanvas, TextIsWrittenOnAnOpaqueWhiteBoxAtItsTopLeft) {
+  QImage image = Painted(200, 60, [](PainterCanvas& c) {
+    c.SetFontName("Times New Roman");
+    c.SetFontSize(12);
+    c.SetFontColour({0, 0, 255});
+    c.TextOut(20, 10, "  Table  ");
+  });
+  // The leading blanks show the box's white; nothing above or left of it.
+  EXPECT_EQ(image.pixel(21, 12), kWhitePixel);
+  EXPECT_EQ(image.pixel(19, 12), kBlackPixel);
+  EXPECT_EQ(image.pixel(21, 9), kBlackPixel);
+  bool blueInk = false;
+  for (int x = 20; x < 200 && !blueInk; ++x)
+    for (int y = 10; y < 40 && !blueInk; ++y)
+      blueInk = qBlue(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) < 100;
+  EXPECT_TRUE(blueInk);
+}
+
+}  // namespace
+}  // namespace tavolux
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
