@@ -212,12 +212,14 @@ void TForm1::BuildLengthFrame() {
   RadioButton2->setObjectName("RadioButton2");
   RadioButton2->setGeometry(8, 16, 81, 17);
   RadioButton2->setChecked(true);
-  SetBackground(RadioButton2, kChosenUnitBlack);
   RadioButton1 = new QRadioButton(QStringLiteral("Metric"), GroupBox2);
   RadioButton1->setObjectName("RadioButton1");
   RadioButton1->setGeometry(88, 16, 65, 17);
-  SetBackground(RadioButton1, kPanelGreen);
-  for (QRadioButton* button : {RadioButton1, RadioButton2}) button->setCursor(Qt::PointingHandCursor);
+  for (QRadioButton* button : {RadioButton1, RadioButton2}) {
+    button->setBackgroundRole(QPalette::Window);
+    button->setCursor(Qt::PointingHandCursor);
+  }
+  SetUnitButtons(RadioButton2, RadioButton1);
 
   labels_[12] = MakeLabel(GroupBox2, "Label12", "feet", 162, 16);
   labels_[13] = MakeLabel(GroupBox2, "Label13", "inches", 216, 16);

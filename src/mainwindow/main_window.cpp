@@ -51,7 +51,11 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The controls outlive this part of the window while it is destroyed: no
+// handler may run from their last signals.
+TForm1::~TForm1() {
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void TForm1::FormCreate() {
   state_.imperialUnits = true;

@@ -5,7 +5,9 @@
 // command reads the panel's 23 captured texts and the window metrics when it
 // runs.  Handlers let DesignError propagate: the application's top-level
 // handler shows it.
+#include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <string>
@@ -14,12 +16,12 @@
 #include "design/panel_texts.h"
 #include "design/presets.h"
 #include "export/convert_command.h"
+#include "plans/plans_window.h"
 #include "views/conventions.h"
 #include "views/view_host.h"
 
 class QAction;
 class QComboBox;
-class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -33,7 +35,6 @@ class QStatusBar;
 namespace tavolux {
 
 class ImageView;
-class TForm5;
 class Platform;
 
 // The windows the menu opens, created after the main window.
@@ -51,7 +52,8 @@ class TForm1 : public QMainWindow, public ViewHost {
   ~TForm1() override;
 
   // The Help windows and the Plans window; closing the illustration window
-  // empties the status text, the Plans window's Print button prints.
+  // empties the status text, the Plans window's Print button prints.  A
+  // command whose window is not attached shows no window.
   void AttachWindows(const CompanionWindows& windows);
 
   DesignState& State() { return state_; }
@@ -134,6 +136,8 @@ class TForm1 : public QMainWindow, public ViewHost {
   void ConvertBitmaptoGIF1Click();
   void PrintSetup1Click();
   void Print2Click();
+  // File > Print as another control performs it: only while it is enabled.
+  void PerformPrint2();
   void Exit1Click();
   void About1Click();
   void About2Click();
@@ -154,6 +158,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   void ShowEcho(std::string_view labelName, double feet);
   void LumberPick(QComboBox* combo, QLineEdit* widthBox);
   void SetPanelText(std::string_view control, const std::string& text);
+  void SetUnitButtons(QRadioButton* chosen, QRadioButton* other);
   void TickView(QAction* item);
   void TickPreset(QAction* item);
   void Enable(QAction* item, bool enabled);
@@ -168,7 +173,9 @@ class TForm1 : public QMainWindow, public ViewHost {
 
   Platform& platform_;
   DesignState state_;
-  CompanionWindows windows_;
+  QPointer<QWidget> illustration_;
+  QPointer<QDialog> about_;
+  QPointer<TForm5> plans_;
   std::unique_ptr<QPrinter> printer_;
   ConvertCommandMemory convertMemory_;
 

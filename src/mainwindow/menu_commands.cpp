@@ -19,12 +19,16 @@
 namespace tavolux {
 
 void TForm1::AttachWindows(const CompanionWindows& windows) {
-  windows_ = windows;
-  if (windows_.plans)
-    connect(windows_.plans, &TForm5::printRequested, this, [this] {
-      if (MenuItemEnabled("Print2")) Print2Click();
-    });
-  if (windows_.illustration) windows_.illustration->installEventFilter(this);
+  illustration_ = windows.illustration;
+  about_ = windows.about;
+  plans_ = windows.plans;
+  if (plans_)
+    connect(plans_, &TForm5::printRequested, this, &TForm1::PerformPrint2, Qt::UniqueConnection);
+  if (illustration_) illustration_->installEventFilter(this);
+}
+
+void TForm1::PerformPrint2() {
+  if (MenuItemEnabled("Print2")) Print2Click();
 }
 
 void TForm1::TableLayout1Click() {
@@ -63,15 +67,18 @@ void TForm1::GussetDetail1Click() {
 }
 
 void TForm1::DrawPlans1Click() {
+  if (!plans_) return;
   const ViewMetrics metrics = Metrics();
-  windows_.plans->RunDrawPlans(ReadPanel(), metrics.cw, metrics.ch, StatusText());
+  plans_->RunDrawPlans(ReadPanel(), metrics.cw, metrics.ch, StatusText());
 }
 
 void TForm1::DrawPlans3Click() {
   if (MenuItemEnabled("DrawPlans1")) DrawPlans1Click();
 }
 
-void TForm1::SaveAsBitmap1Click() { windows_.plans->RunSaveAsBitmap(StatusText()); }
+void TForm1::SaveAsBitmap1Click() {
+  if (plans_) plans_->RunSaveAsBitmap(StatusText());
+}
 
 void TForm1::ConvertBitmaptoGIF1Click() { ConvertBitmapToGifCommand(platform_, convertMemory_); }
 
@@ -88,18 +95,20 @@ void TForm1::About1Click() { SetStatusText("Help"); }
 
 void TForm1::About2Click() {
   platform_.Beep();
-  windows_.about->exec();
+  if (about_) about_->exec();
   SetStatusText("About");
 }
 
 void TForm1::Illustration1Click() {
   platform_.Beep();
   Panel2->hide();
-  QWidget* illustration = windows_.illustration;
-  illustration->setWindowTitle(QString::fromStdString(state_.productTitle + "  " + state_.dateText));
-  illustration->show();
-  illustration->raise();
-  illustration->activateWindow();
+  if (QWidget* illustration = illustration_) {
+    illustration->setWindowTitle(
+        QString::fromStdString(state_.productTitle + "  " + state_.dateText));
+    illustration->show();
+    illustration->raise();
+    illustration->activateWindow();
+  }
   Panel2->show();
   SetStatusText("Illustration");
   SetViewItemsEnabled(false);

@@ -52,7 +52,14 @@ void TForm1::ConnectPanelHandlers() {
                                            &TForm1::ComboBox6Click};
   for (int n = 1; n <= 8; ++n) {
     QComboBox* combo = combos_[n];
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, &TForm1::ComboBox1Change);
+    // Qt counts a typed text that names a list item as picked once the
+    // editing ends, unless that item is already the current one: keep the
+    // current item in step with the typing, so that only real picks pick.
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo](const QString& text) {
+      if (const int index = combo->findText(text); index >= 0 && index != combo->currentIndex())
+        combo->setCurrentIndex(index);
+      ComboBox1Change();
+    });
     const bool lumber = n >= 2 && n <= 6;
     void (TForm1::*const pick)() = lumber ? lumberPicks[n - 2] : nullptr;
     connect(combo, &QComboBox::activated, this, [this, pick] {
@@ -80,7 +87,7 @@ void TForm1::ConnectPanelHandlers() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windows_.illustration) {
+  if (watched == illustration_) {
     if (event->type() == QEvent::Close) SetStatusText("");
     return QMainWindow::eventFilter(watched, event);
   }
@@ -154,14 +161,21 @@ void TForm1::Edit3KeyDown() { ComboBox1Change(); }
 
 void TForm1::RadioButton1Click() {
   state_.imperialUnits = false;
-  SetBackground(RadioButton2, kPanelGreen);
-  SetBackground(RadioButton1, kChosenUnitBlack);
+  SetUnitButtons(RadioButton1, RadioButton2);
 }
 
 void TForm1::RadioButton2Click() {
   state_.imperialUnits = true;
-  SetBackground(RadioButton1, kPanelGreen);
-  SetBackground(RadioButton2, kChosenUnitBlack);
+  SetUnitButtons(RadioButton2, RadioButton1);
+}
+
+// The chosen unit button is black and the one the Tab key stops at; the
+// other takes the panel's green and is passed over.
+void TForm1::SetUnitButtons(QRadioButton* chosen, QRadioButton* other) {
+  SetBackground(other, kPanelGreen);
+  SetBackground(chosen, kChosenUnitBlack);
+  chosen->setFocusPolicy(Qt::StrongFocus);
+  other->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TForm1::RefreshInputEchoes() {

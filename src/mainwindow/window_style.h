@@ -18,6 +18,8 @@ inline const QColor kChosenUnitBlack{0, 0, 0};
 inline const QColor kPanelText{255, 255, 255};
 
 inline constexpr const char* kControlFontName = "MS Sans Serif";
+// Where the control font is missing, the nearest in metrics that is at hand.
+inline constexpr const char* kControlFontStandIn = "Liberation Sans";
 inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kPanelFontPixels = 13;
 inline constexpr int kDesignButtonFontPixels = 24;
@@ -32,6 +34,8 @@ inline constexpr int kStatusBarHeight = 19;
 
 // A control font of the given pixel size.
 inline QFont ControlFont(int pixels, bool bold, bool underline = false) {
+  QFont::insertSubstitution(QString::fromLatin1(kControlFontName),
+                            QString::fromLatin1(kControlFontStandIn));
   QFont font(QString::fromLatin1(kControlFontName));
   font.setPixelSize(pixels);
   font.setBold(bold);

@@ -1,0 +1,228 @@
+// The Design button, the presets, Custom Design Table and the commands that
+// bring the panel back: what they compute, draw, tick, enable and show.
+#include "design/design_error.h"
+#include "window_fixture.h"
+
+namespace tavolux::testing {
+namespace {
+
+using DesignTest = WindowTest;
+
+// The layout's blue frame: its top-left corner at (10, 10).
+bool LayoutFrameDrawn(const TForm1& form) {
+  const QImage& image = const_cast<TForm1&>(form).Image().Bitmap();
+  return !image.isNull() && image.pixelColor(10, 30) == QColor(0, 0, 255);
+}
+
+TEST_F(DesignTest, FirstPressRunsTheOctagonPreset) {
+  ClickDesign();
+  const DesignState& s = form->State();
+  EXPECT_EQ(Combo(6)->currentText(), "2 X 8");
+  EXPECT_EQ(Edit(17)->text(), "7.25");
+  EXPECT_EQ(Text(24), "7  1/4\"");
+  EXPECT_EQ(Status(), "Octagon Adult Table");
+  EXPECT_EQ(s.designTitle, "8 Side Octagon Adult Table");
+  EXPECT_EQ(s.designId, "Octagon Adult Table");
+  EXPECT_FALSE(s.presetRunning);
+  EXPECT_EQ(s.design.sideCount, 8);
+  EXPECT_DOUBLE_EQ(s.design.seatDeckBoardWidth, 7.25 / 12);
+  EXPECT_DOUBLE_EQ(s.design.tableArea, 12.7088);
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_TRUE(LayoutFrameDrawn(*form));
+  EXPECT_TRUE(Item("N8SideOctagonAdultTable1")->isChecked());
+  for (const char* item : {"DrawPlans3", "Print1", "Print2", "Details1", "TableLayout1",
+                           "GussetDetail1", "DesignPanel1", "SaveAsBitmap1", "DrawPlans1"})
+    EXPECT_TRUE(form->MenuItemEnabled(item)) << item;
+  EXPECT_FALSE(Item("DrawPlans1")->isVisible());
+  EXPECT_TRUE(TestPlatform().messages.empty());
+}
+
+TEST_F(DesignTest, SideCountsAreHeldToThreeToFifteen) {
+  struct Case {
+    const char* typed;
+    const char* message;  // empty: none
+    const char* after;
+    int sides;
+  };
+  const Case cases[] = {
+      {"20", "Sorry! You selected 20 sides but this program has a maximum 15 side limit.", "15", 15},
+      {"2", "Sorry! You selected 2 sides but this program has a minimum 3 side limit.", "3", 3},
+      {"-4", "Sorry! You selected -4 sides but this program has a minimum 3 side limit.", "3", 3},
+      {"15", "", "15", 15},
+      {"3", "", "3", 3},
+  };
+  for (const Case& c : cases) {
+    TestPlatform().messages.clear();
+    form->DesignPanel2Click();
+    TypeInto(Combo(1), c.typed);
+    PressReturn();  // the Design button is the default button
+    const auto info = Messages(FakePlatform::MessageKind::information);
+    if (*c.message) {
+      ASSERT_EQ(info.size(), 1u) << c.typed;
+      EXPECT_EQ(info[0].text, c.message);
+      EXPECT_EQ(info[0].title, "Tavolux Round Patio D_Idedod");
+    } else {
+      EXPECT_TRUE(info.empty()) << c.typed;
+    }
+    EXPECT_EQ(Combo(1)->currentText(), c.after) << c.typed;
+    EXPECT_EQ(form->State().design.sideCount, c.sides) << c.typed;
+    EXPECT_FALSE(Panel()->isVisible()) << c.typed;
+    EXPECT_EQ(form->State().designId.rfind("Custom Design Patio Table ", 0), 0u) << c.typed;
+  }
+  EXPECT_EQ(form->State().designTitle, "3 Side Patio Table");
+}
+
+TEST_F(DesignTest, SideCountThatIsNoIntegerStopsBeforeAnything) {
+  TypeInto(Combo(1), "x");
+  PressReturn();
+  const auto errors = Messages(FakePlatform::MessageKind::error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text, "'x' is not a valid integer value.");
+  EXPECT_TRUE(Messages(FakePlatform::MessageKind::information).empty());
+  EXPECT_TRUE(form->MenuItemEnabled("DrawPlans3"));
+  EXPECT_FALSE(form->MenuItemEnabled("Print2"));
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_TRUE(form->Image().Bitmap().isNull());  // nothing drawn
+}
+
+TEST_F(DesignTest, FailureInsideTheComputationLeavesTheImage) {
+  ClickDesign();
+  const QImage before = form->Image().Bitmap();
+  Item("Design1")->trigger();
+  const QImage cleared = form->Image().Bitmap();
+  TypeInto(Combo(7), "2.5");
+  // Called directly, the failure leaves the handler with its message.
+  try {
+    form->BitBtn4Click();
+    ADD_FAILURE() << "no failure";
+  } catch (const DesignError& e) {
+    EXPECT_STREQ(e.what(), "'2.5' is not a valid integer value");
+  }
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_TRUE(form->MenuItemEnabled("Print2"));
+  EXPECT_EQ(form->Image().Bitmap(), cleared);
+  EXPECT_NE(cleared, before);
+  // Through the button, the top-level handler shows it with a full stop.
+  Item("Design1")->trigger();
+  ClickDesign();
+  ASSERT_FALSE(TestPlatform().messages.empty());
+  EXPECT_EQ(TestPlatform().messages.back().text, "'2.5' is not a valid integer value.");
+}
+
+TEST_F(DesignTest, AfterAnEditDesignComputesThePanel) {
+  TestPlatform().randomAnswers = {4242};
+  Edit(1)->setFocus();
+  QTest::keyClick(Edit(1), Qt::Key_Left);
+  ClickDesign();
+  const DesignState& s = form->State();
+  EXPECT_EQ(Combo(6)->currentText(), "2 X 10");
+  EXPECT_DOUBLE_EQ(s.design.seatDeckBoardWidth, 9.25 / 12);
+  EXPECT_EQ(s.designTitle, "8 Side (Octagon)  Patio Table");
+  EXPECT_EQ(s.designId, "Custom Design Patio Table 4242");
+  EXPECT_EQ(Status(), "Custom Design Patio Table");
+}
+
+TEST_F(DesignTest, EveryPresetFillsThePanelKeepsItsTickAndDraws) {
+  struct Case {
+    int preset;
+    double tableArea;
+    const char* tableHeightEcho;
+    const char* seatDecking;
+  };
+  const Case cases[] = {
+      {0, 13.9315, "2'- 5  1/2\"", "2 X 8"}, {1, 13.2846, "2'- 5  1/2\"", "2 X 8"},
+      {2, 12.9283, "2'- 5  1/2\"", "2 X 8"}, {3, 12.7088, "2'- 5  1/2\"", "2 X 8"},
+      {4, 8.1735, "1'- 10\"", "2 X 6"},      {5, 7.7940, "1'- 10\"", "2 X 6"},
+      {6, 7.5852, "1'- 10\"", "2 X 6"},      {7, 7.4560, "1'- 10\"", "2 X 6"},
+  };
+  for (const Case& c : cases) {
+    const PresetDesign& preset = kPresetDesigns[c.preset];
+    Item("CustomDesignTable1")->trigger();
+    Item(preset.menuItem.data())->trigger();
+    for (const PresetDesign& other : kPresetDesigns)
+      EXPECT_EQ(Item(other.menuItem.data())->isChecked(), &other == &preset) << preset.title;
+    EXPECT_FALSE(Item("CustomDesignTable1")->isChecked());
+    const DesignState& s = form->State();
+    EXPECT_EQ(Status(), preset.statusText);
+    EXPECT_EQ(s.designTitle, preset.title);
+    EXPECT_EQ(s.designId, preset.statusText);
+    EXPECT_EQ(s.design.sideCount, preset.sides);
+    EXPECT_DOUBLE_EQ(s.design.tableArea, c.tableArea) << preset.title;
+    EXPECT_EQ(Combo(1)->currentText().toInt(), preset.sides);
+    EXPECT_EQ(Combo(6)->currentText(), c.seatDecking);
+    EXPECT_EQ(Text(16), c.tableHeightEcho) << preset.title;
+    EXPECT_FALSE(Panel()->isVisible());
+    EXPECT_TRUE(form->MenuItemEnabled("Print1"));
+    EXPECT_TRUE(form->MenuItemEnabled("Print2"));
+  }
+  // Presets alone never enable the top-level Draw Plans.
+  EXPECT_FALSE(form->MenuItemEnabled("DrawPlans3"));
+  EXPECT_TRUE(TestPlatform().messages.empty());
+}
+
+TEST_F(DesignTest, RedesignAfterAPresetComputesTheSameTexts) {
+  Item("N6SideHexagonAdultTable1")->trigger();
+  const double area = form->State().design.tableArea;
+  Item("Design1")->trigger();
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Status(), "Design Panel");
+  EXPECT_TRUE(Item("DesignPanel2")->isChecked());
+  EXPECT_FALSE(Item("TableLayout1")->isChecked());
+  EXPECT_FALSE(form->MenuItemEnabled("TableLayout1"));
+  EXPECT_TRUE(form->MenuItemEnabled("Details1"));
+  ClickDesign();
+  EXPECT_DOUBLE_EQ(form->State().design.tableArea, area);
+  EXPECT_EQ(form->State().designTitle, "6 Side (Hexagon)  Patio Table");
+  EXPECT_EQ(form->State().designId, "Design Panel");
+  EXPECT_TRUE(form->MenuItemEnabled("DrawPlans3"));
+}
+
+TEST_F(DesignTest, PresetWithCustomBoxesShowingComputesWithThem) {
+  PickWithKey(Combo(5), Qt::Key_Down);
+  PickWithKey(Combo(5), Qt::Key_Down);
+  PickWithKey(Combo(5), Qt::Key_Down);  // 2 X 8 -> 2 X 10 -> 2 X 12 -> custom
+  ASSERT_TRUE(Edit(16)->isVisible());
+  TypeInto(Edit(16), "4");
+  Item("N1")->trigger();
+  EXPECT_EQ(Edit(16)->text(), "5.5");
+  EXPECT_EQ(Combo(5)->currentText(), "2 X 6");
+  EXPECT_DOUBLE_EQ(form->State().design.tableDeckBoardWidth, 5.5 / 12);
+  EXPECT_DOUBLE_EQ(form->State().design.tableArea, 8.1735);
+  Item("Design1")->trigger();
+  EXPECT_TRUE(Edit(16)->isVisible());
+  EXPECT_FALSE(Combo(5)->isVisible());
+}
+
+TEST_F(DesignTest, PanelCommandsClearTheImageAndShowThePanel) {
+  ClickDesign();
+  ASSERT_TRUE(LayoutFrameDrawn(*form));
+  Item("DesignPanel1")->trigger();  // Design Panel: no ticks, no status
+  EXPECT_FALSE(LayoutFrameDrawn(*form));
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_TRUE(Item("TableLayout1")->isChecked());
+  EXPECT_EQ(Status(), "Octagon Adult Table");
+  EXPECT_FALSE(form->MenuItemEnabled("SupportDetail1"));
+
+  ClickDesign();
+  Item("CustomDesignTable1")->trigger();
+  EXPECT_FALSE(LayoutFrameDrawn(*form));
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Status(), "Custom Design Patio Table");
+  EXPECT_TRUE(Item("CustomDesignTable1")->isChecked());
+  EXPECT_FALSE(Item("N8SideOctagonAdultTable1")->isChecked());
+  EXPECT_TRUE(form->MenuItemEnabled("SupportDetail1"));  // the Details menu is left alone
+  EXPECT_TRUE(Item("TableLayout1")->isChecked());
+}
+
+TEST_F(DesignTest, ReturnPressesDesignOnlyWhileThePanelShows) {
+  Edit(3)->setFocus();
+  PressReturn();
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_EQ(Status(), "Octagon Adult Table");
+  Item("SupportDetail1")->trigger();
+  PressReturn();
+  EXPECT_EQ(Status(), "Support Detail");
+}
+
+}  // namespace
+}  // namespace tavolux::testing

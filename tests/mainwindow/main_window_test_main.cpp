@@ -1,0 +1,22 @@
+// Runs the main window tests inside one TavoluxApplication on the offscreen
+// platform, so that failures of handlers reach the top-level error handler.
+#include <gtest/gtest.h>
+
+#include "app/tavolux_application.h"
+#include "window_fixture.h"
+
+namespace tavolux::testing {
+
+FakePlatform& TestPlatform() {
+  static FakePlatform platform;
+  return platform;
+}
+
+}  // namespace tavolux::testing
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  tavolux::TavoluxApplication app(argc, argv, tavolux::testing::TestPlatform());
+  return RUN_ALL_TESTS();
+}
