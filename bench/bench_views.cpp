@@ -1,0 +1,95 @@
+// Each main-window view painted on a 1920 x 1080 image (a 1920 x 1099 client
+// with its 19-pixel status bar), against merely clearing that image, in the
+// same run.
+//   bench_views [--benchmark_...]   the ratio is BM_View/NAME / BM_ClearImage.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include "canvas/painter_canvas.h"
+#include "design/compute_design.h"
+#include "design/presets.h"
+#include "views/deck_board_detail.h"
+#include "views/gusset_detail.h"
+#include "views/side_section.h"
+#include "views/support_detail.h"
+#include "views/table_layout.h"
+
+namespace {
+
+using namespace tavolux;
+
+const ViewMetrics kWindow{1920, 1099, 19};
+
+class BenchHost : public ViewHost {
+ public:
+  std::string StatusText() const override { return "Octagon Adult Table"; }
+  void SetStatusText(const std::string&) override {}
+  void SetMenuItemEnabled(std::string_view, bool) override {}
+  long long FreshRandomBelow(long long) override { return 0; }
+};
+
+DesignState OctagonDesign() {
+  PanelTexts panel;
+  ApplyTexts(panel, PresetPanelTexts(kOctagonAdultPreset));
+  DesignState state;
+  state.imperialUnits = true;
+  state.designTitle = std::string(kOctagonAdultPreset.title);
+  state.presetRunning = true;
+  ComputeDesign(state, panel, kWindow.cw, kWindow.ch);
+  return state;
+}
+
+QImage& ViewImage() {
+  static QImage image(kWindow.cw, kWindow.ch - kWindow.sb, QImage::Format_RGB32);
+  return image;
+}
+
+void BM_ClearImage(benchmark::State& st) {
+  QImage& image = ViewImage();
+  for (auto _ : st) {
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+  }
+}
+BENCHMARK(BM_ClearImage)->Unit(benchmark::kMicrosecond);
+
+enum class View { layout, support, seat, tableTop, gusset };
+
+void BM_View(benchmark::State& st, View view) {
+  QImage& image = ViewImage();
+  const DesignState computed = OctagonDesign();
+  BenchHost host;
+  for (auto _ : st) {
+    DesignState state = computed;  // the layout rewrites layoutCornerRadius
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    switch (view) {
+      case View::layout:
+        DrawTableLayout(state, kWindow, canvas, host);
+        DrawSideSection(state, kWindow, canvas);
+        break;
+      case View::support: DrawSupportDetail(state, kWindow, canvas); break;
+      case View::seat: DrawSeatDetail(state, kWindow, canvas); break;
+      case View::tableTop: DrawTableTopDetail(state, kWindow, canvas); break;
+      case View::gusset: DrawGussetDetail(state, kWindow, canvas); break;
+    }
+  }
+}
+BENCHMARK_CAPTURE(BM_View, layout, View::layout)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_View, support, View::support)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_View, seat, View::seat)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_View, tabletop, View::tableTop)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_View, gusset, View::gusset)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
