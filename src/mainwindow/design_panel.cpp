@@ -8,9 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+#include <QIcon>
 #include <QStyledItemDelegate>
 
+#include "assets/asset_paths.h"
 #include "design/presets.h"
 #include "mainwindow/image_view.h"
 #include "mainwindow/main_window.h"
@@ -113,6 +114,7 @@ void TForm1::BuildDesignPanel() {
   BitBtn4->setGeometry(16, 13, 153, 37);
   BitBtn4->setFont(ControlFont(kDesignButtonFontPixels, true));
   SetTextColour(BitBtn4, kDesignButtonRed);
+  BitBtn4->setIcon(QIcon(QString::fromLatin1(assets::kDesignGlyph)));
   BitBtn4->setLayoutDirection(Qt::RightToLeft);  // the picture right of the caption
   BitBtn4->setCursor(Qt::PointingHandCursor);
   BitBtn4->setFocusPolicy(Qt::ClickFocus);
@@ -121,7 +123,7 @@ void TForm1::BuildDesignPanel() {
   BitBtn1 = new QPushButton(QStringLiteral("&Close"), Panel2);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(176, 13, 81, 37);
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  BitBtn1->setIcon(QIcon(QString::fromLatin1(assets::kCloseGlyph)));
   BitBtn1->setFont(ControlFont(kPanelFontPixels, true));
   SetTextColour(BitBtn1, kCloseButtonNavy);
   BitBtn1->setCursor(Qt::PointingHandCursor);

@@ -3,7 +3,11 @@
 // shortcut keys.
 #include <QAction>
 #include <QMenu>
+#include <QIcon>
 #include <QMenuBar>
+
+#include "assets/asset_paths.h"
+#include "mainwindow/menu_bar_style.h"
 
 #include "mainwindow/help_notes.h"
 #include "mainwindow/main_window.h"
@@ -89,6 +93,26 @@ void TForm1::BuildMainMenu() {
     QAction* item = AddItem(About1, note.menuItem, note.caption);
     connect(item, &QAction::triggered, this, [this, &note] { ShowHelpNote(note.menuItem); });
   }
+
+  // Pictures beside the captions.
+  const std::pair<QAction*, const char*> pictures[] = {
+      {File1->menuAction(), assets::kFileMenuGlyph},
+      {DrawPlans1, assets::kDrawPlansMenuGlyph},
+      {SaveAsBitmap1, assets::kSaveAsBitmapMenuGlyph},
+      {ConvertBitmaptoGIF1, assets::kConvertToGifMenuGlyph},
+      {PrintSetup1, assets::kPrintSetupMenuGlyph},
+      {Print2, assets::kPrintMenuGlyph},
+      {Exit1, assets::kExitMenuGlyph},
+      {Design1, assets::kDesignFormMenuGlyph},
+      {DrawPlans3, assets::kDrawPlansMenuGlyph},
+      {PreSettings1->menuAction(), assets::kPreSettingsMenuGlyph},
+      {DesignPanel1, assets::kDesignPanelMenuGlyph},
+      {Details1->menuAction(), assets::kDetailsMenuGlyph},
+      {Print1, assets::kPrintMenuGlyph},
+      {About1->menuAction(), assets::kHelpMenuGlyph},
+  };
+  for (const auto& [item, picture] : pictures) item->setIcon(QIcon(QString::fromLatin1(picture)));
+  bar->setStyle(new MenuBarStyle(bar));
 
   // Tick groups: the views and the presets.
   for (QAction* item : {DesignPanel2, TableLayout1, SupportDetail1, SeatDetail1, TableTopDetail1,

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QIcon>
 #include <QPrinter>
 #include <QStatusBar>
 
+#include "assets/asset_paths.h"
 #include "mainwindow/image_view.h"
 #include "mainwindow/window_style.h"
 #include "measures/date_text.h"
@@ -28,6 +30,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   setObjectName("Form1");
   setGeometry(kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight);
   setFont(ControlFont(kWindowFontPixels, false));
+  setWindowIcon(QIcon(QString::fromLatin1(assets::kProgramIcon)));
 
   Image1 = new ImageView(this);
   Image1->setObjectName("Image1");
