@@ -4,7 +4,7 @@
 namespace tavolux::plans {
 
 inline constexpr const char* kCustomDesignNotice =
-    "  Custom design: plans for the owner's own use. Check every size before cutting.";
+    "  Custom design: for the owner's own use. Check all sizes before cutting.";
 inline constexpr const char* kPresetDesignNotice =
     "  Tavolux preset design: plans for the owner's own use, not for resale.";
 inline constexpr const char* kFooterVersionText =

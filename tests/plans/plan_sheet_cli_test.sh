@@ -66,7 +66,7 @@ trace=$(cat "$work/c.trace")
 check "custom id" 1 "$(grep -cE '^text 20 15 "Custom Design Patio Table [0-9]+     ' <<<"$trace")"
 "$plan" "${octagon[@]}" --metric --sheet "$work/m.bmp" --trace "$work/m.trace" 2>/dev/null
 check "metric" 1 "$(grep -c 'Total Area:  2.69 m' "$work/m.trace")"
-check "custom notice" 1 "$(grep -c 'Custom design: plans' "$work/c.trace")"
+check "custom notice" 1 "$(grep -c 'Custom design: for the owner' "$work/c.trace")"
 check "preset notice" 1 "$(grep -c 'Tavolux preset design' "$work/m.trace")"
 
 # Views and the sheet in one run share the trace file, views first.
