@@ -203,5 +203,23 @@ TEST(PlanSheet, SideCountAboveFifteenIsReducedByTheFirstOutline) {
   EXPECT_EQ(points[15], points[0]);
 }
 
+TEST(PlanSheet, DesignWithoutCornerRadiusDrawsWithoutHanging) {
+  // A record that was never computed, or one with a negative radius (the
+  // search would lower the scale for ever): the sheet is drawn at scale 0.
+  for (double radius : {0.0, -1.0}) {
+    for (bool printed : {false, true}) {
+      DesignState state;
+      state.design.layoutCornerRadius = radius;
+      RecordingCanvas canvas;
+      if (printed)
+        PrintPlans(state, canvas, 4800, 6600, "Custom Design Patio Table");
+      else
+        DrawPlans(state, canvas, 681, 941, "Custom Design Patio Table");
+      EXPECT_EQ(state.drawing.drawScale, 0);
+      EXPECT_GE(OfKind(canvas.ops(), Kind::polyline).size(), 3u);  // the member outlines
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavolux::testing

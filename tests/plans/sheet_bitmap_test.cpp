@@ -62,7 +62,7 @@ TEST(SheetBitmap, SheetIsTheSameSizeWhateverItsContents) {
   EXPECT_EQ(QImage::fromData(SheetBitmapBytes(sheet), "BMP").size(), QSize(681, 941));
 }
 
-TEST(SheetBitmap, FailedWritesReportWhyAndLeaveFilesAlone) {
+TEST(SheetBitmap, FailedWritesReportWhy) {
   QTemporaryDir dir;
   const QImage sheet = OctagonSheet();
   QString error;
@@ -79,7 +79,13 @@ TEST(SheetBitmap, FailedWritesReportWhyAndLeaveFilesAlone) {
   EXPECT_FALSE(WriteSheetBitmap(sheet, dir.filePath("a file/plan.bmp"), error));
   EXPECT_FALSE(error.isEmpty());
 
+}
+
+TEST(SheetBitmap, FailedWriteLeavesTheExistingFileAsItWas) {
   if (geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop the superuser";
+  QTemporaryDir dir;
+  const QImage sheet = OctagonSheet();
+  QString error;
   const QString folder = dir.filePath("read only");
   ASSERT_TRUE(QDir().mkdir(folder));
   const QString existing = folder + "/plan.bmp";
