@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,13 @@ void TForm1::FormCreate() {
   state_.dateText = FormatDateText(today.year(), today.month(), today.day());
   state_.productTitle = kProductTitle;
   setWindowTitle(QString::fromStdString("  " + state_.productTitle + "   " + state_.dateText));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  for (QWidget* window : {static_cast<QWidget*>(illustration_), static_cast<QWidget*>(plans_)})
+    if (window) window->close();
 }
 
 QString TForm1::BoxText(std::string_view control) const {

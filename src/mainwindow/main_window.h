@@ -146,6 +146,9 @@ class TForm1 : public QMainWindow, public ViewHost {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the main window ends the program: the windows it opened close
+  // with it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();

@@ -8,6 +8,7 @@
 // program sets its text; any key pressed down in the fifteen length and
 // thickness boxes marks it custom too.
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QComboBox>
 #include <QGroupBox>
@@ -77,11 +78,14 @@ void TForm1::ConnectPanelHandlers() {
   connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
   connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 
-  // The Design button is the window's default button.
+  // The Design button is the window's default button: Return presses it
+  // unless another button has the focus, which it then presses.
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, [this] {
-      if (Panel2->isVisible()) BitBtn4->click();
+      if (!Panel2->isVisible()) return;
+      auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      (focused ? focused : BitBtn4)->click();
     });
   }
 }

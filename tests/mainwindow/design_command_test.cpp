@@ -217,11 +217,17 @@ TEST_F(DesignTest, PanelCommandsClearTheImageAndShowThePanel) {
 TEST_F(DesignTest, ReturnPressesDesignOnlyWhileThePanelShows) {
   Edit(3)->setFocus();
   PressReturn();
+  EXPECT_TRUE(Item("N8SideOctagonAdultTable1")->isChecked());  // Return marks nothing
   EXPECT_FALSE(Panel()->isVisible());
   EXPECT_EQ(Status(), "Octagon Adult Table");
   Item("SupportDetail1")->trigger();
   PressReturn();
   EXPECT_EQ(Status(), "Support Detail");
+  // A focused button takes the key itself.
+  Item("Design1")->trigger();
+  Find<QPushButton>("BitBtn1")->setFocus();
+  PressReturn();
+  EXPECT_FALSE(form->isVisible());
 }
 
 }  // namespace

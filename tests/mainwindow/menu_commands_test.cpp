@@ -192,8 +192,12 @@ TEST_F(MenuTest, PrintSetupAndExit) {
   Item("PrintSetup1")->trigger();
   EXPECT_EQ(TestPlatform().printerSetups, 1);
   EXPECT_EQ(Status(), "Tavolux Patio Table Designs");
+  Item("Design1")->trigger();  // nothing computed yet: Draw Plans computes
+  Item("DrawPlans2")->trigger();
+  ASSERT_TRUE(plans->isVisible());
   Item("Exit1")->trigger();
   EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(plans->isVisible());  // the program ends with the main window
 }
 
 TEST_F(MenuTest, CloseButtonClosesTheWindow) {
