@@ -2,10 +2,9 @@
 // Design button, the eight presets, Custom Design Table, the Pre-Settings
 // menu's opening, Design Form, Design Panel and Close.
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QMenu>
-#include <QComboBox>
-#include <QLineEdit>
 
 #include "design/compute_design.h"
 #include "design/design_error.h"
@@ -20,7 +19,6 @@ namespace tavolux {
 
 namespace {
 
-constexpr int kMostSides = 15;
 constexpr int kFewestSides = 3;
 
 }  // namespace
@@ -36,17 +34,17 @@ void TForm1::BitBtn4Click() {
     if (auto count = ParseInteger(text)) return *count;
     throw DesignError(NotAnIntegerMessage(text));
   };
-  if (const std::string text = sideCountText(); sideCount(text) > kMostSides) {
+  if (const std::string text = sideCountText(); sideCount(text) > kMaxPolygonSides) {
     platform_.ShowInformation(QString::fromStdString(
         "Sorry! You selected " + text + " sides but this program has a maximum 15 side limit."));
-    state_.design.sideCount = kMostSides;
-    combos_[1]->setEditText(QString::number(kMostSides));
+    state_.design.sideCount = kMaxPolygonSides;
+    SetPanelText("ComboBox1", std::to_string(kMaxPolygonSides));
   }
   if (const std::string text = sideCountText(); sideCount(text) < kFewestSides) {
     platform_.ShowInformation(QString::fromStdString(
         "Sorry! You selected " + text + " sides but this program has a minimum 3 side limit."));
     state_.design.sideCount = kFewestSides;
-    combos_[1]->setEditText(QString::number(kFewestSides));
+    SetPanelText("ComboBox1", std::to_string(kFewestSides));
   }
   Enable(Print2, true);
   Enable(Print1, true);

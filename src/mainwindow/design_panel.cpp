@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QIcon>
 #include <QStyledItemDelegate>
 
 #include "assets/asset_paths.h"

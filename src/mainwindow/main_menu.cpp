@@ -2,8 +2,8 @@
 // state and handler.  Ticks are set by the handlers themselves; items carry no
 // shortcut keys.
 #include <QAction>
-#include <QMenu>
 #include <QIcon>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "assets/asset_paths.h"

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QComboBox>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QStatusBar>
 
@@ -94,7 +94,7 @@ PanelTexts TForm1::ReadPanel() const {
 }
 
 ViewMetrics TForm1::Metrics() const {
-  const int sb = StatusBar1->isVisible() ? StatusBar1->height() : 0;
+  const int sb = StatusBar1->height();
   return {Image1->width(), Image1->height() + sb, sb};
 }
 

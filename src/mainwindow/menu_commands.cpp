@@ -1,10 +1,9 @@
 // The menu commands that dispatch to the views, the plan sheet, the printer,
 // the GIF conversion and the Help windows, and the help notes.
 #include <QAction>
+#include <QDialog>
 #include <QFrame>
 #include <QMenu>
-#include <QDialog>
-#include <QEvent>
 
 #include "mainwindow/help_notes.h"
 #include "mainwindow/image_view.h"

@@ -9,8 +9,8 @@
 // thickness boxes marks it custom too.
 #include <QAction>
 #include <QApplication>
-#include <QFrame>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
