@@ -1,7 +1,10 @@
 // tavolux: the desktop program.  Sets the application title, creates the
-// main window and then the Plans window, shows only the main window,
-// maximised, and runs the event loop until the main window closes.
+// main window TForm1, the illustration window TForm2, the About box
+// TAboutBox and the Plans window TForm5, in that order, shows only the main
+// window, maximised, and runs the event loop until the main window closes.
 #include "app/tavolux_application.h"
+#include "info/about_box.h"
+#include "info/illustration_window.h"
 #include "mainwindow/main_window.h"
 #include "plans/plans_window.h"
 #include "platform/app_title.h"
@@ -16,8 +19,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(kApplicationTitle);
 
   TForm1 form1(platform);
+  TForm2 form2;
+  TAboutBox aboutBox(platform);
   TForm5 form5(form1.State(), platform);
-  form1.AttachWindows({.illustration = nullptr, .about = nullptr, .plans = &form5});
+  form1.AttachWindows({.illustration = &form2, .about = &aboutBox, .plans = &form5});
 
   form1.showMaximized();
   return app.exec();
