@@ -1,6 +1,7 @@
 #include "info/about_box.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -104,6 +105,8 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent) : QDialog(parent) {
   Label3->setObjectName("Label3");
   Label3->setGeometry(176, 88, 133, 16);
   Label3->setFont(PixelFont(kBoxFontFamily, 13, true, true));
+  // Sized to its text from its left edge, so the whole address shows.
+  Label3->resize(std::max(Label3->width(), Label3->sizeHint().width()), Label3->height());
 
   Memo1 = new QTextEdit(Panel1);
   Memo1->setObjectName("Memo1");

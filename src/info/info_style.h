@@ -6,8 +6,15 @@
 
 namespace tavolux::info_style {
 
+// Where a window font is missing, the font at hand nearest to it in metrics.
+inline constexpr const char* kSansStandIn = "Liberation Sans";
+inline constexpr const char* kSerifStandIn = "Liberation Serif";
+
 // Fonts are given by character height in pixels.
 inline QFont PixelFont(const char* family, int pixels, bool bold = false, bool underline = false) {
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QString::fromLatin1(kSansStandIn));
+  QFont::insertSubstitution(QStringLiteral("Arial"), QString::fromLatin1(kSansStandIn));
+  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QString::fromLatin1(kSerifStandIn));
   QFont font(QString::fromLatin1(family));
   font.setPixelSize(pixels);
   font.setBold(bold);

@@ -39,7 +39,7 @@ TEST_F(AboutBoxTest, ControlsSitWhereTheBoxPutsThem) {
                          Place{box.Image1, {432, 8, 41, 41}}, Place{box.Image2, {48, 8, 369, 33}},
                          Place{box.Version, {88, 40, 305, 13}},
                          Place{box.StaticText1, {8, 62, 465, 19}},
-                         Place{box.Label3, {176, 88, 133, 16}}, Place{box.Memo1, {2, 112, 477, 111}},
+                         Place{box.Memo1, {2, 112, 477, 111}},
                          Place{box.Comments, {2, 223, 477, 16}},
                          Place{box.OKButton, {210, 264, 75, 25}}}) {
     SCOPED_TRACE(p.control->objectName().toStdString());
@@ -69,6 +69,10 @@ TEST_F(AboutBoxTest, ControlsSitWhereTheBoxPutsThem) {
             Qt::AlignHCenter);
   EXPECT_EQ(box.Memo1->palette().color(QPalette::Base), QColor(252, 253, 225));
 
+  // The address label keeps its place and is at least as wide as its text.
+  EXPECT_EQ(box.Label3->pos(), QPoint(176, 88));
+  EXPECT_GE(box.Label3->width(), 133);
+  EXPECT_GE(box.Label3->width(), box.Label3->sizeHint().width());
   EXPECT_EQ(box.Label3->toolTip(), box.Label3->text());
   EXPECT_EQ("https://" + box.Label3->text(), kWebAddress);
   EXPECT_TRUE(box.Label3->font().underline());
