@@ -1,10 +1,11 @@
 // The menu commands: opening Pre-Settings and Help, the view commands and
 // their ticks, Draw Plans and its enabling, the help notes, the Help windows,
 // Print Setup and Exit.
-#include <QDialog>
 #include <QTimer>
 
 #include "design/design_error.h"
+#include "info/about_box.h"
+#include "info/illustration_window.h"
 #include "window_fixture.h"
 
 namespace tavolux::testing {
@@ -147,7 +148,7 @@ TEST_F(MenuTest, HelpNotes) {
 }
 
 TEST_F(MenuTest, IllustrationOverADrawingKeepsItAndBringsThePanelBack) {
-  QWidget illustration;
+  TForm2 illustration;
   form->AttachWindows({.illustration = &illustration, .about = nullptr, .plans = plans.get()});
   ClickDesign();
   const QImage drawn = form->Image().Bitmap();
@@ -163,14 +164,14 @@ TEST_F(MenuTest, IllustrationOverADrawingKeepsItAndBringsThePanelBack) {
 
   // Closing the window empties the status text, whatever it says by then.
   form->SetStatusText("Support Detail");
-  illustration.close();
+  QTest::mouseClick(illustration.BitBtn1, Qt::LeftButton);
   EXPECT_EQ(Status(), "");
   OpenMenu("PreSettings1");
   for (const char* item : kViewItems) EXPECT_TRUE(form->MenuItemEnabled(item)) << item;
 }
 
 TEST_F(MenuTest, AboutShowsTheBoxModallyThenNamesIt) {
-  QDialog about;
+  TAboutBox about(TestPlatform());
   form->AttachWindows({.illustration = nullptr, .about = &about, .plans = plans.get()});
   OpenMenu("About1");
   std::string statusWhileOpen;
