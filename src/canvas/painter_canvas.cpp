@@ -4,7 +4,7 @@
 #include <utility>
 
 #include <QFontMetrics>
-#include <QPolygon>
+#include <QPolygonF>
 
 namespace tavolux {
 
@@ -51,7 +51,7 @@ void PainterCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 
 void PainterCanvas::LineTo(int x, int y) {
   QPoint to(x, y);
-  if (to != position_) painter_.drawLine(position_, to);
+  if (to != position_) painter_.drawLine(QLineF(position_, to));
   position_ = to;
 }
 
@@ -66,20 +66,20 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void PainterCanvas::Polyline(const std::vector<Point>& points) {
-  QPolygon polygon;
+  QPolygonF polygon;
   polygon.reserve(static_cast<int>(points.size()));
-  for (const Point& p : points) polygon << QPoint(p.x, p.y);
+  for (const Point& p : points) polygon << QPointF(p.x, p.y);
   painter_.drawPolyline(polygon);
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   QString qtext = QString::fromStdString(text);
   QFontMetrics metrics(painter_.font(), painter_.device());
-  QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+  QRectF box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
   painter_.fillRect(box, Qt::white);
   QPen linePen = painter_.pen();
   painter_.setPen(ToQColor(font().colour));
-  painter_.drawText(QPoint(x, y + metrics.ascent()), qtext);
+  painter_.drawText(QPointF(x, double(y) + metrics.ascent()), qtext);
   painter_.setPen(linePen);
 }
 
