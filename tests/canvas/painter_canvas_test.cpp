@@ -2,6 +2,8 @@
 // edges, white fills, lines without their end point, text on a white box.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -67,6 +69,27 @@ TEST(PainterCanvas, TextIsWrittenOnAnOpaqueWhiteBoxAtItsTopLeft) {
     for (int y = 10; y < 40 && !blueInk; ++y)
       blueInk = qBlue(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) < 100;
   EXPECT_TRUE(blueInk);
+}
+
+TEST(PainterCanvas, FarOffCoordinatesStillDrawTheVisiblePart) {
+  const int far = std::numeric_limits<int>::max();
+  QImage image = Painted(20, 20, [far](PainterCanvas& c) {
+    c.SetPenColour({255, 0, 0});
+    c.MoveTo(5, 5);
+    c.LineTo(far, 5);
+    c.Polyline({{5, 8}, {far, 8}});
+    c.Rectangle(-far, -far, far, far);
+    c.TextOut(far - 3, far - 3, "far");
+  });
+  EXPECT_EQ(image.pixel(10, 5), qRgb(255, 255, 255));  // covered by the rectangle's fill
+  QImage lines = Painted(20, 20, [far](PainterCanvas& c) {
+    c.SetPenColour({255, 0, 0});
+    c.MoveTo(5, 5);
+    c.LineTo(far, 5);
+    c.Polyline({{5, 8}, {far, 8}});
+  });
+  EXPECT_EQ(lines.pixel(10, 5), qRgb(255, 0, 0));
+  EXPECT_EQ(lines.pixel(10, 8), qRgb(255, 0, 0));
 }
 
 }  // namespace
