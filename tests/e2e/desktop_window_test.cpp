@@ -1,5 +1,5 @@
 // The real tavolux program on a virtual X display: it starts with its dated
-// window title, Enter presses the Design button, and the layout view shows
+// window title as its only window, asking to be maximised; Enter presses the Design button, and the layout view shows
 // its blue frame and the rose outer ring of the octagon adult table where
 // the layout formulas put them for the window's actual client size.
 // Skipped, saying why, only when no virtual display can be started.
@@ -142,7 +142,7 @@ class DesktopWindowTest : public ::testing::Test {
 
 TEST_F(DesktopWindowTest, EnterDrawsTheLayoutWhereTheFormulasPutIt) {
   if (!display.Start()) GTEST_SKIP() << "no virtual X display: " << display.problem().toStdString();
-  for (const char* tool : {"xdotool", "import"})
+  for (const char* tool : {"xdotool", "xprop", "import"})
     ASSERT_FALSE(QStandardPaths::findExecutable(tool).isEmpty())
         << tool << " is missing; scripts/setup installs it";
 
@@ -168,6 +168,13 @@ TEST_F(DesktopWindowTest, EnterDrawsTheLayoutWhereTheFormulasPutIt) {
   ASSERT_FALSE(window.isEmpty()) << "no visible window titled \"" << title.toStdString() << "\"";
   EXPECT_EQ(RunTool("xdotool", {"getwindowname", window}, display.name()).toStdString(),
             title.toStdString());
+  // Only the main window is shown, and it asks to be maximised (a window
+  // manager would grant it; Xvfb alone has none).
+  EXPECT_EQ(RunTool("xdotool", {"search", "--onlyvisible", "--name", "."}, display.name()), window);
+  const QString state = RunTool("xprop", {"-id", window, "_NET_WM_STATE"}, display.name());
+  EXPECT_TRUE(state.contains("_NET_WM_STATE_MAXIMIZED_HORZ") &&
+              state.contains("_NET_WM_STATE_MAXIMIZED_VERT"))
+      << state.toStdString();
 
   QThread::msleep(500);
   RunTool("xdotool", {"windowfocus", "--sync", window}, display.name());
