@@ -3,11 +3,11 @@
 #include <QBuffer>
 #include <QPainter>
 
-#include "canvas/painter_canvas.h"
 #include "canvas/tee_canvas.h"
 #include "files/atomic_file.h"
 #include "plans/plan_sheet_drawings.h"
 #include "plans/plan_style.h"
+#include "plans/sheet_image_canvas.h"
 
 namespace tavolux {
 
@@ -20,7 +20,7 @@ QImage NewSheetImage() {
 void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusText,
                     Canvas* trace) {
   QPainter painter(&image);
-  PainterCanvas painted(painter);
+  SheetImageCanvas painted(painter);
   if (trace) {
     TeeCanvas both(painted, *trace);
     DrawPlans(state, both, image.width(), image.height(), statusText);

@@ -17,7 +17,8 @@ namespace tavolux {
 QImage NewSheetImage();
 
 // Paints the four parts of the screen sheet on the image, at W x H = the
-// image's size; with a trace, every setting and operation goes to it too.
+// image's size, through a SheetImageCanvas; with a trace, every setting and
+// operation goes to it too.
 void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusText,
                     Canvas* trace = nullptr);
 

@@ -28,6 +28,9 @@ colours=$(convert "$work/plan.bmp" -format %c histogram:info:-)
 for c in "#FFFFFF" "#000080" "#800000" "#008000" "#0000FF" "#327832"; do
   check "bmp has $c" 1 "$(grep -c " $c " <<<"$colours")"
 done
+check "bmp colours" 6 "$(identify -format '%k' "$work/plan.bmp")"
+"$plan" --gif "$work/plan.bmp" "$work/plan.gif" 2>/dev/null
+check "sheet converts to gif" "0 GIF 681x941" "$? $(identify -format '%m %wx%h' "$work/plan.gif")"
 
 "$plan" "${octagon[@]}" --sheet "$work/plan.png" 2>/dev/null
 check "png exit" 0 $?

@@ -47,11 +47,12 @@ TEST(SheetBitmap, ReadBackHasTheSheetSizeAndItsSixColours) {
   QSet<QRgb> colours;
   for (int y = 0; y < back.height(); ++y)
     for (int x = 0; x < back.width(); ++x) colours.insert(back.pixel(x, y) & 0xFFFFFF);
+  // Exactly the sheet's six colours, text included: a GIF can hold them.
+  QSet<QRgb> six;
   for (Rgb c : {plans::kSheetWhite, plans::kSheetNavy, plans::kSheetMaroon, plans::kSheetGreen,
-                plans::kSheetBlue, plans::kLegGreen}) {
-    EXPECT_TRUE(colours.contains(qRgb(c.r, c.g, c.b) & 0xFFFFFF))
-        << c.r << "," << c.g << "," << c.b;
-  }
+                plans::kSheetBlue, plans::kLegGreen})
+    six.insert(qRgb(c.r, c.g, c.b) & 0xFFFFFF);
+  EXPECT_EQ(colours, six);
 }
 
 TEST(SheetBitmap, SheetIsTheSameSizeWhateverItsContents) {
