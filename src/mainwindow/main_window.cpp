@@ -45,6 +45,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
     panel->setAlignment(Qt::AlignCenter);
     panel->setTextFormat(Qt::PlainText);
   }
+  // The fixed line is cut at the window's edge rather than widening it.
+  statusPanels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   StatusBar1->addWidget(statusPanels_[0]);
   StatusBar1->addWidget(statusPanels_[1], 1);
   setStatusBar(StatusBar1);

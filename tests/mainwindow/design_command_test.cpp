@@ -109,6 +109,21 @@ TEST_F(DesignTest, FailureInsideTheComputationLeavesTheImage) {
   EXPECT_EQ(TestPlatform().messages.back().text, "'2.5' is not a valid integer value.");
 }
 
+TEST_F(DesignTest, ZeroSidesThroughTableLayoutFailsWithoutTheSideCheck) {
+  OpenMenu("PreSettings1");
+  TypeInto(Combo(1), "0");
+  try {
+    Item("TableLayout1")->trigger();
+    ADD_FAILURE() << "no failure";
+  } catch (const DesignError& e) {
+    EXPECT_STREQ(e.what(), "Floating point division by zero");
+  }
+  EXPECT_TRUE(Messages(FakePlatform::MessageKind::information).empty());
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_EQ(Status(), "Custom Design Patio Table");  // the view was not drawn
+  EXPECT_TRUE(form->Image().Bitmap().isNull());
+}
+
 TEST_F(DesignTest, AfterAnEditDesignComputesThePanel) {
   TestPlatform().randomAnswers = {4242};
   Edit(1)->setFocus();
