@@ -5,22 +5,13 @@
 #include "measures/angles.h"
 #include "measures/number_text.h"
 #include "plans/plan_parts.h"
+#include "plans/sheet_canvas_ops.h"
 #include "views/conventions.h"
 #include "views/drawing_number.h"
 
 namespace tavolux::plans {
 
 namespace {
-
-void Text(Canvas& c, DrawNum x, DrawNum y, const std::string& text) { c.TextOut(Rounded(x), Rounded(y), text); }
-void Vertical(Canvas& c, DrawNum x, DrawNum y1, DrawNum y2) {
-  c.MoveTo(Rounded(x), Rounded(y1));
-  c.LineTo(Rounded(x), Rounded(y2));
-}
-void Horizontal(Canvas& c, DrawNum x1, DrawNum x2, DrawNum y) {
-  c.MoveTo(Rounded(x1), Rounded(y));
-  c.LineTo(Rounded(x2), Rounded(y));
-}
 
 // The heading and the board lines of one deck ring, outermost board first;
 // the working lengths are local, so the outer side keeps its computed value.
@@ -66,9 +57,9 @@ void DeckingPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle st
   const double Y = dr.cursorY;
 
   // The long edge with its dimension line.
-  Vertical(c, xB, Y, Y + L);
-  Vertical(c, xB + f, Y, Y + L);
-  Horizontal(c, xB, xB + f, Y + Fixed(0.5) * L);
+  VerticalLine(c, xB, Y, Y + L);
+  VerticalLine(c, xB + f, Y, Y + L);
+  HorizontalLine(c, xB, xB + f, Y + Fixed(0.5) * L);
   Text(c, xC, Y, " Long ");
   // The member, both ends cut at the deck angle.
   const DrawNum top = Y + Fixed(1.5) * L;
@@ -87,8 +78,8 @@ void DeckingPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle st
   const double below = Y + 2 * L + dp;
   Text(c, xA + sb / 2, below, "(SB)");
   Text(c, xB + f + sb, below, "(SB)");
-  for (double x : {xB, xB + sb, xB + f, xB + f - sb}) Vertical(c, x, below, Y + 3 * L + dp);
-  Horizontal(c, xB + sb, xB + f - sb, Y + 2.5 * L + dp);
+  for (double x : {xB, xB + sb, xB + f, xB + f - sb}) VerticalLine(c, x, below, Y + 3 * L + dp);
+  HorizontalLine(c, xB + sb, xB + f - sb, Y + 2.5 * L + dp);
   Text(c, xC, below, " Short ");
   dr.cursorY = Y + 3.5 * L + dp;
 

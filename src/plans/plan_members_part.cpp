@@ -7,6 +7,7 @@
 #include "measures/number_text.h"
 #include "plans/plan_parts.h"
 #include "plans/plan_texts.h"
+#include "plans/sheet_canvas_ops.h"
 #include "views/conventions.h"
 #include "views/drawing_number.h"
 
@@ -20,18 +21,11 @@ struct MemberContext {
   int L;
   double S, X0, t, r, p;
 
-  void Vertical(DrawNum x, DrawNum y1, DrawNum y2) {
-    c.MoveTo(Rounded(x), Rounded(y1));
-    c.LineTo(Rounded(x), Rounded(y2));
-  }
-  void Horizontal(DrawNum x2, DrawNum y) {
-    c.MoveTo(Rounded(X0), Rounded(y));
-    c.LineTo(Rounded(x2), Rounded(y));
-  }
-  void Text(DrawNum x, DrawNum y, const std::string& text) { c.TextOut(Rounded(x), Rounded(y), text); }
-  void BoltHole(DrawNum cx, DrawNum cy) {
-    c.Ellipse(Rounded(cx - r), Rounded(cy - r), Rounded(cx + r), Rounded(cy + r));
-  }
+  void Vertical(DrawNum x, DrawNum y1, DrawNum y2) { VerticalLine(c, x, y1, y2); }
+  // A dimension line from the members' left edge X0.
+  void Horizontal(DrawNum x2, DrawNum y) { HorizontalLine(c, X0, x2, y); }
+  void Text(DrawNum x, DrawNum y, const std::string& text) { plans::Text(c, x, y, text); }
+  void BoltHole(DrawNum cx, DrawNum cy) { Circle(c, cx, cy, r); }
   std::string LegAngleAndSize(double width) {
     return tavolux::AngleText(state.design.legAngle) + kDegreeSign + " ( " +
            MemberSize(state, width);
@@ -58,8 +52,7 @@ void SupportBlock(MemberContext& mc, Support which) {
   const double Y = cursorY;
   mc.Vertical(X0, Y, Y + L);
   mc.Vertical(holeX, Y - L, Y);
-  mc.c.MoveTo(Rounded(holeX), Rounded(Y - L / 2.0));
-  mc.c.LineTo(Rounded(endX), Rounded(Y - L / 2.0));
+  HorizontalLine(mc.c, holeX, endX, Y - L / 2.0);
   mc.Text(textX, Y - L, " Hole Set Back is  " + Length(mc.state, (len - h).value()));
   mc.Vertical(endX, Y - L, Y + L);
   mc.Horizontal(endX, Y + L / 2.0);

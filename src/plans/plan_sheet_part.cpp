@@ -9,6 +9,7 @@
 #include "measures/number_text.h"
 #include "plans/plan_parts.h"
 #include "plans/plan_texts.h"
+#include "plans/sheet_canvas_ops.h"
 #include "views/conventions.h"
 #include "views/drawing_number.h"
 
@@ -19,7 +20,9 @@ namespace {
 // Pixels per foot: three corner radii, the margin and two line pitches
 // strictly inside the usable width, the scale keeping its fraction.
 double ScaleSearch(const SheetMetrics& m, double cornerRadius) {
-  if (!(cornerRadius > 0)) return 0;  // nothing to fit: a design never computed
+  // Without a positive radius (a record never computed) there is nothing to
+  // fit, and the search would not end.
+  if (!(cornerRadius > 0)) return 0;
   const DrawNum R = Fixed(cornerRadius);
   double S = (3.0 * m.Wu / R).value();
   auto width = [&](int pitches) { return m.M + 3 * R * S + pitches * m.L; };
@@ -36,13 +39,6 @@ std::string AreaText(const DesignState& state, double squareFeet) {
   return FormatFixed(SquareFeetToSquareMetres(static_cast<float>(squareFeet)), 6, 2) + " m" +
          kSuperscriptTwo;
 }
-
-void MoveTo(Canvas& c, DrawNum x, DrawNum y) { c.MoveTo(Rounded(x), Rounded(y)); }
-void LineTo(Canvas& c, DrawNum x, DrawNum y) { c.LineTo(Rounded(x), Rounded(y)); }
-void Rect(Canvas& c, DrawNum x1, DrawNum y1, DrawNum x2, DrawNum y2) {
-  c.Rectangle(Rounded(x1), Rounded(y1), Rounded(x2), Rounded(y2));
-}
-void Text(Canvas& c, DrawNum x, DrawNum y, const std::string& text) { c.TextOut(Rounded(x), Rounded(y), text); }
 
 }  // namespace
 
@@ -270,12 +266,8 @@ void SheetPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle styl
   LineTo(c, xL - w, Y0);
 
   // 10: the leg bolt holes, one inch across.
-  auto boltHole = [&](DrawNum cx, DrawNum cy) {
-    c.Ellipse(Rounded(cx - S / 24), Rounded(cy - S / 24), Rounded(cx + S / 24),
-              Rounded(cy + S / 24));
-  };
-  boltHole(X0 + Fixed(d.tableLegHole) * S, Y0 + tss / 2 * S);
-  boltHole(X0 + Fixed(d.seatLegHole) * S, yT + sss / 2 * S);
+  Circle(c, X0 + Fixed(d.tableLegHole) * S, Y0 + tss / 2 * S, S / 24);
+  Circle(c, X0 + Fixed(d.seatLegHole) * S, yT + sss / 2 * S, S / 24);
 }
 
 }  // namespace tavolux::plans
