@@ -2,12 +2,23 @@
 
 #include <QPrinter>
 #include <stdexcept>
+#include <string>
 
 #include "design/compute_design.h"
 #include "plans/printed_page.h"
 #include "platform/platform.h"
 
 namespace tavolux {
+namespace {
+
+// The reason a print job failed, as the user can act on it.
+std::string PrintFailure(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return QString("Cannot create file \"%1\"").arg(printer.outputFileName()).toStdString();
+  return QString("The printer \"%1\" could not print the page").arg(printer.printerName()).toStdString();
+}
+
+}  // namespace
 
 bool RunPrintCommand(DesignState& state, const PanelTexts& panel, int clientWidth,
                      int clientHeight, std::string_view statusText, Platform& platform,
@@ -15,9 +26,8 @@ bool RunPrintCommand(DesignState& state, const PanelTexts& panel, int clientWidt
   ComputeDesign(state, panel, clientWidth, clientHeight);
   if (!platform.RunPrintDialog(printer)) return false;
 
-  if (!PaintPrintedPage(state, printer, statusText))
-    throw std::runtime_error("The printer could not print the page");
-  if (printer.printerState() == QPrinter::Error) throw std::runtime_error("The print job failed");
+  if (!PaintPrintedPage(state, printer, statusText) || printer.printerState() == QPrinter::Error)
+    throw std::runtime_error(PrintFailure(printer));
   return true;
 }
 

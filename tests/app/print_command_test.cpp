@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 #include "design_fixture.h"
 #include "pdf_reading.h"
@@ -73,6 +74,17 @@ TEST_F(PrintCommandTest, PrintsOnePageOfThePanelAsItIsNow) {
   EXPECT_TRUE(second.contains(QRegularExpression("Table Height:\\s+2'- 9 1/2\"")))
       << second.toStdString();
   EXPECT_EQ(plans.SheetImage(), sheet);  // the Plans window keeps its sheet
+}
+
+TEST_F(PrintCommandTest, UnwritablePrintFileIsAFailureNotASuccess) {
+  const QString pdf = PathIn("no such folder/page.pdf");
+  try {
+    Print(PresetPanel(kOctagonAdultPreset), pdf, kOctagonAdultPreset.statusText);
+    FAIL() << "printing into a missing folder reported success";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + pdf.toStdString() + "\"");
+  }
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace
