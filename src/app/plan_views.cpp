@@ -1,6 +1,7 @@
 #include "app/plan_views.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
