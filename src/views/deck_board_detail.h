@@ -2,7 +2,9 @@
 // The seat detail and table-top detail views: the cutting diagram of every
 // deck board of one side of a ring, outermost board first, one row per board
 // with the long side A above the outline and the short side B and end offset
-// below it.  Both draw the design as last computed.
+// below it.  Both draw the design as last computed.  A ring with no boards
+// (a count below 1) shows only the frame and the title; at most
+// kMaxDrawnBoards rows are drawn.
 #include "canvas/canvas.h"
 #include "design/design_state.h"
 #include "views/conventions.h"
