@@ -76,10 +76,17 @@ void TForm1::RunPreset(const PresetDesign& preset) {
   Enable(Print1, true);
   state_.designTitle = preset.title;
   state_.presetRunning = true;
-  for (const ControlText& box : PresetPanelTexts(preset))
-    SetPanelText(box.first, std::string(box.second));
-  Panel2->hide();
-  DrawLayoutView();
+  // An echo of a row whose other box still holds a text that is no number
+  // fails while the boxes are filled; the flag must not outlive the command.
+  try {
+    for (const ControlText& box : PresetPanelTexts(preset))
+      SetPanelText(box.first, std::string(box.second));
+    Panel2->hide();
+    DrawLayoutView();
+  } catch (...) {
+    state_.presetRunning = false;
+    throw;
+  }
   state_.presetRunning = false;
 }
 

@@ -175,6 +175,24 @@ TEST_F(DesignTest, EveryPresetFillsThePanelKeepsItsTickAndDraws) {
   EXPECT_TRUE(TestPlatform().messages.empty());
 }
 
+TEST_F(DesignTest, PresetFailingOnALeftoverTextEndsItsRun) {
+  TypeInto(Edit(4), "6");
+  TypeInto(Edit(5), "x");  // the row's echo fails; "x" stays in the box
+  // Filling Edit4 echoes the row, which reads the "x".
+  EXPECT_THROW(Item("N5SidePentagonAdultTable1")->trigger(), DesignError);
+  EXPECT_FALSE(form->State().presetRunning);
+  EXPECT_EQ(Edit(5)->text(), "x");
+  // The next custom design builds its own title.
+  Item("Design1")->trigger();
+  TypeInto(Edit(5), "8");
+  ClickDesign();
+  EXPECT_EQ(form->State().designTitle, "5 Side (Pentagon)  Patio Table");
+  // The same preset picked again fills the rest.
+  Item("N5SidePentagonAdultTable1")->trigger();
+  EXPECT_EQ(form->State().designTitle, "5 Side Pentagon Adult Table");
+  EXPECT_DOUBLE_EQ(form->State().design.tableArea, 13.9315);
+}
+
 TEST_F(DesignTest, RedesignAfterAPresetComputesTheSameTexts) {
   Item("N6SideHexagonAdultTable1")->trigger();
   const double area = form->State().design.tableArea;
