@@ -78,6 +78,49 @@ TEST(PlanSheet, TitleLineAndSectionOrigin) {
   EXPECT_EQ(TextStarting(canvas.ops(), "Seat Deck Thickness:  ").points[0], (Point{375, 98}));
 }
 
+TEST(PlanSheet, SectionOfTheOctagon) {
+  // Expected pixels worked out apart from this code, from the octagon's record
+  // (overall corner radius 3.202 ft, leg angle 29.4546 degrees).
+  DesignState state = Computed(Octagon());
+  RecordingCanvas canvas;
+  DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  EXPECT_NEAR(state.drawing.drawScale, 58.39163023110552, 1e-9);
+  const auto ops = Stated(canvas.ops());
+  auto at = [](Kind kind, int x, int y) {
+    CanvasOp op;
+    op.kind = kind;
+    op.points = {{x, y}};
+    return op;
+  };
+  auto same = [](const CanvasOp& a, const CanvasOp& b) {
+    return a.kind == b.kind && a.points == b.points;
+  };
+  // The table support: open outline, then the bottom edge up to the leg.
+  const std::vector<CanvasOp> support = {at(Kind::moveTo, 477, 87), at(Kind::lineTo, 477, 75),
+                                         at(Kind::lineTo, 590, 75), at(Kind::lineTo, 583, 87),
+                                         at(Kind::moveTo, 477, 87), at(Kind::lineTo, 564, 87)};
+  // The leg in leg green, then its two bolt holes.
+  const std::vector<CanvasOp> leg = {at(Kind::moveTo, 576, 75), at(Kind::lineTo, 653, 212),
+                                     at(Kind::lineTo, 634, 212), at(Kind::lineTo, 557, 75)};
+  auto find = [&](const std::vector<CanvasOp>& run) {
+    for (size_t i = 0; i + run.size() <= ops.size(); ++i) {
+      bool all = true;
+      for (size_t k = 0; k < run.size() && all; ++k) all = same(ops[i + k], run[k]);
+      if (all) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int supportAt = find(support);
+  ASSERT_GE(supportAt, 0);
+  EXPECT_EQ(ops[supportAt].pen.colour, plans::kSheetGreen);
+  const int legAt = find(leg);
+  ASSERT_GE(legAt, 0);
+  EXPECT_EQ(ops[legAt].pen.colour, plans::kLegGreen);
+  const CanvasOp& hole = ops.at(legAt + 4);
+  EXPECT_EQ(hole.kind, Kind::ellipse);
+  EXPECT_EQ(hole.points, (std::vector<Point>{{568, 79}, {572, 84}}));
+}
+
 TEST(PlanSheet, PlanHasTwoOutlinesPerBoardOnOneCentre) {
   struct Case {
     const char* tableBoards;
