@@ -188,6 +188,26 @@ TEST_F(MenuTest, AboutShowsTheBoxModallyThenNamesIt) {
   EXPECT_EQ(TestPlatform().beeps, 1);
 }
 
+TEST_F(MenuTest, FileCommandsReachTheirWork) {
+  TestPlatform().printDialogAccepts = false;
+  plans->BitBtn3Click();  // the Plans window's Print: File > Print is still disabled
+  EXPECT_EQ(TestPlatform().printDialogs, 0);
+  ClickDesign();
+  plans->BitBtn3Click();
+  Item("Print1")->trigger();
+  Item("Print2")->trigger();
+  EXPECT_EQ(TestPlatform().printDialogs, 3);
+
+  TestPlatform().fileAnswers = {std::nullopt, std::nullopt};
+  Item("SaveAsBitmap1")->trigger();
+  Item("ConvertBitmaptoGIF1")->trigger();
+  ASSERT_EQ(TestPlatform().fileDialogs.size(), 2u);
+  EXPECT_TRUE(TestPlatform().fileDialogs[0].save);
+  EXPECT_EQ(TestPlatform().fileDialogs[0].options.suggestedName, "Octagon Adult Table");
+  EXPECT_FALSE(TestPlatform().fileDialogs[1].save);
+  EXPECT_FALSE(plans->isVisible());
+}
+
 TEST_F(MenuTest, PrintSetupAndExit) {
   TestPlatform().printerSetupAccepts = false;
   Item("PrintSetup1")->trigger();
