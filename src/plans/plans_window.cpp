@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "design/compute_design.h"
@@ -75,8 +76,7 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
   content_ = new QWidget;
   content_->setAutoFillBackground(true);
   content_->setPalette(white);
-  const int contentHeight = kSpacerPlace.bottom() + 1;
-  content_->setMinimumSize(std::max(kSheetWidth, kGoBackButtonPlace.right() + 1), contentHeight);
+  content_->setMinimumSize(std::max(kSheetWidth, kGoBackButtonPlace.right() + 1), kScrollHeight);
   content_->installEventFilter(this);
   scroller_->setWidget(content_);
 
@@ -99,11 +99,6 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
   Image1 = new SheetView(sheet_, content_);
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, kButtonBarHeight, kSheetWidth, kSheetHeight);
-
-  BitBtn5 = new QPushButton(content_);
-  BitBtn5->setObjectName("BitBtn5");
-  BitBtn5->setGeometry(kSpacerPlace);
-  BitBtn5->setFocusPolicy(Qt::NoFocus);
 }
 
 void TForm5::RunDrawPlans(const PanelTexts& panel, int clientWidth, int clientHeight,

@@ -78,7 +78,6 @@ class TForm5 : public QWidget {
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
   QPushButton* BitBtn3 = nullptr;
-  QPushButton* BitBtn5 = nullptr;
   QWidget* Image1 = nullptr;
 };
 
