@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -79,10 +80,18 @@ void TForm1::ConnectPanelHandlers() {
   connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 
   // The Design button is the window's default button: Return presses it
-  // unless another button has the focus, which it then presses.
+  // unless another button has the focus, which it then presses, or the menu
+  // bar is being worked with the keys, which then takes it.
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, this, [this] {
+    connect(shortcut, &QShortcut::activated, this, [this, key, shortcut] {
+      if (menuBar()->hasFocus()) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        shortcut->setEnabled(false);  // the key goes to the menu bar, not here again
+        QApplication::sendEvent(menuBar(), &press);
+        shortcut->setEnabled(true);
+        return;
+      }
       if (!Panel2->isVisible()) return;
       auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
       (focused ? focused : BitBtn4)->click();

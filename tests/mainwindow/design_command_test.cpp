@@ -256,6 +256,14 @@ TEST_F(DesignTest, ReturnPressesDesignOnlyWhileThePanelShows) {
   Item("SupportDetail1")->trigger();
   PressReturn();
   EXPECT_EQ(Status(), "Support Detail");
+  // The menu bar worked with the keys takes it.
+  Item("Design1")->trigger();
+  form->SetStatusText("");
+  form->menuBar()->setFocus();
+  form->menuBar()->setActiveAction(Item("Design1"));
+  QTest::keyClick(form->menuBar(), Qt::Key_Return);
+  EXPECT_TRUE(Panel()->isVisible());
+  EXPECT_EQ(Status(), "Design Panel");  // Design Form ran, not Design
   // A focused button takes the key itself.
   Item("Design1")->trigger();
   Find<QPushButton>("BitBtn1")->setFocus();
