@@ -15,6 +15,7 @@
 #include "design/presets.h"
 #include "mainwindow/image_view.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/qt_text.h"
 #include "mainwindow/widget_colours.h"
 #include "mainwindow/window_style.h"
 
@@ -30,10 +31,6 @@ class FixedHeightItemDelegate : public QStyledItemDelegate {
     return {QStyledItemDelegate::sizeHint(option, index).width(), kComboItemHeight};
   }
 };
-
-QString Name(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
 
 // A label that sizes itself to its text, its top-left at (x, y).
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
@@ -261,10 +258,10 @@ void TForm1::BuildLengthFrame() {
 void TForm1::SetPanelText(std::string_view control, const std::string& text) {
   const QString value = QString::fromStdString(text);
   if (control.starts_with("Edit")) {
-    findChild<QLineEdit*>(Name(control))->setText(value);
+    findChild<QLineEdit*>(QtText(control))->setText(value);
     return;
   }
-  auto* combo = findChild<QComboBox*>(Name(control));
+  auto* combo = findChild<QComboBox*>(QtText(control));
   const int index = combo->findText(value);
   if (index >= 0) combo->setCurrentIndex(index);
   combo->setEditText(value);

@@ -11,19 +11,16 @@
 
 #include "mainwindow/help_notes.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/qt_text.h"
 
 namespace tavolux {
 
 namespace {
 
-QString Caption(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
-
 template <typename Owner>
 QAction* AddItem(Owner* owner, std::string_view name, std::string_view caption) {
-  QAction* item = owner->addAction(Caption(caption));
-  item->setObjectName(Caption(name));
+  QAction* item = owner->addAction(QtText(caption));
+  item->setObjectName(QtText(name));
   return item;
 }
 

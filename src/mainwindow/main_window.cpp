@@ -12,6 +12,7 @@
 
 #include "assets/asset_paths.h"
 #include "mainwindow/image_view.h"
+#include "mainwindow/qt_text.h"
 #include "mainwindow/window_style.h"
 #include "measures/date_text.h"
 #include "platform/platform.h"
@@ -83,9 +84,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 QString TForm1::BoxText(std::string_view control) const {
-  const QString name = QString::fromLatin1(control.data(), static_cast<int>(control.size()));
-  if (control.starts_with("Edit")) return findChild<QLineEdit*>(name)->text();
-  return findChild<QComboBox*>(name)->currentText();
+  if (control.starts_with("Edit")) return findChild<QLineEdit*>(QtText(control))->text();
+  return findChild<QComboBox*>(QtText(control))->currentText();
 }
 
 PanelTexts TForm1::ReadPanel() const {
@@ -106,11 +106,11 @@ QPrinter& TForm1::Printer() {
 }
 
 QAction* TForm1::MenuItem(std::string_view itemName) const {
-  return findChild<QAction*>(QString::fromLatin1(itemName.data(), static_cast<int>(itemName.size())));
+  return findChild<QAction*>(QtText(itemName));
 }
 
 QLabel* TForm1::LabelNamed(std::string_view name) const {
-  return findChild<QLabel*>(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+  return findChild<QLabel*>(QtText(name));
 }
 
 bool TForm1::MenuItemEnabled(std::string_view itemName) const {
