@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <cstdint>
+#include <limits>
 
 namespace tavolux {
 
@@ -43,45 +44,55 @@ std::int64_t DeclaredLength(const QByteArray& bytes) {
   if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields) {
     if (width <= 0) return 0;
     const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
+    if (height > 0 && rowBytes > (std::numeric_limits<std::int64_t>::max() - pixelOffset) / height)
+      return std::numeric_limits<std::int64_t>::max();
     return pixelOffset + rowBytes * height;
   }
   if (compression == kRle8 || compression == kRle4) return pixelOffset + imageSize;
   return 0;
 }
 
-QString CannotRead(const QString& path, const QString& why) {
-  return QStringLiteral("The bitmap \"%1\" cannot be read: %2").arg(path, why);
-}
-
 }  // namespace
 
-bool LoadBitmapFile(const QString& path, QImage& bitmap, QString& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = CannotRead(path, file.errorString());
-    return false;
-  }
-  QByteArray bytes = file.readAll();
-  file.close();
+bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why) {
   // The reader fills the missing rows of a cut-off file with black and calls
   // it a success: a truncated file is refused here instead.
   const std::int64_t declared = DeclaredLength(bytes);
   if (declared > bytes.size()) {
-    error = CannotRead(path, QStringLiteral("the file is cut short (%1 of its %2 bytes)")
-                                 .arg(bytes.size())
-                                 .arg(declared));
+    why = QStringLiteral("the file is cut short (%1 of its %2 bytes)").arg(bytes.size()).arg(declared);
     return false;
   }
-  QBuffer buffer(&bytes);
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
   QImageReader reader(&buffer, "bmp");
   reader.setAutoDetectImageFormat(false);
   QImage image;
   if (!reader.read(&image) || image.isNull()) {
-    error = CannotRead(path, reader.errorString());
+    why = reader.errorString();
     return false;
+  }
+  // A palette shorter than the pixel depth allows leaves some pixel values
+  // without a colour, which Qt then reads differently in different places:
+  // such pixels are black.
+  if (image.depth() <= 8 && image.colorCount() < (1 << image.depth())) {
+    QList<QRgb> table = image.colorTable();
+    table.resize(1 << image.depth(), qRgb(0, 0, 0));
+    image.setColorTable(table);
   }
   bitmap = std::move(image);
   return true;
+}
+
+bool LoadBitmapFile(const QString& path, QImage& bitmap, QString& error) {
+  QFile file(path);
+  QString why;
+  if (!file.open(QIODevice::ReadOnly)) {
+    why = file.errorString();
+  } else if (DecodeBitmap(file.readAll(), bitmap, why)) {
+    return true;
+  }
+  error = QStringLiteral("The bitmap \"%1\" cannot be read: %2").arg(path, why);
+  return false;
 }
 
 QRgb TransparentColourOf(const QImage& bitmap) {

@@ -1,7 +1,6 @@
 #include "export/gif_palette.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 namespace tavolux {
 
@@ -14,13 +13,21 @@ QImage AsRgb32(const QImage& image) {
   return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// One bit for each of the 2^24 colours: the count costs 2 MB whatever the size.
 int CountDistinct(const QImage& rgb) {
-  std::unordered_set<QRgb> seen;
+  std::vector<std::uint64_t> seen(std::size_t(1) << 18, 0);
+  int count = 0;
   for (int y = 0; y < rgb.height(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) seen.insert(row[x] & RGB_MASK);
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QRgb colour = row[x] & RGB_MASK;
+      std::uint64_t& word = seen[colour >> 6];
+      const std::uint64_t bit = std::uint64_t(1) << (colour & 63);
+      count += (word & bit) == 0;
+      word |= bit;
+    }
   }
-  return static_cast<int>(seen.size());
+  return count;
 }
 
 }  // namespace

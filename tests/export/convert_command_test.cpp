@@ -138,6 +138,9 @@ TEST(ConvertBitmapFileTest, UnreadableBitmapsGiveTheLoadersMessageAndNoFile) {
   for (const Case& c : {Case{"empty", {}}, Case{"header-only", valid.left(54)},
                         Case{"truncated", valid.left(valid.size() / 2)},
                         Case{"corrupt-header", QByteArray("BM") + QByteArray(60, '\xff')},
+                        // 2^31-1 pixels square declared in a 62-byte file.
+                        Case{"huge-header", valid.left(18) + QByteArray("\xff\xff\xff\x7f\xff\xff\xff\x7f", 8) +
+                                                valid.mid(26, 36)},
                         Case{"png-named-bmp", png}}) {
     SCOPED_TRACE(c.name);
     const QString path = dir.filePath(QString::fromLatin1(c.name) + ".bmp");

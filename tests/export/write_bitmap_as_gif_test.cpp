@@ -135,6 +135,23 @@ TEST_F(WriteBitmapAsGifTest, BitmapFilesOfEachDepthConvertExactly) {
   }
 }
 
+TEST_F(WriteBitmapAsGifTest, PixelsBeyondAShortPaletteAreBlackEverywhere) {
+  // A one-bit bitmap whose palette names only colour 0 (black), with pixels
+  // of value 1.
+  const QByteArray bytes = QByteArray::fromBase64(
+      "Qk1WAAAAAAAAAD4AAAAoAAAABgAAAAoAAAABAAEAAAAAAAAAAAAAAAoAAAABAAEAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"
+      "AAAAAAAAAIAAAAAAAAAAD2IRAPX1JPX19QAAIAAAAAAAAAAAAAAA");
+  QImage bitmap;
+  QString why;
+  ASSERT_TRUE(DecodeBitmap(bytes, bitmap, why)) << why.toStdString();
+  for (QRgb p : PixelsOf(bitmap)) ASSERT_EQ(p, qRgb(0, 0, 0));
+  const QString gif = Path("short-palette.gif");
+  ASSERT_TRUE(WriteBitmapAsGif(gif, bitmap, false, false, 0).Written());
+  const auto decoded = DecodeGifFile(gif);
+  ASSERT_TRUE(decoded.ok);
+  EXPECT_EQ(decoded.pixels, PixelsOf(bitmap));
+}
+
 TEST_F(WriteBitmapAsGifTest, BitmapsNoGifCanHoldWriteNothing) {
   struct Case {
     QImage image;
