@@ -25,7 +25,7 @@ constexpr int kFewestSides = 3;
 
 void TForm1::BitBtn4Click() {
   Enable(DrawPlans3, true);
-  if (presetItems_[3]->isChecked()) {
+  if (PresetItem(kOctagonAdultPreset)->isChecked()) {
     N8SideOctagonAdultTable1Click();
     return;
   }
@@ -63,14 +63,17 @@ void TForm1::DrawLayoutView() {
   });
 }
 
+QAction* TForm1::PresetItem(const PresetDesign& preset) const {
+  return presetItems_[static_cast<std::size_t>(&preset - kPresetDesigns.data())];
+}
+
 void TForm1::TickPreset(QAction* item) {
   for (QAction* preset : presetItems_) preset->setChecked(preset == item);
   CustomDesignTable1->setChecked(item == CustomDesignTable1);
 }
 
 void TForm1::RunPreset(const PresetDesign& preset) {
-  const std::size_t index = static_cast<std::size_t>(&preset - kPresetDesigns.data());
-  TickPreset(presetItems_[index]);
+  TickPreset(PresetItem(preset));
   SetStatusText(std::string(preset.statusText));
   Enable(Print2, true);
   Enable(Print1, true);

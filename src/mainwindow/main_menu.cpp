@@ -59,7 +59,9 @@ void TForm1::BuildMainMenu() {
 
   PreSettings1 = AddMenu(bar, "PreSettings1", "Pre-&Settings");
   for (std::size_t i = 0; i < kPresetDesigns.size(); ++i) {
-    if (i == 4) AddSeparator(PreSettings1, "N2");
+    if (i > 0 && kPresetDesigns[i].adult != kPresetDesigns[i - 1].adult)
+      AddSeparator(PreSettings1, "N2");  // the children's tables below the adults'
+
     presetItems_[i] = AddItem(PreSettings1, kPresetDesigns[i].menuItem, kPresetDesigns[i].caption);
   }
   AddSeparator(PreSettings1, "N7");
@@ -117,7 +119,7 @@ void TForm1::BuildMainMenu() {
     item->setCheckable(true);
   for (QAction* item : presetItems_) item->setCheckable(true);
   TableLayout1->setChecked(true);
-  presetItems_[3]->setChecked(true);
+  PresetItem(kOctagonAdultPreset)->setChecked(true);
 
   // Initial states.
   for (const char* item : {"DrawPlans1", "SaveAsBitmap1", "Print2", "DrawPlans3", "DesignPanel1",

@@ -163,6 +163,8 @@ class TForm1 : public QMainWindow, public ViewHost {
   void SetPanelText(std::string_view control, const std::string& text);
   void SetUnitButtons(QRadioButton* chosen, QRadioButton* other);
   void TickView(QAction* item);
+  // The menu item of a preset of kPresetDesigns.
+  QAction* PresetItem(const PresetDesign& preset) const;
   void TickPreset(QAction* item);
   void Enable(QAction* item, bool enabled);
   void SetViewItemsEnabled(bool enabled);
