@@ -29,6 +29,7 @@ constexpr const char* kEnabledProperty = "menuItemEnabled";
 }  // namespace
 
 TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+  InstallControlFontStandIn();
   setObjectName("Form1");
   setGeometry(kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight);
   setFont(ControlFont(kWindowFontPixels, false));

@@ -32,10 +32,14 @@ inline constexpr int kDesignedWidth = 648;
 inline constexpr int kDesignedHeight = 460;
 inline constexpr int kStatusBarHeight = 19;
 
-// A control font of the given pixel size.
-inline QFont ControlFont(int pixels, bool bold, bool underline = false) {
+// Makes the stand-in serve wherever the control font is asked for.
+inline void InstallControlFontStandIn() {
   QFont::insertSubstitution(QString::fromLatin1(kControlFontName),
                             QString::fromLatin1(kControlFontStandIn));
+}
+
+// A control font of the given pixel size.
+inline QFont ControlFont(int pixels, bool bold, bool underline = false) {
   QFont font(QString::fromLatin1(kControlFontName));
   font.setPixelSize(pixels);
   font.setBold(bold);

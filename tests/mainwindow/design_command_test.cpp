@@ -256,6 +256,11 @@ TEST_F(DesignTest, ReturnPressesDesignOnlyWhileThePanelShows) {
   Item("SupportDetail1")->trigger();
   PressReturn();
   EXPECT_EQ(Status(), "Support Detail");
+  // The keypad's Enter is a Return too.
+  Item("DesignPanel1")->trigger();
+  Edit(7)->setFocus();
+  QTest::keyClick(Edit(7), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(Panel()->isVisible());
   // The menu bar worked with the keys takes it.
   Item("Design1")->trigger();
   form->SetStatusText("");
