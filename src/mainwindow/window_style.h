@@ -39,11 +39,10 @@ inline void InstallControlFontStandIn() {
 }
 
 // A control font of the given pixel size.
-inline QFont ControlFont(int pixels, bool bold, bool underline = false) {
+inline QFont ControlFont(int pixels, bool bold) {
   QFont font(QString::fromLatin1(kControlFontName));
   font.setPixelSize(pixels);
   font.setBold(bold);
-  font.setUnderline(underline);
   return font;
 }
 
