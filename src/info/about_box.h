@@ -1,7 +1,7 @@
 #pragma once
 // TAboutBox: the product's title, version and description, the maker's web
-// address, an owner's notice and the safety warning.  Shown modally; OK (or
-// Enter) closes it.
+// address, an owner's notice and the safety warning.  Shown modally with
+// exec(), which returns when OK (or Enter, or the title bar) has closed it.
 #include <QDialog>
 #include <QStringList>
 
@@ -25,9 +25,6 @@ class TAboutBox : public QDialog {
 
  public:
   explicit TAboutBox(Platform& platform, QWidget* parent = nullptr);
-
-  // Shows the box modally; returns when it has been closed.
-  int ShowModal() { return exec(); }
 
   // Activation: the version text is set.
   void FormActivate();

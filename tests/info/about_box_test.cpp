@@ -86,12 +86,12 @@ TEST_F(AboutBoxTest, ShownModallyTheVersionIsSetAndOkOrEnterCloses) {
     sawVersion = box.Version->text() == "Version 4.2 - Revised Sep 27, 2001";
     QTest::mouseClick(box.OKButton, Qt::LeftButton);
   });
-  EXPECT_EQ(box.ShowModal(), QDialog::Accepted);
+  EXPECT_EQ(box.exec(), QDialog::Accepted);
   EXPECT_TRUE(sawVersion);
   EXPECT_FALSE(box.isVisible());
 
   QTimer::singleShot(0, &box, [&] { QTest::keyClick(&box, Qt::Key_Return); });
-  EXPECT_EQ(box.ShowModal(), QDialog::Accepted);
+  EXPECT_EQ(box.exec(), QDialog::Accepted);
 }
 
 TEST_F(AboutBoxTest, AddressLabelColoursFollowTheMouseAndAClickOpensTheAddress) {
