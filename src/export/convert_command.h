@@ -19,7 +19,7 @@ struct ConvertCommandMemory {
 
 void ConvertBitmapToGifCommand(Platform& platform, ConvertCommandMemory& memory);
 
-// Dialog settings, exposed for the window tests.
+// The filters of the open and save dialogs.
 inline constexpr const char* kBitmapFilter = "Bitmap Image (*.bmp)";
 inline constexpr const char* kGifFilter = "GIF Image (*.gif)";
 
