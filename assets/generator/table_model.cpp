@@ -34,8 +34,6 @@ Solid Beam(QVector3D start, QVector3D end, float across, float deep, QColor colo
   side.normalize();
   const QVector3D up = QVector3D::crossProduct(side, axis).normalized();
   const QVector3D s = side * (across / 2), u = up * (deep / 2);
-  // Seen from the far end looking back, counter-clockwise: the sweep leaves
-  // the base towards `end`.
   return {{start - s - u, start - s + u, start + s + u, start + s - u}, end - start, colour};
 }
 

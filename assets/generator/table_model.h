@@ -14,7 +14,7 @@ namespace tavolux::assets {
 
 // A flat convex polygon swept along a straight direction.
 struct Solid {
-  std::vector<QVector3D> base;  // counter-clockwise seen from the side the sweep leaves
+  std::vector<QVector3D> base;  // corners in order round the polygon
   QVector3D sweep;
   QColor colour;
 };
