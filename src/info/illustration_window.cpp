@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVariant>
 
 #include "assets/asset_paths.h"
 #include "info/info_style.h"
@@ -20,13 +21,17 @@ namespace {
 
 using namespace info_style;
 
-// A picture control showing `image` at its own size, centred in `area`.
-QLabel* Picture(QWidget* parent, const QRect& area, const QImage& image, const char* name) {
+// The resource path of a picture control's picture, until it is decoded.
+constexpr const char* kPicturePathProperty = "picturePath";
+
+// A picture control for the picture at resource `path`, shown at its own
+// size, centred in `area`; the picture itself is decoded on first showing.
+QLabel* Picture(QWidget* parent, const QRect& area, const char* path, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(area);
   label->setAlignment(Qt::AlignCenter);
-  label->setPixmap(QPixmap::fromImage(image));
+  label->setProperty(kPicturePathProperty, QString::fromLatin1(path));
   return label;
 }
 
@@ -58,12 +63,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
       "QTabWidget::pane { border: none; }");
 
   QWidget* photos = AddPicturePage("Photos");
-  Picture(photos, QRect(0, 0, 360, 240), JpegResource(assets::kFrameAssemblyPhoto), "Image1");
-  Picture(photos, QRect(360, 0, 246, 240), JpegResource(assets::kTableParasolPhoto), "Image2");
+  Picture(photos, QRect(0, 0, 360, 240), assets::kFrameAssemblyPhoto, "Image1");
+  Picture(photos, QRect(360, 0, 246, 240), assets::kTableParasolPhoto, "Image2");
   QWidget* angles = AddPicturePage("Angles");
-  Picture(angles, angles->rect(), JpegResource(assets::kSquareDrawing), "Image3");
+  Picture(angles, angles->rect(), assets::kSquareDrawing, "Image3");
   QWidget* tipping = AddPicturePage("Table Tipping");
-  Picture(tipping, tipping->rect(), JpegResource(assets::kTippingDrawing), "Image4");
+  Picture(tipping, tipping->rect(), assets::kTippingDrawing, "Image4");
   PageControl1->setCurrentIndex(0);
 
   BitBtn1 = new QPushButton(QIcon(QString::fromLatin1(assets::kCloseGlyph)), "&Close", this);
@@ -96,6 +101,20 @@ QWidget* TForm2::AddPicturePage(const QString& title) {
   panel->setPalette(white);
   panel->setGeometry(0, 0, kPicturePanelWidth, kPicturePanelHeight);
   return panel;
+}
+
+void TForm2::LoadPictures() {
+  for (QLabel* label : findChildren<QLabel*>()) {
+    const QString path = label->property(kPicturePathProperty).toString();
+    if (path.isEmpty()) continue;
+    label->setPixmap(QPixmap::fromImage(JpegResource(path.toLatin1().constData())));
+    label->setProperty(kPicturePathProperty, QVariant());
+  }
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  LoadPictures();
+  QWidget::showEvent(event);
 }
 
 void TForm2::ShowWithCaption(const QString& caption) {

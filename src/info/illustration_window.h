@@ -23,8 +23,15 @@ class TForm2 : public QWidget {
   // the front (also when it is open already).
   void ShowWithCaption(const QString& caption);
 
+  // Decodes the pictures that are not decoded yet; showing the window does
+  // it, so the program starts without decoding pictures nobody has asked for.
+  void LoadPictures();
+
   QTabWidget* PageControl1 = nullptr;
   QPushButton* BitBtn1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* AddPicturePage(const QString& title);

@@ -38,6 +38,9 @@ TEST(IllustrationWindowTest, PagesPicturesAndCloseButtonAreInPlace) {
     QRect area;
     QSize size;
   };
+  // The pictures are decoded when the window is first shown.
+  EXPECT_TRUE(form.findChild<QLabel*>("Image1")->pixmap().isNull());
+  form.show();
   for (const Picture& p : {Picture{"Image1", {0, 0, 360, 240}, {345, 217}},
                            Picture{"Image2", {360, 0, 246, 240}, {218, 233}},
                            Picture{"Image3", {0, 0, 608, 242}, {428, 206}},
