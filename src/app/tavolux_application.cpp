@@ -1,9 +1,8 @@
 #include "app/tavolux_application.h"
 
 #include <exception>
-#include <string>
 
-#include "design/design_error.h"  // WithFullStop
+#include "platform/handler_guard.h"
 
 namespace tavolux {
 
@@ -13,14 +12,10 @@ TavoluxApplication::TavoluxApplication(int& argc, char** argv, Platform& platfor
 bool TavoluxApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {  // DesignError and every other failure
-    ShowFailure(error.what());
+  } catch (const std::exception& failure) {  // DesignError and every other failure
+    ShowFailure(platform_, failure.what());
   }
   return false;
-}
-
-void TavoluxApplication::ShowFailure(const char* message) {
-  platform_.ShowError(QString::fromStdString(WithFullStop(message)));
 }
 
 }  // namespace tavolux

@@ -1,10 +1,10 @@
 #pragma once
-// The application object of the tavolux program and its one top-level error
-// handler: an exception that leaves any event handler (a DesignError with a
-// conversion or arithmetic message, or any other std::exception) ends only
-// that handler.  Its message, with a full stop appended when missing, is shown
-// in an error box titled with the application title, and the program carries
-// on with the next event.
+// The application object of the tavolux program and the backstop of its
+// failure handling.  Every handler that can fail is connected through the
+// handler guard (platform/handler_guard.h), which shows its failure before
+// it can reach Qt.  A failure that still leaves an event handler unguarded
+// ends only that event: it is shown in the same error box by the same
+// ShowFailure, and the program carries on with the next event.
 #include <QApplication>
 
 #include "platform/platform.h"
@@ -19,8 +19,6 @@ class TavoluxApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  void ShowFailure(const char* message);
-
   Platform& platform_;
 };
 

@@ -187,8 +187,9 @@ void TForm1::BuildDesignPanel() {
   combos_[7] = MakeCombo(Panel2, "ComboBox7", Numbers(1, 6), 234, 296, 40, 24, kEditBlue);
   combos_[8] = MakeCombo(Panel2, "ComboBox8", Numbers(1, 6), 234, 320, 40, 24, kEditBlue);
 
+  // The defaults, before any handler is connected; FormCreate echoes them.
   for (const ControlText& box : DefaultPanelTexts())
-    SetPanelText(box.first, std::string(box.second));
+    WritePanelText(box.first, QString::fromLatin1(box.second.data(), box.second.size()));
 
   // Boxes the Tab key passes over.
   for (int n : {13, 14, 15, 16, 17, 18, 19, 20}) edits_[n]->setFocusPolicy(Qt::ClickFocus);
@@ -257,6 +258,13 @@ void TForm1::BuildLengthFrame() {
 
 void TForm1::SetPanelText(std::string_view control, const std::string& text) {
   const QString value = QString::fromStdString(text);
+  if (control.starts_with("Edit"))
+    SetBoxText(findChild<QLineEdit*>(QtText(control)), value);
+  else
+    WritePanelText(control, value);
+}
+
+void TForm1::WritePanelText(std::string_view control, const QString& value) {
   if (control.starts_with("Edit")) {
     findChild<QLineEdit*>(QtText(control))->setText(value);
     return;

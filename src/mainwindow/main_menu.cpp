@@ -1,6 +1,6 @@
 // The menu bar MainMenu1: every item with its object name, caption, initial
-// state and handler.  Ticks are set by the handlers themselves; items carry no
-// shortcut keys.
+// state and handler, each handler connected through the handler guard.  Ticks
+// are set by the handlers themselves; items carry no shortcut keys.
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
@@ -12,6 +12,7 @@
 #include "mainwindow/help_notes.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/qt_text.h"
+#include "platform/handler_guard.h"
 
 namespace tavolux {
 
@@ -90,7 +91,8 @@ void TForm1::BuildMainMenu() {
     if (note.menuItem == "StrangeLookingDesigns1") AddSeparator(About1, "N4");
     if (note.menuItem == "SuggestedMaterials1") AddSeparator(About1, "N6");
     QAction* item = AddItem(About1, note.menuItem, note.caption);
-    connect(item, &QAction::triggered, this, [this, &note] { ShowHelpNote(note.menuItem); });
+    connect(item, &QAction::triggered, this,
+            Guarded(platform_, [this, &note] { ShowHelpNote(note.menuItem); }));
   }
 
   // Pictures beside the captions.
@@ -130,35 +132,42 @@ void TForm1::BuildMainMenu() {
   N5->setVisible(false);
 
   // Handlers.
-  connect(DrawPlans1, &QAction::triggered, this, &TForm1::DrawPlans1Click);
-  connect(SaveAsBitmap1, &QAction::triggered, this, &TForm1::SaveAsBitmap1Click);
-  connect(ConvertBitmaptoGIF1, &QAction::triggered, this, &TForm1::ConvertBitmaptoGIF1Click);
-  connect(PrintSetup1, &QAction::triggered, this, &TForm1::PrintSetup1Click);
-  connect(Print2, &QAction::triggered, this, &TForm1::Print2Click);
-  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-  connect(Design1, &QAction::triggered, this, &TForm1::DesignPanel2Click);
-  connect(DrawPlans3, &QAction::triggered, this, &TForm1::DrawPlans3Click);
-  connect(PreSettings1, &QMenu::aboutToShow, this, &TForm1::PreSettings1Click);
-  void (TForm1::*const presetCommands[])() = {
-      &TForm1::N5SidePentagonAdultTable1Click,      &TForm1::N6SideHexagonAdultTable1Click,
-      &TForm1::N7SideHeptagonAdultTable1Click,      &TForm1::N8SideOctagonAdultTable1Click,
-      &TForm1::N1Click,                             &TForm1::N6SideHexagonChildrensTable1Click,
-      &TForm1::N7SideHeptagonChildrensTable1Click, &TForm1::N8SideOctagonChildrensTable1Click};
-  for (std::size_t i = 0; i < presetItems_.size(); ++i)
-    connect(presetItems_[i], &QAction::triggered, this, presetCommands[i]);
-  connect(CustomDesignTable1, &QAction::triggered, this, &TForm1::CustomDesignTable1Click);
-  connect(DesignPanel1, &QAction::triggered, this, &TForm1::DesignPanel1Click);
-  connect(DesignPanel2, &QAction::triggered, this, &TForm1::DesignPanel2Click);
-  connect(TableLayout1, &QAction::triggered, this, &TForm1::TableLayout1Click);
-  connect(SupportDetail1, &QAction::triggered, this, &TForm1::SupportDetail1Click);
-  connect(SeatDetail1, &QAction::triggered, this, &TForm1::SeatDetail1Click);
-  connect(TableTopDetail1, &QAction::triggered, this, &TForm1::TableTopDetail1Click);
-  connect(GussetDetail1, &QAction::triggered, this, &TForm1::GussetDetail1Click);
-  connect(DrawPlans2, &QAction::triggered, this, &TForm1::DrawPlans1Click);
-  connect(Print1, &QAction::triggered, this, &TForm1::Print2Click);
-  connect(About1, &QMenu::aboutToShow, this, &TForm1::About1Click);
-  connect(About2, &QAction::triggered, this, &TForm1::About2Click);
-  connect(Illustration1, &QAction::triggered, this, &TForm1::Illustration1Click);
+  using Command = void (TForm1::*)();
+  const std::pair<QAction*, Command> commands[] = {
+      {DrawPlans1, &TForm1::DrawPlans1Click},
+      {SaveAsBitmap1, &TForm1::SaveAsBitmap1Click},
+      {ConvertBitmaptoGIF1, &TForm1::ConvertBitmaptoGIF1Click},
+      {PrintSetup1, &TForm1::PrintSetup1Click},
+      {Print2, &TForm1::Print2Click},
+      {Exit1, &TForm1::Exit1Click},
+      {Design1, &TForm1::DesignPanel2Click},
+      {DrawPlans3, &TForm1::DrawPlans3Click},
+      {presetItems_[0], &TForm1::N5SidePentagonAdultTable1Click},
+      {presetItems_[1], &TForm1::N6SideHexagonAdultTable1Click},
+      {presetItems_[2], &TForm1::N7SideHeptagonAdultTable1Click},
+      {presetItems_[3], &TForm1::N8SideOctagonAdultTable1Click},
+      {presetItems_[4], &TForm1::N1Click},
+      {presetItems_[5], &TForm1::N6SideHexagonChildrensTable1Click},
+      {presetItems_[6], &TForm1::N7SideHeptagonChildrensTable1Click},
+      {presetItems_[7], &TForm1::N8SideOctagonChildrensTable1Click},
+      {CustomDesignTable1, &TForm1::CustomDesignTable1Click},
+      {DesignPanel1, &TForm1::DesignPanel1Click},
+      {DesignPanel2, &TForm1::DesignPanel2Click},
+      {TableLayout1, &TForm1::TableLayout1Click},
+      {SupportDetail1, &TForm1::SupportDetail1Click},
+      {SeatDetail1, &TForm1::SeatDetail1Click},
+      {TableTopDetail1, &TForm1::TableTopDetail1Click},
+      {GussetDetail1, &TForm1::GussetDetail1Click},
+      {DrawPlans2, &TForm1::DrawPlans1Click},
+      {Print1, &TForm1::Print2Click},
+      {About2, &TForm1::About2Click},
+      {Illustration1, &TForm1::Illustration1Click},
+  };
+  for (const auto& [item, command] : commands)
+    connect(item, &QAction::triggered, this, Guarded(platform_, this, command));
+  connect(PreSettings1, &QMenu::aboutToShow, this,
+          Guarded(platform_, this, &TForm1::PreSettings1Click));
+  connect(About1, &QMenu::aboutToShow, this, Guarded(platform_, this, &TForm1::About1Click));
 }
 
 }  // namespace tavolux

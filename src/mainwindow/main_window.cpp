@@ -60,9 +60,11 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
 }
 
 // The controls outlive this part of the window while it is destroyed: no
-// handler may run from their last signals.
+// handler may run from their last signals or events.
 TForm1::~TForm1() {
   for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+  if (plans_) plans_->disconnect(this);
+  if (illustration_) illustration_->removeEventFilter(this);
 }
 
 void TForm1::FormCreate() {

@@ -3,8 +3,9 @@
 // green design panel Panel2 with its live echoes, and the menu bar with every
 // command.  The window owns the one DesignState of the run; every design
 // command reads the panel's 23 captured texts and the window metrics when it
-// runs.  Handlers let DesignError propagate: the application's top-level
-// handler shows it.
+// runs.  Handlers let their failures (DesignError and the like) propagate;
+// every connection to a handler goes through the handler guard
+// (platform/handler_guard.h), which shows the failure's error box.
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
@@ -157,10 +158,16 @@ class TForm1 : public QMainWindow, public ViewHost {
   void BuildMainMenu();
   void ConnectPanelHandlers();
 
+  // The program sets a box's text; when it changes, the box's change
+  // handler runs here, so that its failure ends the caller.
+  void SetBoxText(QLineEdit* box, const QString& text);
   void RowEcho(QLineEdit* box);
   void ShowEcho(std::string_view labelName, double feet);
   void LumberPick(QComboBox* combo, QLineEdit* widthBox);
+  // The program sets a panel control's text, as SetBoxText for a box.
   void SetPanelText(std::string_view control, const std::string& text);
+  // Writes a control's text; before the handlers are connected, none runs.
+  void WritePanelText(std::string_view control, const QString& value);
   void SetUnitButtons(QRadioButton* chosen, QRadioButton* other);
   void TickView(QAction* item);
   // The menu item of a preset of kPresetDesigns.

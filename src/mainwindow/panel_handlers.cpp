@@ -3,10 +3,12 @@
 // and the Return key pressing the Design button.
 //
 // Event rules: an edit box's change handler runs on every text change, also
-// when the program sets the text; a combo box marks the design custom only
-// for the user's typing (textEdited) or picking (activated), never when the
-// program sets its text; any key pressed down in the fifteen length and
-// thickness boxes marks it custom too.
+// when the program sets the text (then called by SetBoxText, not by the box's
+// signal, so that its failure ends the command that set the text); a combo
+// box marks the design custom only for the user's typing (textEdited) or
+// picking (activated), never when the program sets its text; any key pressed
+// down in the fifteen length and thickness boxes marks it custom too.  Every
+// handler is connected through the handler guard.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include "design/checked_real.h"
 #include "mainwindow/echo_rows.h"
@@ -28,6 +31,7 @@
 #include "measures/convert.h"
 #include "measures/lumber.h"
 #include "measures/number_text.h"
+#include "platform/handler_guard.h"
 
 namespace tavolux {
 
@@ -46,7 +50,8 @@ void TForm1::ConnectPanelHandlers() {
       &TForm1::Edit12Change, &TForm1::Edit13Change, &TForm1::Edit14Change, &TForm1::Edit15Change,
       &TForm1::Edit16Change, &TForm1::Edit17Change, &TForm1::Edit18Change, &TForm1::Edit19Change,
       &TForm1::Edit20Change};
-  for (int n = 1; n <= 20; ++n) connect(edits_[n], &QLineEdit::textChanged, this, editChanges[n]);
+  for (int n = 1; n <= 20; ++n)
+    connect(edits_[n], &QLineEdit::textChanged, this, Guarded(platform_, this, editChanges[n]));
   for (int n : kKeyMarkedEdits) edits_[n]->installEventFilter(this);
 
   void (TForm1::*const lumberPicks[])() = {&TForm1::ComboBox2Click, &TForm1::ComboBox3Click,
@@ -57,27 +62,28 @@ void TForm1::ConnectPanelHandlers() {
     // Qt counts a typed text that names a list item as picked once the
     // editing ends, unless that item is already the current one: keep the
     // current item in step with the typing, so that only real picks pick.
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, combo](const QString& text) {
-      if (const int index = combo->findText(text); index >= 0 && index != combo->currentIndex())
-        combo->setCurrentIndex(index);
-      ComboBox1Change();
-    });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+            Guarded(platform_, [this, combo](const QString& text) {
+              const int index = combo->findText(text);
+              if (index >= 0 && index != combo->currentIndex()) combo->setCurrentIndex(index);
+              ComboBox1Change();
+            }));
     const bool lumber = n >= 2 && n <= 6;
     void (TForm1::*const pick)() = lumber ? lumberPicks[n - 2] : nullptr;
-    connect(combo, &QComboBox::activated, this, [this, pick] {
-      if (pick) (this->*pick)();
-      ComboBox1Change();
-    });
+    connect(combo, &QComboBox::activated, this, Guarded(platform_, [this, pick] {
+              if (pick) (this->*pick)();
+              ComboBox1Change();
+            }));
   }
 
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton1Click();
-  });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton2Click();
-  });
-  connect(BitBtn4, &QPushButton::clicked, this, &TForm1::BitBtn4Click);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(RadioButton1, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
+            if (on) RadioButton1Click();
+          }));
+  connect(RadioButton2, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
+            if (on) RadioButton2Click();
+          }));
+  connect(BitBtn4, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::BitBtn4Click));
+  connect(BitBtn1, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::BitBtn1Click));
 
   // The Design button is the window's default button: Return presses it
   // unless another button has the focus, which it then presses, or the menu
@@ -112,8 +118,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+void TForm1::SetBoxText(QLineEdit* box, const QString& text) {
+  if (box->text() == text) return;  // an unchanged text is no change
+  {
+    const QSignalBlocker quiet(box);
+    box->setText(text);
+  }
+  RowEcho(box);
+}
+
 void TForm1::RowEcho(QLineEdit* box) {
-  if (box->text().isEmpty()) box->setText(QString::fromLatin1(kEmptiedBoxText));
+  if (box->text().isEmpty()) SetBoxText(box, QString::fromLatin1(kEmptiedBoxText));
   const EchoRow& row = EchoRowOf(box->objectName().toStdString());
   const double feet = RowFeet(row, [this](std::string_view control) {
     return BoxText(control).toStdString();
@@ -151,7 +166,7 @@ void TForm1::Edit20Change() { RowEcho(edits_[20]); }
 void TForm1::LumberPick(QComboBox* combo, QLineEdit* widthBox) {
   const std::string size = combo->currentText().toStdString();
   const double widthInches = double(NominalToActualWidth(size)) * 12;
-  widthBox->setText(QString::fromStdString(FormatFixed(widthInches, 8, 2)));
+  SetBoxText(widthBox, QString::fromStdString(FormatFixed(widthInches, 8, 2)));
   if (size == "custom") {
     widthBox->show();
     combo->hide();

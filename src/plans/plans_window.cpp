@@ -17,6 +17,7 @@
 #include "plans/sheet_bitmap.h"
 #include "plans/plan_style.h"
 #include "plans/plans_window_style.h"
+#include "platform/handler_guard.h"
 #include "platform/platform.h"
 
 namespace tavolux {
@@ -89,12 +90,12 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
   BitBtn1 = MakeButton(Panel1, "BitBtn1", "Save", kSaveButtonPlace, QStyle::SP_DialogSaveButton);
   BitBtn3 = MakeButton(Panel1, "BitBtn3", "Print", kPrintButtonPlace, QStyle::SP_FileDialogDetailedView);
   BitBtn2 = MakeButton(Panel1, "BitBtn2", "Go Back", kGoBackButtonPlace, QStyle::SP_ArrowBack);
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TForm5::BitBtn3Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm5::BitBtn2Click);
+  connect(BitBtn1, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::BitBtn1Click));
+  connect(BitBtn3, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::BitBtn3Click));
+  connect(BitBtn2, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::BitBtn2Click));
   // Both Print and Go Back carry the cancel mark; Escape goes back.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &TForm5::BitBtn2Click);
+          Guarded(platform_, this, &TForm5::BitBtn2Click));
 
   Image1 = new SheetView(sheet_, content_);
   Image1->setObjectName("Image1");

@@ -15,8 +15,9 @@
 // main window's File > Print item, which acts only while enabled.
 //
 // Failures are raised (DesignError from the computation, std::runtime_error
-// when the bitmap file cannot be written) for the top-level handler; a
-// failed Save leaves the sheet image as it was.
+// when the bitmap file cannot be written) for the caller; the buttons are
+// connected through the handler guard, which shows them.  A failed Save
+// leaves the sheet image as it was.
 #include <QImage>
 #include <QString>
 #include <QWidget>

@@ -9,7 +9,7 @@
 // area in printer pixels; the job ended.  True when a page was printed.
 // The Plans window and the main window's image are not touched.  A text
 // that does not convert, an arithmetic failure, or a printer that cannot
-// print is raised for the top-level handler.
+// print is raised for the caller.
 // statusText is the text of the main window's first status bar panel.
 #include <string_view>
 

@@ -1,14 +1,17 @@
-// The top-level error handler: a failure leaving an event handler is shown
-// once, with its full stop, titled with the application title, and the
-// program goes on handling events.
+// Failures of event handlers: a handler connected through the handler guard
+// shows its failure once, with its full stop, titled with the application
+// title, and the program goes on handling events; a failure that leaves an
+// event handler unguarded is shown the same way by the application object.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
 
 #include "design/design_error.h"
 #include "platform/app_title.h"
+#include "platform/handler_guard.h"
 #include "test_application.h"
 
 namespace tavolux {
@@ -27,10 +30,10 @@ TEST_F(ErrorHandlerTest, ConversionErrorFromAClickIsShownWithFullStopAndTheProgr
   QPushButton working("Close");
   int failingRuns = 0;
   int workingRuns = 0;
-  QObject::connect(&failing, &QPushButton::clicked, [&] {
-    ++failingRuns;
-    throw DesignError(NotAFloatMessage("1.5x"));
-  });
+  QObject::connect(&failing, &QPushButton::clicked, Guarded(TestPlatform(), [&] {
+                     ++failingRuns;
+                     throw DesignError(NotAFloatMessage("1.5x"));
+                   }));
   QObject::connect(&working, &QPushButton::clicked, [&] { ++workingRuns; });
   failing.show();
   working.show();
@@ -41,6 +44,7 @@ TEST_F(ErrorHandlerTest, ConversionErrorFromAClickIsShownWithFullStopAndTheProgr
   EXPECT_EQ(shown.kind, Kind::error);
   EXPECT_EQ(shown.title, QString(kApplicationTitle));
   EXPECT_EQ(shown.text, QString("'1.5x' is not a valid floating point value."));
+  EXPECT_FALSE(failing.isDown());
 
   QTest::mouseClick(&working, Qt::LeftButton);
   QTest::mouseClick(&failing, Qt::LeftButton);
@@ -62,7 +66,8 @@ TEST_F(ErrorHandlerTest, MessagesGetExactlyOneFullStop) {
   };
   QPushButton button;
   std::string next;
-  QObject::connect(&button, &QPushButton::clicked, [&] { throw DesignError(next); });
+  QObject::connect(&button, &QPushButton::clicked,
+                   Guarded(TestPlatform(), [&] { throw DesignError(next); }));
   button.show();
   for (const Case& c : cases) {
     next = c.thrown;
@@ -74,12 +79,55 @@ TEST_F(ErrorHandlerTest, MessagesGetExactlyOneFullStop) {
 
 TEST_F(ErrorHandlerTest, AnyStandardExceptionIsShownAsAnError) {
   QPushButton button;
-  QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("Printer is not available"); });
+  QObject::connect(&button, &QPushButton::clicked, Guarded(TestPlatform(), [] {
+                     throw std::runtime_error("Printer is not available");
+                   }));
   button.show();
   QTest::mouseClick(&button, Qt::LeftButton);
   ASSERT_EQ(TestPlatform().messages.size(), 1u);
   EXPECT_EQ(TestPlatform().messages.front().kind, Kind::error);
   EXPECT_EQ(TestPlatform().messages.front().text, QString("Printer is not available."));
+}
+
+TEST_F(ErrorHandlerTest, GuardedSlotTakesTheSignalsArgumentsAndEndsOnlyTheFailingRun) {
+  QPushButton button;
+  button.setCheckable(true);
+  std::vector<bool> seen;
+  QObject::connect(&button, &QPushButton::toggled, Guarded(TestPlatform(), [&](bool on) {
+                     seen.push_back(on);
+                     if (on) throw DesignError(kOverflowMessage);
+                   }));
+  button.toggle();
+  button.toggle();
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  ASSERT_EQ(TestPlatform().messages.size(), 1u);
+  EXPECT_EQ(TestPlatform().messages.front().text, QString("Floating point overflow."));
+}
+
+// An object whose own event handler fails without a guard.
+class FailingReceiver : public QObject {
+ public:
+  int events = 0;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    ++events;
+    throw DesignError(kInvalidOperationMessage);
+  }
+};
+
+TEST_F(ErrorHandlerTest, UnguardedFailureOfAnEventHandlerIsShownByTheApplication) {
+  FailingReceiver receiver;
+  QEvent first(QEvent::User);
+  QEvent second(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &first));
+  EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &second));
+  EXPECT_EQ(receiver.events, 2);
+  ASSERT_EQ(TestPlatform().messages.size(), 2u);
+  EXPECT_EQ(TestPlatform().messages.front().kind, Kind::error);
+  EXPECT_EQ(TestPlatform().messages.front().title, QString(kApplicationTitle));
+  EXPECT_EQ(TestPlatform().messages.front().text, QString("Invalid floating point operation."));
 }
 
 }  // namespace

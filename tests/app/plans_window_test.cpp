@@ -114,6 +114,21 @@ TEST_F(PlansWindowTest, UnwritableFileIsAFailureAndKeepsTheSheet) {
         << error.what();
   }
   EXPECT_EQ(window.SheetImage(), before);
+
+  // Through the Save button: shown in an error box, the button released, and
+  // the next press saves again.
+  window.show();
+  auto* save = window.findChild<QPushButton*>("BitBtn1");
+  for (int press = 1; press <= 2; ++press) {
+    TestPlatform().fileAnswers.push_back(PathIn("no such folder/sheet.bmp"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_EQ(TestPlatform().messages.size(), std::size_t(press));
+    EXPECT_EQ(TestPlatform().messages.back().kind, FakePlatform::MessageKind::error);
+    EXPECT_EQ(TestPlatform().messages.back().text.toStdString().find("Cannot create file \""), 0u);
+    EXPECT_FALSE(save->isDown());
+  }
+  EXPECT_EQ(TestPlatform().fileDialogs.size(), 3u);
+  EXPECT_EQ(window.SheetImage(), before);
 }
 
 TEST_F(PlansWindowTest, SaveAsBitmapSavesTheDesignAsLastComputed) {

@@ -102,7 +102,7 @@ TEST_F(DesignTest, FailureInsideTheComputationLeavesTheImage) {
   EXPECT_TRUE(form->MenuItemEnabled("Print2"));
   EXPECT_EQ(form->Image().Bitmap(), cleared);
   EXPECT_NE(cleared, before);
-  // Through the button, the top-level handler shows it with a full stop.
+  // Through the button, the failure is shown with a full stop.
   Item("Design1")->trigger();
   ClickDesign();
   ASSERT_FALSE(TestPlatform().messages.empty());
@@ -113,11 +113,16 @@ TEST_F(DesignTest, ZeroSidesThroughTableLayoutFailsWithoutTheSideCheck) {
   OpenMenu("PreSettings1");
   TypeInto(Combo(1), "0");
   try {
-    Item("TableLayout1")->trigger();
+    form->TableLayout1Click();
     ADD_FAILURE() << "no failure";
   } catch (const DesignError& e) {
     EXPECT_STREQ(e.what(), "Floating point division by zero");
   }
+  // Through the menu item, the failure is shown and goes no further.
+  Item("TableLayout1")->trigger();
+  const auto errors = Messages(FakePlatform::MessageKind::error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text, "Floating point division by zero.");
   EXPECT_TRUE(Messages(FakePlatform::MessageKind::information).empty());
   EXPECT_FALSE(Panel()->isVisible());
   EXPECT_EQ(Status(), "Custom Design Patio Table");  // the view was not drawn
@@ -178,10 +183,16 @@ TEST_F(DesignTest, EveryPresetFillsThePanelKeepsItsTickAndDraws) {
 TEST_F(DesignTest, PresetFailingOnALeftoverTextEndsItsRun) {
   TypeInto(Edit(4), "6");
   TypeInto(Edit(5), "x");  // the row's echo fails; "x" stays in the box
-  // Filling Edit4 echoes the row, which reads the "x".
-  EXPECT_THROW(Item("N5SidePentagonAdultTable1")->trigger(), DesignError);
+  // Filling Edit4 echoes the row, which reads the "x": the failure is shown
+  // once and ends the run there.
+  const std::size_t shownBefore = Messages(FakePlatform::MessageKind::error).size();
+  Item("N5SidePentagonAdultTable1")->trigger();
+  const auto errors = Messages(FakePlatform::MessageKind::error);
+  ASSERT_EQ(errors.size(), shownBefore + 1);
+  EXPECT_EQ(errors.back().text, "'x' is not a valid floating point value.");
   EXPECT_FALSE(form->State().presetRunning);
   EXPECT_EQ(Edit(5)->text(), "x");
+  EXPECT_TRUE(Panel()->isVisible());  // the run ended before the panel was hidden
   // The next custom design builds its own title.
   Item("Design1")->trigger();
   TypeInto(Edit(5), "8");

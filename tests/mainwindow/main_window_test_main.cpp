@@ -1,5 +1,5 @@
 // Runs the main window tests inside one TavoluxApplication on the offscreen
-// platform, so that failures of handlers reach the top-level error handler.
+// platform, whose error boxes go to the same fake platform as the window's.
 #include <gtest/gtest.h>
 
 #include "app/tavolux_application.h"

@@ -24,8 +24,8 @@
 
 namespace tavolux::testing {
 
-// The platform of the application object: error boxes of the top-level
-// handler and every box of the window go there.
+// The platform of the application object and of the window: the error boxes
+// of failing handlers and every box of the window go there.
 FakePlatform& TestPlatform();
 
 class WindowTest : public ::testing::Test {
