@@ -6,16 +6,8 @@ set -u
 plan=${TAVOLUX_PLAN:?}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0 failed=0
 
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-  fi
-}
+source "$(dirname "$0")/../lib/checks.sh"
 
 convert -size 681x941 xc:white +antialias -fill none \
   -stroke blue -draw "line 10,10 600,900" -stroke red -draw "circle 300,300 350,350" \
@@ -44,5 +36,4 @@ check "cut no file" no "$([[ -e "$work/cut.gif" ]] && echo yes || echo no)"
 "$plan" --gif "$work/sheet.bmp" 2>/dev/null
 check "usage exit" 2 $?
 
-echo "plan --gif: $passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish "plan --gif"

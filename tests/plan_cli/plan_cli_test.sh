@@ -3,16 +3,8 @@
 # and usage errors, and the length texts.
 set -u
 plan=${TAVOLUX_PLAN:?}
-passed=0 failed=0
 
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-  fi
-}
+source "$(dirname "$0")/../lib/checks.sh"
 
 field() { awk -F'\t' -v f="$1" '$1 == f { print $2 }'; }
 
@@ -69,5 +61,4 @@ check "length texts" "1'- 11  5/16\"|23  5/16\"|592 mm " "$(paste -sd'|' <<<"$ou
 out=$("$plan" --length -0.5 --metric)
 check "metric length texts" "-152 mm |-152 mm |-152 mm " "$(paste -sd'|' <<<"$out")"
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish "plan cli"

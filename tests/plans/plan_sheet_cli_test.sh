@@ -4,18 +4,10 @@
 # and failed writes leave an existing file as it was and say why.
 set -u
 plan=${TAVOLUX_PLAN:?}
-passed=0 failed=0
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 
-check() {  # check NAME EXPECTED ACTUAL
-  if [[ "$2" == "$3" ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAIL %s\n  expected: %q\n  actual:   %q\n' "$1" "$2" "$3"
-  fi
-}
+source "$(dirname "$0")/../lib/checks.sh"
 
 octagon=(--preset "8 Side Octagon Adult Table")
 
@@ -102,5 +94,4 @@ for target in sheet print; do
 done
 check "locked file untouched" "old sheet" "$(cat "$work/locked/plan.bmp")"
 
-echo "plan sheet cli: $passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish "plan sheet cli"
