@@ -1,9 +1,8 @@
 #include "design/compute_design.h"
 
 #include "design/checked_real.h"
-#include "design/design_error.h"
+#include "design/panel_numbers.h"
 #include "measures/angles.h"
-#include "measures/number_text.h"
 
 namespace tavolux {
 
@@ -11,44 +10,17 @@ namespace {
 
 using R = Real;
 
-// Panel texts are read in capture order; `next` is the index of the next
-// captured control.
+// Panel texts are read in capture order, one captured control after another.
 class Capture {
  public:
   explicit Capture(const PanelTexts& panel) : panel_(panel) {}
-
-  double Number() {
-    const std::string& text = panel_.Captured(next_++);
-    double value = 0;
-    switch (ParseDecimal(text, value)) {
-      case ParseResult::ok: return value;
-      case ParseResult::overflow: throw DesignError(kOverflowMessage);
-      case ParseResult::notANumber: break;
-    }
-    throw DesignError(NotAFloatMessage(text));
-  }
-
-  int Count() {
-    const std::string& text = panel_.Captured(next_++);
-    if (auto value = ParseInteger(text)) return *value;
-    throw DesignError(NotAnIntegerMessage(text));
-  }
+  double Number() { return PanelNumber(panel_.Captured(next_++)); }
+  int Count() { return PanelCount(panel_.Captured(next_++)); }
 
  private:
   const PanelTexts& panel_;
   size_t next_ = 0;
 };
-
-// Feet + inches / 12 + sixteenths / 12 / 16.
-double FeetInchesSixteenths(double feet, double inches, double sixteenths) {
-  return (R(feet) + R(inches) / 12 + R(sixteenths) / 12 / 16).value();
-}
-
-double InchesSixteenths(double inches, double sixteenths) {
-  return (R(inches) / 12 + R(sixteenths) / 12 / 16).value();
-}
-
-double Inches(double inches) { return (R(inches) / 12).value(); }
 
 void CaptureInputs(TableDesign& d, const PanelTexts& panel) {
   Capture p(panel);
@@ -80,14 +52,14 @@ void CaptureInputs(TableDesign& d, const PanelTexts& panel) {
     double e12 = p.Number();
     d.deckGap = InchesSixteenths(e11, e12);
   }
-  d.tableSupportSize = Inches(p.Number());
-  d.seatSupportSize = Inches(p.Number());
-  d.legSize = Inches(p.Number());
-  d.tableDeckBoardWidth = Inches(p.Number());
-  d.seatDeckBoardWidth = Inches(p.Number());
-  d.tableDeckThickness = Inches(p.Number());
-  d.seatDeckThickness = Inches(p.Number());
-  d.supportThickness = Inches(p.Number());
+  d.tableSupportSize = InchesToFeet(p.Number());
+  d.seatSupportSize = InchesToFeet(p.Number());
+  d.legSize = InchesToFeet(p.Number());
+  d.tableDeckBoardWidth = InchesToFeet(p.Number());
+  d.seatDeckBoardWidth = InchesToFeet(p.Number());
+  d.tableDeckThickness = InchesToFeet(p.Number());
+  d.seatDeckThickness = InchesToFeet(p.Number());
+  d.supportThickness = InchesToFeet(p.Number());
   d.tableDeckCount = p.Count();
   d.seatDeckCount = p.Count();
 }
