@@ -171,9 +171,8 @@ click "$plans" 53 20
 await_dialog "Save As"
 xdotool key ctrl+a
 xdotool type --delay 20 "octagon-plan"
-xdotool key Return
+press_until_gone "$dialog" Return
 wait_for 30 "the saved bitmap $bitmap" picture_is "$bitmap" 'BMP?(3)' "$sheet_width" "$sheet_height"
-wait_for 20 "the save dialog to close" is_gone "$dialog"
 difference=$(differing_pixels "$reference/sheet.bmp" "$bitmap")
 [[ "$difference" == 0 ]] || fail "saved bitmap: $difference pixels differ from the plan sheet"
 bitmap_sum=$(sha256sum <"$bitmap")
@@ -186,9 +185,8 @@ await_dialog "Print"
 # Name: the last printer is "Print to File (PDF)"; then the output file field.
 xdotool key --delay 40 alt+n End alt+f ctrl+a
 xdotool type --delay 10 "$pdf"
-xdotool key Return
+press_until_gone "$dialog" Return
 wait_for 30 "the printed file $pdf" pdf_ready "$pdf"
-wait_for 20 "the print dialog to close" is_gone "$dialog"
 case "$(pdfinfo "$pdf" | sed -n 's/^Page size:.*(\(.*\))$/\1/p')" in
   A4) paper=A4 ;;
   letter) paper=Letter ;;
@@ -218,11 +216,10 @@ readonly gif="$desktop/octagon-plan.gif"
 menu "$main" alt+f Down Return
 await_dialog "Open"
 xdotool type --delay 20 "$(basename "$bitmap")"
-xdotool key Return
+press_until_gone "$dialog" Return
 await_dialog "Save As"
-xdotool key Return  # the suggested name: the bitmap's, ending .gif
+press_until_gone "$dialog" Return  # the suggested name: the bitmap's, ending .gif
 wait_for 30 "the GIF file $gif" picture_is "$gif" GIF "$sheet_width" "$sheet_height"
-wait_for 20 "the GIF save dialog to close" is_gone "$dialog"
 difference=$(differing_pixels "$bitmap" "$gif")
 [[ "$difference" == 0 ]] || fail "GIF: $difference pixels differ from the bitmap"
 [[ "$(sha256sum <"$bitmap")" == "$bitmap_sum" ]] || fail "the conversion changed the bitmap"
@@ -231,8 +228,7 @@ difference=$(differing_pixels "$bitmap" "$gif")
 step "Help > About, closed by its OK button (Enter)"
 menu "$main" alt+h a
 await_dialog "About"
-xdotool key Return
-wait_for 20 "the About box to close" is_gone "$dialog"
+press_until_gone "$dialog" Return
 
 # --- Exit ------------------------------------------------------------------------
 step "File > Exit"

@@ -21,6 +21,10 @@
 #                          manager would after a dialog closes (Xvfb has none).
 #   popup_shown            true while a menu (override-redirect window) shows.
 #   is_gone WINDOW         true when WINDOW is no longer visible.
+#   press_until_gone WINDOW KEY
+#                          presses KEY until WINDOW closes: a completion list
+#                          that pops up under a typed file name takes the
+#                          first Enter for itself.
 # On failure the screen is kept as $X_SESSION_FAILURE_SHOT and the file
 # $X_SESSION_FAILURE_LOG is shown (each if set); while $X_SESSION_WATCH names
 # a process, wait_for fails at once when that process has ended.
@@ -133,3 +137,17 @@ popup_shown() {
 }
 
 is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+press_until_gone() {
+  local window=$1 key=$2 attempt deadline
+  for attempt in 1 2 3 4 5; do
+    ((attempt == 1)) || echo "  $key again: window $window is still open" >&2
+    xdotool key "$key"
+    deadline=$((SECONDS + 5))
+    while ((SECONDS < deadline)); do
+      is_gone "$window" && return 0
+      sleep 0.1
+    done
+  done
+  fail "window $window did not close after $key was pressed 5 times"
+}
