@@ -2,13 +2,13 @@
 // window title as its only window, asking to be maximised; Enter presses the Design button, and the layout view shows
 // its blue frame and the rose outer ring of the octagon adult table where
 // the layout formulas put them for the window's actual client size.
-// Skipped, saying why, only when no virtual display can be started.
+// Run through with_x_display.sh, which starts the virtual display and skips
+// the test, saying why, only when none can be started.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -37,46 +37,20 @@ QString RunTool(const QString& program, const QStringList& arguments, const QStr
   return output;
 }
 
-// An Xvfb server on the first free display number of a small range.
+// The virtual X display that with_x_display.sh started for this run (never
+// the desktop's own display: the checks expect no other window and no window
+// manager).
 class VirtualDisplay {
  public:
   bool Start() {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty()) return Fail("Xvfb is not installed");
-    for (int number = 87; number < 100; ++number) {
-      if (QFile::exists(QString("/tmp/.X%1-lock").arg(number))) continue;
-      server_.start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"});
-      if (!server_.waitForStarted(5000)) return Fail("Xvfb did not start");
-      const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-      QElapsedTimer waited;
-      waited.start();
-      while (server_.state() == QProcess::Running && !QFile::exists(socket) && waited.elapsed() < 10000)
-        QThread::msleep(50);
-      if (server_.state() == QProcess::Running && QFile::exists(socket)) {
-        name_ = QString(":%1").arg(number);
-        return true;
-      }
-      server_.kill();
-      server_.waitForFinished();
-    }
-    return Fail("no free display for Xvfb");
-  }
-  ~VirtualDisplay() {
-    if (server_.state() != QProcess::NotRunning) {
-      server_.terminate();
-      if (!server_.waitForFinished(5000)) server_.kill();
-      server_.waitForFinished();
-    }
+    name_ = qEnvironmentVariable("TAVOLUX_TEST_DISPLAY");
+    if (name_.isEmpty()) problem_ = "TAVOLUX_TEST_DISPLAY is not set: run it through tests/e2e/with_x_display.sh";
+    return !name_.isEmpty();
   }
   const QString& name() const { return name_; }
   const QString& problem() const { return problem_; }
 
  private:
-  bool Fail(const QString& problem) {
-    problem_ = problem;
-    return false;
-  }
-  QProcess server_;
   QString name_;
   QString problem_;
 };

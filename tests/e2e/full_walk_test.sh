@@ -2,8 +2,8 @@
 # The whole program walked through by real key presses and mouse clicks on a
 # virtual X display: start tavolux, press Design, open every Details view,
 # Draw Plans, Save through the save dialog, Print to a PDF file through the
-# print dialog, Convert Bitmap to GIF on the saved bitmap, open and close the
-# About box, Exit.  Every picture on the screen and every file written is read
+# print dialog, Convert Bitmap to GIF on the saved bitmap, File > Save As
+# Bitmap under its suggested name, open and close the About box, Exit.  Every picture on the screen and every file written is read
 # back with tools that are not ours (ImageMagick, poppler) and compared with
 # what tavolux-plan draws for the same design without a window.
 #
@@ -223,6 +223,16 @@ wait_for 30 "the GIF file $gif" picture_is "$gif" GIF "$sheet_width" "$sheet_hei
 difference=$(differing_pixels "$bitmap" "$gif")
 [[ "$difference" == 0 ]] || fail "GIF: $difference pixels differ from the bitmap"
 [[ "$(sha256sum <"$bitmap")" == "$bitmap_sum" ]] || fail "the conversion changed the bitmap"
+
+# --- Save As Bitmap ------------------------------------------------------------
+step "File > Save As Bitmap under the suggested name"
+readonly suggested="$desktop/$preset.bmp"  # the design's identity, in the desktop folder
+menu "$main" alt+f Return
+await_dialog "Save As"
+press_until_gone "$dialog" Return
+wait_for 30 "the bitmap $suggested" picture_is "$suggested" 'BMP?(3)' "$sheet_width" "$sheet_height"
+difference=$(differing_pixels "$reference/sheet.bmp" "$suggested")
+[[ "$difference" == 0 ]] || fail "Save As Bitmap: $difference pixels differ from the plan sheet"
 
 # --- About -------------------------------------------------------------------------
 step "Help > About, closed by its OK button (Enter)"
