@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "design/checked_real.h"
-#include "design/design_error.h"
-#include "measures/number_text.h"
+#include "design/panel_numbers.h"
 
 namespace tavolux {
 
@@ -15,30 +13,20 @@ const EchoRow& EchoRowOf(std::string_view box) {
   throw std::logic_error("no echo row for " + std::string(box));
 }
 
-double PanelNumber(const std::string& text) {
-  double value = 0;
-  switch (ParseDecimal(text, value)) {
-    case ParseResult::ok: return value;
-    case ParseResult::overflow: throw DesignError(kOverflowMessage);
-    case ParseResult::notANumber: break;
-  }
-  throw DesignError(NotAFloatMessage(text));
-}
-
 double RowFeet(const EchoRow& row, const std::function<std::string(std::string_view)>& textOf) {
   switch (row.units) {
     case RowUnits::feetInchesSixteenths: {
-      const Real e1 = PanelNumber(textOf(row.boxes[0]));
-      const Real e2 = PanelNumber(textOf(row.boxes[1]));
-      const Real e3 = PanelNumber(textOf(row.boxes[2]));
-      return (e1 + e2 / 12 + e3 / 12 / 16).value();
+      const double feet = PanelNumber(textOf(row.boxes[0]));
+      const double inches = PanelNumber(textOf(row.boxes[1]));
+      const double sixteenths = PanelNumber(textOf(row.boxes[2]));
+      return FeetInchesSixteenths(feet, inches, sixteenths);
     }
     case RowUnits::inchesSixteenths: {
-      const Real e1 = PanelNumber(textOf(row.boxes[0]));
-      const Real e2 = PanelNumber(textOf(row.boxes[1]));
-      return (e1 / 12 + e2 / 12 / 16).value();
+      const double inches = PanelNumber(textOf(row.boxes[0]));
+      const double sixteenths = PanelNumber(textOf(row.boxes[1]));
+      return InchesSixteenths(inches, sixteenths);
     }
-    case RowUnits::inches: return (Real(PanelNumber(textOf(row.boxes[0]))) / 12).value();
+    case RowUnits::inches: return InchesToFeet(PanelNumber(textOf(row.boxes[0])));
   }
   throw std::logic_error("unknown row units");
 }

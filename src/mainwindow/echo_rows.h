@@ -41,11 +41,8 @@ inline constexpr std::array<EchoRow, 13> kEchoRows = {{
 // The row an edit box belongs to; every Edit1..Edit20 has one.
 const EchoRow& EchoRowOf(std::string_view box);
 
-// A panel text as a decimal number; DesignError with the conversion message
-// when it is not one.
-double PanelNumber(const std::string& text);
-
-// The row's length in feet, its boxes converted first to last.
+// The row's length in feet, its boxes converted first to last (PanelNumber);
+// DesignError with the conversion message of the first box that is no number.
 double RowFeet(const EchoRow& row, const std::function<std::string(std::string_view)>& textOf);
 
 // The text a length box is refilled with when it is emptied.
