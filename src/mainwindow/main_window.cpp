@@ -104,7 +104,7 @@ ViewMetrics TForm1::Metrics() const {
 }
 
 QPrinter& TForm1::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>();
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *printer_;
 }
 

@@ -62,6 +62,8 @@ class TForm1 : public QMainWindow, public ViewHost {
   PanelTexts ReadPanel() const;
   // CW, CH and SB as they stand now.
   ViewMetrics Metrics() const;
+  // The printer of the run, at its own resolution: a page is laid out in
+  // printer pixels.
   QPrinter& Printer();
   ImageView& Image() { return *Image1; }
 

@@ -1,7 +1,8 @@
 // The plan commands as the user reaches them from the real main window: Draw
 // Plans and Print read the panel afresh, Save As Bitmap and the Plans window
-// keep the design as last computed, and the Plans window's Print button
-// prints only while File > Print is enabled.
+// keep the design as last computed, the Plans window's Print button prints
+// only while File > Print is enabled, and the page is laid out in the
+// printer's own pixels.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "mainwindow/main_window.h"
 #include "pdf_reading.h"
 #include "plans/plans_window.h"
+#include "plans/print_command.h"
 #include "test_application.h"
 
 namespace tavolux {
@@ -115,6 +118,27 @@ TEST_F(PlansChainTest, PlansWindowPrintButtonPrintsThePanelAsItIsNow) {
   Item("Print1")->trigger();
   EXPECT_EQ(TestPlatform().printDialogs, 2);
   EXPECT_FALSE(QFile::exists(PathIn("page.pdf")));
+}
+
+TEST_F(PlansChainTest, FilePrintLaysThePageOutInPrinterPixels) {
+  if (!PopplerInstalled()) GTEST_SKIP() << "poppler-utils is not installed; scripts/setup installs it";
+  ClickDesign();
+  TestPlatform().printToFile = PathIn("window.pdf");
+  Item("Print2")->trigger();
+  ASSERT_TRUE(TestPlatform().messages.empty());
+
+  // The same page from a printer at its own resolution: pens as fine, and
+  // every position at the same place on the paper.
+  QPrinter reference(QPrinter::HighResolution);
+  reference.setPageLayout(form->Printer().pageLayout());
+  TestPlatform().printToFile = PathIn("reference.pdf");
+  const ViewMetrics metrics = form->Metrics();
+  ASSERT_TRUE(RunPrintCommand(form->State(), form->ReadPanel(), metrics.cw, metrics.ch,
+                              form->StatusText(), TestPlatform(), reference));
+
+  const QImage printed = PdfPageImage(PathIn("window.pdf"), 100);
+  ASSERT_FALSE(printed.isNull());
+  EXPECT_EQ(printed, PdfPageImage(PathIn("reference.pdf"), 100));
 }
 
 }  // namespace
