@@ -190,6 +190,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   QPointer<QWidget> illustration_;
   QPointer<QDialog> about_;
   QPointer<TForm5> plans_;
+  QMetaObject::Connection printRequest_;  // the Plans window's Print to File > Print
   std::unique_ptr<QPrinter> printer_;
   ConvertCommandMemory convertMemory_;
 

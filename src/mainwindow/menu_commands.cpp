@@ -10,6 +10,7 @@
 #include "mainwindow/main_window.h"
 #include "plans/plans_window.h"
 #include "plans/print_command.h"
+#include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "views/deck_board_detail.h"
 #include "views/gusset_detail.h"
@@ -21,8 +22,10 @@ void TForm1::AttachWindows(const CompanionWindows& windows) {
   illustration_ = windows.illustration;
   about_ = windows.about;
   plans_ = windows.plans;
+  disconnect(printRequest_);
   if (plans_)
-    connect(plans_, &TForm5::printRequested, this, &TForm1::PerformPrint2, Qt::UniqueConnection);
+    printRequest_ = connect(plans_, &TForm5::printRequested, this,
+                            Guarded(platform_, this, &TForm1::PerformPrint2));
   if (illustration_) illustration_->installEventFilter(this);
 }
 

@@ -118,6 +118,19 @@ TEST_F(PlansChainTest, PlansWindowPrintButtonPrintsThePanelAsItIsNow) {
   Item("Print1")->trigger();
   EXPECT_EQ(TestPlatform().printDialogs, 2);
   EXPECT_FALSE(QFile::exists(PathIn("page.pdf")));
+
+  // A page that cannot be printed: shown in an error box, the button pressed
+  // again prints again; the request alone, without the button's own guard,
+  // is guarded by the main window.
+  const QString unwritable = PathIn("no such folder/page.pdf");
+  TestPlatform().printDialogAccepts = true;
+  TestPlatform().printToFile = unwritable;
+  printButton->click();
+  emit plans->printRequested();
+  EXPECT_EQ(TestPlatform().printDialogs, 4);
+  ASSERT_EQ(TestPlatform().messages.size(), 2u);
+  EXPECT_EQ(TestPlatform().messages.back().kind, FakePlatform::MessageKind::error);
+  EXPECT_EQ(TestPlatform().messages.back().text, "Cannot create file \"" + unwritable + "\".");
 }
 
 TEST_F(PlansChainTest, FilePrintLaysThePageOutInPrinterPixels) {
