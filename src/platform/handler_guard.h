@@ -14,16 +14,14 @@ class Platform;
 // The error box of a failure: the message with its full stop.
 void ShowFailure(Platform& platform, const char* message);
 
-// Runs `action`; a failure ends it and is shown.  True when it ran to its end.
+// Runs `action`; a failure ends it and is shown.
 template <typename Action>
-bool RunGuarded(Platform& platform, Action&& action) {
+void RunGuarded(Platform& platform, Action&& action) {
   try {
     std::forward<Action>(action)();
-    return true;
   } catch (const std::exception& failure) {
     ShowFailure(platform, failure.what());
   }
-  return false;
 }
 
 namespace handler_guard_detail {
