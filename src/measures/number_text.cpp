@@ -56,7 +56,7 @@ std::string FormatFixed(double v, int precision, int digits) {
   int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
   int pointPos = exponent + 1;  // digits before the decimal point
   if (v == 0.0) {
-    sig = "0";
+    sig.assign(1, '0');
     pointPos = 1;
   }
   // Align so that sig[0..pointPos) is the integer part.

@@ -54,7 +54,9 @@ TEST(NumberText, DecimalParsing) {
   for (const Case& c : cases) {
     double v = -99;
     EXPECT_EQ(ParseDecimal(c.text, v), c.result) << c.text;
-    if (c.result == ParseResult::ok) EXPECT_EQ(v, c.value) << c.text;
+    if (c.result == ParseResult::ok) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
   }
   std::string manyDigits(1000000, '7');
   double v = 0;

@@ -28,8 +28,12 @@ TEST(PrintedSheet, TitleLineAndNoClearing) {
   EXPECT_EQ(texts[1].text, "  Tavolux Patio Table Designs");
   // No white rectangle over the page and no font colour: text prints black.
   for (const CanvasOp& op : ops) {
-    if (op.kind == Kind::rectangle) EXPECT_NE(op.points[1], (Point{kW, kH}));
-    if (op.kind == Kind::text) EXPECT_EQ(op.font.colour, kBlack) << op.text;
+    if (op.kind == Kind::rectangle) {
+      EXPECT_NE(op.points[1], (Point{kW, kH}));
+    }
+    if (op.kind == Kind::text) {
+      EXPECT_EQ(op.font.colour, kBlack) << op.text;
+    }
   }
 }
 
@@ -99,7 +103,9 @@ TEST(PrintedSheet, PensOfThePrintedPage) {
   // Table rings width 3, seat rings rose width 6.
   for (size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(outlines[i].pen.width, i < 6 ? 3 : 6) << i;
-    if (i >= 6) EXPECT_EQ(outlines[i].pen.colour, kRose);
+    if (i >= 6) {
+      EXPECT_EQ(outlines[i].pen.colour, kRose);
+    }
   }
   // Gusset: plate blue width 3, bolt circles dotted red width 1.
   EXPECT_EQ(outlines[9].pen.colour, kBlue);
