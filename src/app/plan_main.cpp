@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
   std::string problem;
   PlanOptions options = ParsePlanOptions(args, problem);
   if (!problem.empty()) return UsageError(problem);
+  if (options.version) {
+    std::cout << "tavolux-plan " << TAVOLUX_VERSION << "\n";
+    return 0;
+  }
   if (options.help) {
     std::cout << PlanUsage();
     return 0;

@@ -44,6 +44,7 @@ std::string PlanUsage() {
          "                        preset's, else \"Custom Design Patio Table\")\n"
          "  --trace FILE          write every canvas operation of the views, the sheet\n"
          "                        and the printed page, one a line\n"
+         "  --version             print the program's version\n"
          "  --help                print this text\n";
 }
 
@@ -60,6 +61,8 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--preset") {
       if (auto v = value(i, a)) o.preset = *v;
     } else if (a == "--set") {

@@ -25,7 +25,8 @@ struct PlanOptions {
   std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
   std::optional<std::string> status;                    // --status TEXT
   std::optional<std::string> trace;                     // --trace FILE
-  bool help = false;                                    // --help
+  bool help = false;
+  bool version = false;                                 // --version                                    // --help
 };
 
 // Parses argv; on a usage error returns the problem in `error`.

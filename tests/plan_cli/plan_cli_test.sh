@@ -55,6 +55,7 @@ check "uncaptured control exit" 2 $?
 check "unknown preset exit" 2 $?
 "$plan" --help | grep -q -- '--record'
 check "help" 0 $?
+check "version" "tavolux-plan 4.2.0" "$("$plan" --version)"
 
 out=$("$plan" --length 1.9428)
 check "length texts" "1'- 11  5/16\"|23  5/16\"|592 mm " "$(paste -sd'|' <<<"$out")"
