@@ -24,29 +24,6 @@ namespace {
 
 using namespace tavolux;
 
-// The sheet's own colours.  The sheet's text is drawn with font smoothing
-// today, which adds a few hundred blends of them (more than a GIF holds):
-// each pixel is set to the nearest of these, which gives the sheet as it is
-// meant to be.
-const QRgb kSheetColours[] = {qRgb(255, 255, 255), qRgb(0, 0, 0),   qRgb(0, 128, 0),
-                              qRgb(0, 0, 128),     qRgb(128, 0, 0), qRgb(0, 0, 255),
-                              qRgb(255, 0, 0)};
-
-void KeepSheetColours(QImage& sheet) {
-  for (int y = 0; y < sheet.height(); ++y)
-    for (int x = 0; x < sheet.width(); ++x) {
-      const QRgb p = sheet.pixel(x, y);
-      QRgb nearest = kSheetColours[0];
-      int best = 1 << 30;
-      for (QRgb c : kSheetColours) {
-        const int dr = qRed(p) - qRed(c), dg = qGreen(p) - qGreen(c), db = qBlue(p) - qBlue(c);
-        const int d = dr * dr + dg * dg + db * db;
-        if (d < best) best = d, nearest = c;
-      }
-      sheet.setPixel(x, y, nearest);
-    }
-}
-
 // The octagon adult table's plan sheet, saved as the Plans window saves it.
 struct PlanSheetBitmap {
   QTemporaryDir dir;
@@ -63,7 +40,6 @@ struct PlanSheetBitmap {
     ComputeDesign(state, panel, 1000, 700);
     QImage sheet = NewSheetImage();
     PaintPlanSheet(state, sheet, kOctagonAdultPreset.statusText);
-    KeepSheetColours(sheet);
     QString error;
     WriteSheetBitmap(sheet, path, error);
   }
