@@ -21,12 +21,9 @@
 #include "mainwindow/main_window.h"
 #include "plans/plans_window.h"
 #include "platform/fake_platform.h"
+#include "test_application.h"
 
 namespace tavolux::testing {
-
-// The platform of the application object and of the window: the error boxes
-// of failing handlers and every box of the window go there.
-FakePlatform& TestPlatform();
 
 class WindowTest : public ::testing::Test {
  public:

@@ -1,5 +1,5 @@
 #pragma once
-// The one application object of the app tests: a TavoluxApplication whose
+// The one application object of a window test program: a TavoluxApplication whose
 // error boxes go to a FakePlatform the tests read and reset.
 #include "platform/fake_platform.h"
 

@@ -1,4 +1,5 @@
-// Runs the app tests inside one TavoluxApplication on the offscreen platform.
+// Runs a window test program inside one TavoluxApplication on the offscreen
+// platform, whose error boxes go to the same fake platform as the windows'.
 #include <gtest/gtest.h>
 
 #include "app/tavolux_application.h"
