@@ -8,11 +8,11 @@
 // the GIF's size in bytes as gif_bytes.
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "octagon_design.h"
 #include "design/compute_design.h"
 #include "design/presets.h"
 #include "export/bitmap_file.h"
@@ -29,15 +29,7 @@ struct PlanSheetBitmap {
   QTemporaryDir dir;
   QString path = dir.filePath("plan.bmp");
   PlanSheetBitmap() {
-    PanelTexts panel;
-    ApplyTexts(panel, PresetPanelTexts(kOctagonAdultPreset));
-    DesignState state;
-    state.imperialUnits = true;
-    state.designTitle = std::string(kOctagonAdultPreset.title);
-    state.designId = std::string(kOctagonAdultPreset.statusText);
-    state.productTitle = kProductTitle;
-    state.dateText = "Tuesday,  December 22, 2026";
-    ComputeDesign(state, panel, 1000, 700);
+    DesignState state = bench::OctagonDesign();
     QImage sheet = NewSheetImage();
     PaintPlanSheet(state, sheet, kOctagonAdultPreset.statusText);
     QString error;
@@ -106,11 +98,3 @@ BENCHMARK(BM_EncodeInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

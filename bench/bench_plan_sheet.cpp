@@ -1,34 +1,22 @@
 // The plan sheet as the Save command makes it: the four parts drawn on the
 // 681 x 941 image and the image written as a bitmap file, against writing a
 // blank sheet image of the same size, in the same run.
-//   bench_plan_sheet --benchmark_enable_random_interleaving=true \
-//       --benchmark_repetitions=10
+//   bench_plan_sheet --benchmark_enable_random_interleaving=true
+//                    --benchmark_repetitions=10
 // The ratio is BM_DrawAndWriteSheet / BM_WriteBlankSheet; BM_PaintSheet is
 // the drawing alone.  Writing ends with the file synced to disk, which
 // dominates both.
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "design/compute_design.h"
-#include "design/presets.h"
+#include "octagon_design.h"
 #include "plans/sheet_bitmap.h"
 
 namespace {
 
 using namespace tavolux;
 
-DesignState OctagonDesign() {
-  PanelTexts panel;
-  ApplyTexts(panel, PresetPanelTexts(*FindPreset("8 Side Octagon Adult Table")));
-  DesignState state;
-  state.imperialUnits = true;
-  state.designTitle = "8 Side Octagon Adult Table";
-  state.designId = "Octagon Adult Table";
-  state.dateText = "Tuesday,  December 22, 2026";
-  ComputeDesign(state, panel, 1000, 700);
-  return state;
-}
+using bench::OctagonDesign;
 
 void BM_WriteBlankSheet(benchmark::State& st) {
   QTemporaryDir dir;
@@ -67,11 +55,3 @@ BENCHMARK(BM_PaintSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,7 +2,6 @@
 // with its 19-pixel status bar), against merely clearing that image, in the
 // same run.
 //   bench_views [--benchmark_...]   the ratio is BM_View/NAME / BM_ClearImage.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -85,11 +84,3 @@ BENCHMARK_CAPTURE(BM_View, gusset, View::gusset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
