@@ -3,15 +3,11 @@
 #include <QFileInfo>
 
 #include "export/convert_bitmap_file.h"
+#include "platform/handler_guard.h"
 
 namespace tavolux {
 
 namespace {
-
-QString WithFullStop(QString message) {
-  if (!message.endsWith(QLatin1Char('.'))) message += QLatin1Char('.');
-  return message;
-}
 
 FileDialogOptions OpenDialogOptions(Platform& platform, const ConvertCommandMemory& memory) {
   FileDialogOptions options;
@@ -62,7 +58,7 @@ void ConvertBitmapToGifCommand(Platform& platform, ConvertCommandMemory& memory)
       break;
     case GifWriteOutcome::fileError:
     case GifWriteOutcome::bitmapUnreadable:
-      platform.ShowError(WithFullStop(result.message));
+      ShowFailure(platform, result.message.toUtf8().constData());
       break;
   }
 }
