@@ -80,7 +80,9 @@ TEST(TableTopDetail, WithoutCentreHoleTheInnermostBoardIsATriangle) {
   ASSERT_GT(last, 0u);
   EXPECT_LE(std::abs(ops[last + 2].points[0].x - ops[last + 3].points[0].x), 1);
   for (const CanvasOp& op : OpsOf(canvas, Kind::text)) {
-    if (op.text.find("(B = ") != std::string::npos) EXPECT_EQ(op.text.rfind("3 \"   (B = ", 0), 0u);
+    if (op.text.find("(B = ") != std::string::npos) {
+      EXPECT_EQ(op.text.rfind("3 \"   (B = ", 0), 0u);
+    }
   }
   EXPECT_EQ(TextStarting(canvas, "3 \"   (B = 0' )").kind, Kind::text);
 }
