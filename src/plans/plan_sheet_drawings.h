@@ -8,7 +8,7 @@
 // memory, layoutCornerRadius, memberSizeText and a side count above 15.
 //
 // statusText is the text naming what the main window shows; it chooses the
-// owner's notice of the specification list.
+// owner's notice of the dimensions list.
 #include <string_view>
 
 #include "canvas/canvas.h"

@@ -1,6 +1,6 @@
 // The upper part of the plan sheet: clearing, the scale search, the title
 // line, the plan of the table, the section through a support line, the
-// specification list with the owner's notice, the seat gussets and the leg.
+// dimensions list with the owner's notice, the seat gussets and the leg.
 #include <string>
 
 #include "design/presets.h"
@@ -203,7 +203,7 @@ void SheetPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle styl
   c.SetFontSize(printed ? 14 : 9);
   c.TextOut(Truncated(0.045 * W), Truncated(0.045 * H), state.designTitle);
 
-  // 7: the specification list.
+  // 7: the dimensions list.
   c.SetFontSize(printed ? 11 : 9);
   const float deckAngle = static_cast<float>(d.deckAngle);
   const std::string oneFoot = FormatInches(1, state.imperialUnits);

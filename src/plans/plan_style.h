@@ -34,7 +34,7 @@ struct SheetMetrics {
   int W = 0, H = 0;
   int L = 0;   // line pitch of the text rows
   int M = 0;   // left margin of the title line
-  int T = 0;   // step of the lower specification lines
+  int T = 0;   // step of the lower dimensions lines
   int Wu = 0;  // usable width of the scale search
 };
 

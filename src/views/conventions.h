@@ -29,7 +29,7 @@ inline constexpr Rgb kBlack{0, 0, 0};         // the canvas default
 
 inline constexpr const char* kDrawingFontName = "Times New Roman";
 
-inline constexpr int kFramePenWidth = 3;  // view frames and the specification box
+inline constexpr int kFramePenWidth = 3;  // view frames and the dimensions box
 inline constexpr int kLinePenWidth = 1;   // everything else
 inline constexpr int kFrameMargin = 10;   // top-left corner of the view frame
 

@@ -118,7 +118,7 @@ void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, V
   const DrawNum s = cw / Fixed(d.layoutCornerRadius) / Fixed(3.8);
   state.drawing.drawScale = s.value();
 
-  // 4-6. Frame and specification box.
+  // 4-6. Frame and dimensions box.
   canvas.SetFontName(kDrawingFontName);
   canvas.SetPenWidth(kFramePenWidth);
   canvas.SetPenColour(kBlue);
@@ -137,7 +137,7 @@ void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, V
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.04 * ch), state.designTitle);
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.88 * ch), AreasLineText(state));
 
-  // 11. Specification block.
+  // 11. Dimensions block.
   canvas.SetFontSize(11);
   DrawSpecificationBlock(state, m, canvas);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The table layout view, drawn right after each design: the design's
-// identity, the commands that need a design, the frame and specification
-// box, title, areas line, specification block and the plan of concentric
+// identity, the commands that need a design, the frame and dimensions
+// box, title, areas line, dimensions block and the plan of concentric
 // rings (DrawTableLayout); then the section through one support line at the
 // upper right (DrawSideSection, views/side_section.h).
 #include <string>

@@ -1,5 +1,5 @@
 // The sheet's composition: quantities, scale, title line, plan rings,
-// specification list, owner's notice and metric texts.
+// dimensions list, owner's notice and metric texts.
 #include <gtest/gtest.h>
 
 #include "plan_fixture.h"

@@ -40,7 +40,7 @@ TEST_F(ViewPixels, LayoutFrameBoxAndRingsInTheirColours) {
   painter_.end();
   EXPECT_EQ(image_.pixel(10, 300), Pixel(kBlue));   // frame, left edge
   EXPECT_EQ(image_.pixel(500, 10), Pixel(kBlue));   // frame, top edge
-  EXPECT_EQ(image_.pixel(600, 500), Pixel(kBlue));  // specification box, left edge
+  EXPECT_EQ(image_.pixel(600, 500), Pixel(kBlue));  // dimensions box, left edge
   EXPECT_EQ(image_.pixel(5, 5), qRgb(255, 255, 255));
   // The outer seat ring's lowest corner, 263 pixels below the centre (308, 318),
   // and the first table board's outer edge, 56 pixels below it.
