@@ -67,12 +67,9 @@ QByteArray SvgBytes(DesignState& state, const std::string& statusText, Canvas* t
   svg.setViewBox(QRect(0, 0, plans::kSheetWidth, plans::kSheetHeight));
   QPainter painter(&svg);
   PainterCanvas painted(painter);
-  if (trace) {
-    TeeCanvas both(painted, *trace);
-    DrawPlans(state, both, plans::kSheetWidth, plans::kSheetHeight, statusText);
-  } else {
-    DrawPlans(state, painted, plans::kSheetWidth, plans::kSheetHeight, statusText);
-  }
+  DrawTraced(painted, trace, [&](Canvas& canvas) {
+    DrawPlans(state, canvas, plans::kSheetWidth, plans::kSheetHeight, statusText);
+  });
   painter.end();
   return bytes;
 }

@@ -28,4 +28,16 @@ class TeeCanvas : public Canvas {
   Canvas& second_;
 };
 
+// Runs draw(canvas), or draws on `canvas` and `trace` at once through a tee
+// when a trace is given.
+template <typename Draw>
+void DrawTraced(Canvas& canvas, Canvas* trace, Draw&& draw) {
+  if (!trace) {
+    draw(canvas);
+    return;
+  }
+  TeeCanvas both(canvas, *trace);
+  draw(both);
+}
+
 }  // namespace tavolux

@@ -13,12 +13,9 @@ bool PaintPrintedPage(DesignState& state, QPaintDevice& page, std::string_view s
   QPainter painter;
   if (!painter.begin(&page)) return false;
   PainterCanvas painted(painter);
-  if (trace) {
-    TeeCanvas both(painted, *trace);
-    PrintPlans(state, both, page.width(), page.height(), statusText);
-  } else {
-    PrintPlans(state, painted, page.width(), page.height(), statusText);
-  }
+  DrawTraced(painted, trace, [&](Canvas& canvas) {
+    PrintPlans(state, canvas, page.width(), page.height(), statusText);
+  });
   return painter.end();
 }
 

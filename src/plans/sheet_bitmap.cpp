@@ -21,12 +21,9 @@ void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusTe
                     Canvas* trace) {
   QPainter painter(&image);
   SheetImageCanvas painted(painter);
-  if (trace) {
-    TeeCanvas both(painted, *trace);
-    DrawPlans(state, both, image.width(), image.height(), statusText);
-  } else {
-    DrawPlans(state, painted, image.width(), image.height(), statusText);
-  }
+  DrawTraced(painted, trace, [&](Canvas& canvas) {
+    DrawPlans(state, canvas, image.width(), image.height(), statusText);
+  });
 }
 
 QByteArray SheetBitmapBytes(const QImage& image) {
