@@ -20,34 +20,22 @@
 #include "pdf_reading.h"
 #include "plans/plans_window.h"
 #include "plans/print_command.h"
-#include "test_application.h"
+#include "window_fixture.h"
 
 namespace tavolux {
 namespace {
 
 using namespace testing;
 
-class PlansChainTest : public ::testing::Test {
+class PlansChainTest : public WindowTest {
  protected:
   void SetUp() override {
-    TestPlatform() = FakePlatform();
+    WindowTest::SetUp();
     TestPlatform().desktopFolder = folder.path();
     TestPlatform().randomAnswers = {1234, 1234, 1234, 1234};
-    form = std::make_unique<TForm1>(TestPlatform());
-    plans = std::make_unique<TForm5>(form->State(), TestPlatform());
-    form->AttachWindows({.illustration = nullptr, .about = nullptr, .plans = plans.get()});
-    form->resize(1000, 700);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-  void TearDown() override {
-    plans.reset();
-    form.reset();
   }
 
   QString PathIn(const QString& name) const { return QDir(folder.path()).filePath(name); }
-  QAction* Item(const char* name) const { return form->findChild<QAction*>(name); }
   // The user types a new table height in inches (Edit4), which marks the design custom.
   void TypeTableHeightInches(const QString& inches) {
     QLineEdit* edit = form->findChild<QLineEdit*>("Edit4");
@@ -61,8 +49,6 @@ class PlansChainTest : public ::testing::Test {
   double TableHeight() const { return form->State().design.tableHeight; }
 
   QTemporaryDir folder;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TForm5> plans;
 };
 
 TEST_F(PlansChainTest, DrawPlansShowsThePanelAndSaveAsBitmapTheDesignLastComputed) {
