@@ -3,10 +3,10 @@
 // TAboutBox and the Plans window TForm5, in that order, shows only the main
 // window, maximised, and runs the event loop until the main window closes.
 #include "app/tavolux_application.h"
-#include "info/about_box.h"
-#include "info/illustration_window.h"
-#include "mainwindow/main_window.h"
-#include "plans/plans_window.h"
+#include "windows/info/about_box.h"
+#include "windows/info/illustration_window.h"
+#include "windows/main/main_window.h"
+#include "windows/plans/plans_window.h"
 #include "platform/app_title.h"
 #include "platform/qt_platform.h"
 

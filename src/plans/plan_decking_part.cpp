@@ -6,8 +6,8 @@
 #include "measures/number_text.h"
 #include "plans/plan_parts.h"
 #include "plans/sheet_canvas_ops.h"
-#include "views/conventions.h"
-#include "views/drawing_number.h"
+#include "drawing/conventions.h"
+#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 

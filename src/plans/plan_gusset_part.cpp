@@ -5,7 +5,7 @@
 #include "measures/angles.h"
 #include "measures/convert.h"
 #include "plans/plan_parts.h"
-#include "views/drawing_number.h"
+#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 

@@ -2,14 +2,14 @@
 // with their dimension lines and texts, and the footer line under the leg.
 #include <string>
 
-#include "design/product_texts.h"
+#include "drawing/product_texts.h"
 #include "measures/angles.h"
 #include "measures/number_text.h"
 #include "plans/plan_parts.h"
 #include "plans/plan_texts.h"
 #include "plans/sheet_canvas_ops.h"
-#include "views/conventions.h"
-#include "views/drawing_number.h"
+#include "drawing/conventions.h"
+#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 

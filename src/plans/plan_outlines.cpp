@@ -1,7 +1,7 @@
 // The polygon outlines of the sheet: the plan's rings and the gusset plate.
 #include "plans/plan_parts.h"
-#include "views/conventions.h"
-#include "views/drawing_number.h"
+#include "drawing/conventions.h"
+#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 

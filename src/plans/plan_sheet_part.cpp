@@ -10,8 +10,8 @@
 #include "plans/plan_parts.h"
 #include "plans/plan_texts.h"
 #include "plans/sheet_canvas_ops.h"
-#include "views/conventions.h"
-#include "views/drawing_number.h"
+#include "drawing/conventions.h"
+#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 

@@ -4,7 +4,7 @@
 // order; a style fixes the line pitch, the colours, pens and fonts, and the
 // few positions the printed page moves.
 #include "canvas/canvas.h"
-#include "views/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tavolux::plans {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "views/drawing_number.h"
+#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 

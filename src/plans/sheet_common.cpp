@@ -1,7 +1,7 @@
 // Sheet quantities, member and length texts, and the row memory of each style.
 #include "measures/convert.h"
 #include "plans/plan_parts.h"
-#include "views/drawing_number.h"
+#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 

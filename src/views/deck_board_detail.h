@@ -7,7 +7,7 @@
 // kMaxDrawnBoards rows are drawn.
 #include "canvas/canvas.h"
 #include "design/design_state.h"
-#include "views/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tavolux {
 

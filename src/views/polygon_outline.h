@@ -4,7 +4,7 @@
 // client width only.
 #include "canvas/canvas.h"
 #include "design/design_state.h"
-#include "views/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tavolux {
 

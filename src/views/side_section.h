@@ -6,7 +6,7 @@
 // DrawTableLayout, whose plan leaves layoutCornerRadius for the scale.
 #include "canvas/canvas.h"
 #include "design/design_state.h"
-#include "views/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tavolux {
 

@@ -5,7 +5,7 @@
 // Draws the design as last computed.
 #include "canvas/canvas.h"
 #include "design/design_state.h"
-#include "views/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tavolux {
 

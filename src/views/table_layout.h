@@ -8,7 +8,7 @@
 
 #include "canvas/canvas.h"
 #include "design/design_state.h"
-#include "views/conventions.h"
+#include "drawing/conventions.h"
 #include "views/view_host.h"
 
 namespace tavolux {

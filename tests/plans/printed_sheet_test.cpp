@@ -5,7 +5,7 @@
 #include "plan_fixture.h"
 #include "plans/plan_style.h"
 #include "plans/plan_texts.h"
-#include "views/conventions.h"
+#include "drawing/conventions.h"
 
 namespace tavolux::testing {
 namespace {

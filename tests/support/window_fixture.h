@@ -17,9 +17,9 @@
 #include <QTest>
 #include <memory>
 
-#include "mainwindow/image_view.h"
-#include "mainwindow/main_window.h"
-#include "plans/plans_window.h"
+#include "windows/main/image_view.h"
+#include "windows/main/main_window.h"
+#include "windows/plans/plans_window.h"
 #include "platform/fake_platform.h"
 #include "test_application.h"
 

@@ -1,0 +1,11 @@
+#pragma once
+// tavolux-plan: the design core and drawings without a window, for batch work
+// and scripted checks.
+
+namespace tavolux {
+
+// Runs tavolux-plan with the program's arguments; returns its exit status
+// (0 done, 1 a design, drawing or file failure, 2 a usage error).
+[[nodiscard]] int RunTavoluxPlan(int argc, char** argv);
+
+}  // namespace tavolux

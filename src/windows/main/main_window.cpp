@@ -1,0 +1,144 @@
+#include "windows/main/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include "assets/asset_paths.h"
+#include "windows/main/image_view.h"
+#include "windows/main/qt_text.h"
+#include "windows/main/window_style.h"
+#include "measures/date_text.h"
+#include "platform/platform.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr const char* kStartStatusText = "Tavolux Patio Table Designs";
+constexpr const char* kVersionLine =
+    " Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001";
+constexpr const char* kEnabledProperty = "menuItemEnabled";
+
+}  // namespace
+
+TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+  InstallControlFontStandIn();
+  setObjectName("Form1");
+  setGeometry(kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight);
+  setFont(ControlFont(kWindowFontPixels, false));
+  setWindowIcon(QIcon(QString::fromLatin1(assets::kProgramIcon)));
+
+  Image1 = new ImageView(this);
+  Image1->setObjectName("Image1");
+  setCentralWidget(Image1);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setFixedHeight(kStatusBarHeight);
+  for (QLabel*& panel : statusPanels_) {
+    panel = new QLabel(StatusBar1);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setTextFormat(Qt::PlainText);
+  }
+  // The fixed line is cut at the window's edge rather than widening it.
+  statusPanels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  StatusBar1->addWidget(statusPanels_[0]);
+  StatusBar1->addWidget(statusPanels_[1], 1);
+  setStatusBar(StatusBar1);
+
+  BuildDesignPanel();
+  BuildMainMenu();
+  ConnectPanelHandlers();
+  FormCreate();
+}
+
+// The controls outlive this part of the window while it is destroyed: no
+// handler may run from their last signals or events.
+TForm1::~TForm1() {
+  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+  if (plans_) plans_->disconnect(this);
+  if (illustration_) illustration_->removeEventFilter(this);
+}
+
+void TForm1::FormCreate() {
+  state_.imperialUnits = true;
+  RefreshInputEchoes();
+  statusPanels_[0]->setFixedWidth(static_cast<int>(width() / 1.5));
+  SetStatusText(kStartStatusText);
+  statusPanels_[1]->setText(QString::fromUtf8(kVersionLine));
+  const QDate today = platform_.Today();
+  state_.dateText = FormatDateText(today.year(), today.month(), today.day());
+  state_.productTitle = kProductTitle;
+  setWindowTitle(QString::fromStdString("  " + state_.productTitle + "   " + state_.dateText));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  for (QWidget* window : {static_cast<QWidget*>(illustration_), static_cast<QWidget*>(plans_)})
+    if (window) window->close();
+}
+
+QString TForm1::BoxText(std::string_view control) const {
+  if (control.starts_with("Edit")) return findChild<QLineEdit*>(QtText(control))->text();
+  return findChild<QComboBox*>(QtText(control))->currentText();
+}
+
+PanelTexts TForm1::ReadPanel() const {
+  PanelTexts panel;
+  for (std::string_view control : kCapturedControls)
+    panel.SetText(control, BoxText(control).toStdString());
+  return panel;
+}
+
+ViewMetrics TForm1::Metrics() const {
+  const int sb = StatusBar1->height();
+  return {Image1->width(), Image1->height() + sb, sb};
+}
+
+QPrinter& TForm1::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+QAction* TForm1::MenuItem(std::string_view itemName) const {
+  return findChild<QAction*>(QtText(itemName));
+}
+
+QLabel* TForm1::LabelNamed(std::string_view name) const {
+  return findChild<QLabel*>(QtText(name));
+}
+
+bool TForm1::MenuItemEnabled(std::string_view itemName) const {
+  const QAction* item = MenuItem(itemName);
+  const QVariant enabled = item->property(kEnabledProperty);
+  return enabled.isValid() ? enabled.toBool() : item->isEnabled();
+}
+
+std::string TForm1::StatusText() const { return statusPanels_[0]->text().toStdString(); }
+
+void TForm1::SetStatusText(const std::string& text) {
+  statusPanels_[0]->setText(QString::fromStdString(text));
+}
+
+void TForm1::SetMenuItemEnabled(std::string_view itemName, bool enabled) {
+  Enable(MenuItem(itemName), enabled);
+}
+
+void TForm1::Enable(QAction* item, bool enabled) {
+  item->setProperty(kEnabledProperty, enabled);
+  item->setEnabled(enabled);
+}
+
+long long TForm1::FreshRandomBelow(long long bound) {
+  return platform_.RandomBelow(static_cast<int>(bound));
+}
+
+}  // namespace tavolux
