@@ -1,0 +1,85 @@
+#pragma once
+// Designs for the materials tests and benchmarks: the eight presets, and
+// random designs drawn from a seed (side count, lumber, deck boards, gaps and
+// centre hole varied around a preset), every one computed.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "design/compute_design.h"
+#include "design/design_error.h"
+#include "design/design_state.h"
+#include "design/presets.h"
+
+namespace tavolux::testing {
+
+struct NamedDesign {
+  std::string name;
+  TableDesign design;
+};
+
+inline constexpr int kDesignClientWidth = 1000;
+inline constexpr int kDesignClientHeight = 700;
+
+inline DesignState ComputedFromTexts(const std::vector<ControlText>& texts) {
+  PanelTexts panel;
+  ApplyTexts(panel, texts);
+  DesignState state;
+  state.imperialUnits = true;
+  ComputeDesign(state, panel, kDesignClientWidth, kDesignClientHeight);
+  return state;
+}
+
+inline std::vector<NamedDesign> PresetDesigns() {
+  std::vector<NamedDesign> designs;
+  for (const PresetDesign& preset : kPresetDesigns)
+    designs.push_back(
+        {std::string(preset.title), ComputedFromTexts(PresetPanelTexts(preset)).design});
+  return designs;
+}
+
+// The panel texts of a random design: a preset with its side count, member
+// widths, deck board counts, gap and centre hole drawn at random.
+inline std::vector<ControlText> RandomDesignTexts(std::mt19937& rng,
+                                                  std::vector<std::string>& storage) {
+  static constexpr const char* kWidths[] = {"2.5", "3.5", "5.5", "7.25", "9.25"};
+  static constexpr const char* kDeckWidths[] = {"3.5", "5.5", "7.25", "9.25"};
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const PresetDesign& preset = kPresetDesigns[pick(0, 7)];
+  std::vector<ControlText> texts = PresetPanelTexts(preset);
+  storage.clear();
+  storage.reserve(8);
+  auto set = [&](std::string_view name, std::string value) {
+    storage.push_back(std::move(value));
+    for (ControlText& t : texts)
+      if (t.first == name) t.second = storage.back();
+  };
+  set("ComboBox1", std::to_string(pick(5, 10)));
+  set("Edit14", kWidths[pick(0, 2)]);
+  set("Edit15", kWidths[pick(0, 2)]);
+  set("Edit16", kDeckWidths[pick(0, 3)]);
+  set("Edit17", kDeckWidths[pick(0, 3)]);
+  set("ComboBox7", std::to_string(pick(1, 4)));
+  set("ComboBox8", std::to_string(pick(1, 3)));
+  set("Edit2", std::to_string(pick(0, 15)));
+  return texts;
+}
+
+// count random designs from one seed; designs the computation refuses are
+// drawn again.
+inline std::vector<NamedDesign> RandomDesigns(unsigned seed, int count) {
+  std::mt19937 rng(seed);
+  std::vector<NamedDesign> designs;
+  std::vector<std::string> storage;
+  while (static_cast<int>(designs.size()) < count) {
+    const std::vector<ControlText> texts = RandomDesignTexts(rng, storage);
+    try {
+      designs.push_back(
+          {"random " + std::to_string(designs.size() + 1), ComputedFromTexts(texts).design});
+    } catch (const DesignError&) {
+    }
+  }
+  return designs;
+}
+
+}  // namespace tavolux::testing
