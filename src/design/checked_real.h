@@ -2,32 +2,84 @@
 // Checked real arithmetic for the design formulas: each operation is one IEEE
 // double operation, and a failure raises the message the user sees
 // (division by zero, overflow, invalid operation) at the step it happens.
+// Every check is inline and takes one predictable branch; only a failure
+// leaves the inline code, through the out-of-line raisers below, so a formula
+// compiles to its plain double operations.
+#include <cmath>
 #include <cstdint>
 
 namespace tavolux {
+
+// Raise DesignError with "Floating point division by zero", "Floating point
+// overflow" or "Invalid floating point operation".
+[[noreturn]] void RaiseDivisionByZero();
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseInvalidOperation();
+
+namespace checked_detail {
+// Largest count of ten-thousandths a fixed value can hold.
+inline constexpr double kFixedLimit = 9223372036854775807.0;
+}  // namespace checked_detail
 
 class Real {
  public:
   constexpr Real(double v) : v_(v) {}  // NOLINT: formulas mix Real and plain numbers
   constexpr Real(int v) : v_(v) {}     // NOLINT
-  constexpr double value() const { return v_; }
+  [[nodiscard]] constexpr double value() const { return v_; }
 
-  friend Real operator+(Real a, Real b);
-  friend Real operator-(Real a, Real b);
-  friend Real operator*(Real a, Real b);
-  friend Real operator/(Real a, Real b);
+  friend Real operator+(Real a, Real b) { return Checked(a.v_ + b.v_); }
+  friend Real operator-(Real a, Real b) { return Checked(a.v_ - b.v_); }
+  friend Real operator*(Real a, Real b) { return Checked(a.v_ * b.v_); }
+  friend Real operator/(Real a, Real b) {
+    if (b.v_ == 0.0) [[unlikely]] {
+      if (a.v_ == 0.0) RaiseInvalidOperation();
+      RaiseDivisionByZero();
+    }
+    return Checked(a.v_ / b.v_);
+  }
   friend Real operator-(Real a) { return Real(-a.v_); }
 
  private:
+  // A result that is not a number is invalid; one that became infinite overflowed.
+  static Real Checked(double result) {
+    if (std::isnan(result)) [[unlikely]]
+      RaiseInvalidOperation();
+    if (std::isinf(result)) [[unlikely]]
+      RaiseOverflow();
+    return Real(result);
+  }
+
   double v_;
 };
 
 // A value rounded to the nearest multiple of 0.0001, ties to even; outside a
 // signed 64-bit count of ten-thousandths it is an invalid operation.
-double q(Real x);
+[[nodiscard]] inline double q(Real x) {
+  const double scaled = x.value() * 10000.0;
+  if (!std::isfinite(scaled)) [[unlikely]]
+    RaiseInvalidOperation();
+  // rint rounds like nearbyint in the default mode (ties to even) without
+  // saving the floating-point environment on every call.
+  const double count = std::rint(scaled);
+  if (std::fabs(count) >= checked_detail::kFixedLimit) [[unlikely]]
+    RaiseInvalidOperation();
+  return count / 10000.0;
+}
+
 // A value rounded to single precision; beyond its range it is an overflow.
-float s(Real x);
+[[nodiscard]] inline float s(Real x) {
+  const float f = static_cast<float>(x.value());
+  if (std::isinf(f)) [[unlikely]]
+    RaiseOverflow();
+  return f;
+}
+
 // A value cut toward zero to a whole number.
-std::int64_t Trunc(Real x);
+[[nodiscard]] inline std::int64_t Trunc(Real x) {
+  const double whole = std::trunc(x.value());
+  if (!(std::fabs(whole) < checked_detail::kFixedLimit)) [[unlikely]]
+    RaiseInvalidOperation();
+  return static_cast<std::int64_t>(whole);
+}
 
 }  // namespace tavolux

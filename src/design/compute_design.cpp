@@ -8,68 +8,97 @@ namespace tavolux {
 
 namespace {
 
-using R = Real;
+// Each field is stored as soon as its texts are read: a text that does not
+// convert leaves the fields before it with their new values, the rest as they
+// were.
+void CaptureInputs(TableDesign& d, const PanelTexts& panel) {
+  const auto number = [&panel](CapturedControl control) {
+    return PanelNumber(panel.Captured(control));
+  };
+  const auto count = [&panel](CapturedControl control) {
+    return PanelCount(panel.Captured(control));
+  };
 
-// Panel texts are read in capture order, one captured control after another.
-class Capture {
- public:
-  explicit Capture(const PanelTexts& panel) : panel_(panel) {}
-  double Number() { return PanelNumber(panel_.Captured(next_++)); }
-  int Count() { return PanelCount(panel_.Captured(next_++)); }
+  d.sideCount = count("ComboBox1");
+  const double holeInches = number("Edit1");
+  const double holeSixteenths = number("Edit2");
+  d.centreHole = InchesSixteenths(holeInches, holeSixteenths);
+  const double tableFeet = number("Edit3");
+  const double tableInches = number("Edit4");
+  const double tableSixteenths = number("Edit5");
+  d.tableHeight = FeetInchesSixteenths(tableFeet, tableInches, tableSixteenths);
+  const double seatFeet = number("Edit6");
+  const double seatInches = number("Edit7");
+  const double seatSixteenths = number("Edit8");
+  d.seatHeight = FeetInchesSixteenths(seatFeet, seatInches, seatSixteenths);
+  const double spaceInches = number("Edit9");
+  const double spaceSixteenths = number("Edit10");
+  d.seatToTable = InchesSixteenths(spaceInches, spaceSixteenths);
+  const double gapInches = number("Edit11");
+  const double gapSixteenths = number("Edit12");
+  d.deckGap = InchesSixteenths(gapInches, gapSixteenths);
+  d.tableSupportSize = InchesToFeet(number("Edit13"));
+  d.seatSupportSize = InchesToFeet(number("Edit14"));
+  d.legSize = InchesToFeet(number("Edit15"));
+  d.tableDeckBoardWidth = InchesToFeet(number("Edit16"));
+  d.seatDeckBoardWidth = InchesToFeet(number("Edit17"));
+  d.tableDeckThickness = InchesToFeet(number("Edit18"));
+  d.seatDeckThickness = InchesToFeet(number("Edit19"));
+  d.supportThickness = InchesToFeet(number("Edit20"));
+  d.tableDeckCount = count("ComboBox7");
+  d.seatDeckCount = count("ComboBox8");
+}
 
- private:
-  const PanelTexts& panel_;
-  size_t next_ = 0;
+// The cosine and tangent of an angle in degrees, single-precision values.
+struct Trig {
+  explicit Trig(double degrees)
+      : cos(CosDeg(static_cast<float>(degrees))), tan(TanDeg(static_cast<float>(degrees))) {}
+  Real cos;
+  Real tan;
 };
 
-void CaptureInputs(TableDesign& d, const PanelTexts& panel) {
-  Capture p(panel);
-  d.sideCount = p.Count();
-  {
-    double e1 = p.Number();
-    double e2 = p.Number();
-    d.centreHole = InchesSixteenths(e1, e2);
-  }
-  {
-    double e3 = p.Number();
-    double e4 = p.Number();
-    double e5 = p.Number();
-    d.tableHeight = FeetInchesSixteenths(e3, e4, e5);
-  }
-  {
-    double e6 = p.Number();
-    double e7 = p.Number();
-    double e8 = p.Number();
-    d.seatHeight = FeetInchesSixteenths(e6, e7, e8);
-  }
-  {
-    double e9 = p.Number();
-    double e10 = p.Number();
-    d.seatToTable = InchesSixteenths(e9, e10);
-  }
-  {
-    double e11 = p.Number();
-    double e12 = p.Number();
-    d.deckGap = InchesSixteenths(e11, e12);
-  }
-  d.tableSupportSize = InchesToFeet(p.Number());
-  d.seatSupportSize = InchesToFeet(p.Number());
-  d.legSize = InchesToFeet(p.Number());
-  d.tableDeckBoardWidth = InchesToFeet(p.Number());
-  d.seatDeckBoardWidth = InchesToFeet(p.Number());
-  d.tableDeckThickness = InchesToFeet(p.Number());
-  d.seatDeckThickness = InchesToFeet(p.Number());
-  d.supportThickness = InchesToFeet(p.Number());
-  d.tableDeckCount = p.Count();
-  d.seatDeckCount = p.Count();
+// A leg angle from its run c over the rise b - a, each rounded to single
+// precision first; the slope is rounded to single precision again.
+double LegAngle(float a, float b, float c) {
+  const Real rise = Real(double(b)) - double(a);
+  const float slope = s(Real(double(c)) / rise);
+  return ArcTanDeg(slope);
 }
 
-// A leg angle from its run c over the rise b - a, each rounded to single
-// precision first.
-double LegAngle(float a, float b, float c) {
-  R rise = R(double(b)) - double(a);
-  return ArcTanDeg(s(R(double(c)) / rise));
+// Depth of a decking ring: its boards and the gaps between them.
+Real RingDepth(int boards, Real boardWidth, Real gap) {
+  return Real(boards) * boardWidth + Real(boards) * gap - gap;
 }
+
+// A support's length: its corner line from the centre less its two end
+// offsets, taken in the order given.
+double SupportLength(double cornerRadius, double firstOffset, double secondOffset) {
+  const double lessFirst = q(Real(cornerRadius) - firstOffset);
+  return q(Real(lessFirst) - secondOffset);
+}
+
+// Distance along a leg from its foot (or its top) to a support's bolt: the
+// height from the floor to the support's centre line, taken along the slope,
+// and half the leg's horizontal run across its own width.
+double LegBoltLength(Real height, Real deckThickness, Real supportSize, Trig leg,
+                     double halfLegRun) {
+  const double supportHalf = q(supportSize * 0.5);
+  const double boltHeight = q(height - deckThickness - supportHalf);
+  const double alongSlope = q(boltHeight / leg.cos);
+  return q(Real(alongSlope) + halfLegRun);
+}
+
+// Half the side of a polygon of the deck angle's tangent with this apothem.
+double HalfSide(Real tan, double apothem) { return q(tan * apothem); }
+
+// Area of a polygon of `sides` sides from its apothem and half its side.
+double PolygonArea(double halfSide, double apothem, int sides) {
+  const double halfSideTimesApothem = q(Real(halfSide) * apothem);
+  return q(Real(halfSideTimesApothem) * sides);
+}
+
+// A length in inches cut to whole inches, in feet.
+double WholeInchesInFeet(double inches) { return (Real(double(Trunc(inches))) / 12).value(); }
 
 }  // namespace
 
@@ -78,113 +107,133 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
   TableDesign& d = state.design;
   // 1. Input capture.
   CaptureInputs(d, panel);
+  const Real centreHole = d.centreHole;
+  const Real tableHeight = d.tableHeight;
+  const Real seatHeight = d.seatHeight;
+  const Real seatToTable = d.seatToTable;
+  const Real deckGap = d.deckGap;
+  const Real tableSupportSize = d.tableSupportSize;
+  const Real seatSupportSize = d.seatSupportSize;
+  const Real legSize = d.legSize;
+  const Real tableDeckBoardWidth = d.tableDeckBoardWidth;
+  const Real seatDeckBoardWidth = d.seatDeckBoardWidth;
+  const Real tableDeckThickness = d.tableDeckThickness;
+  const Real seatDeckThickness = d.seatDeckThickness;
+  const Real supportThickness = d.supportThickness;
 
   // 2. Half the angle one side subtends at the centre.
-  d.deckAngle = (R(180) / d.sideCount).value();
-  const double C = CosDeg(static_cast<float>(d.deckAngle));
-  const double T = TanDeg(static_cast<float>(d.deckAngle));
+  d.deckAngle = (Real(180) / d.sideCount).value();
+  const Trig deck(d.deckAngle);
+  // A width across the boards measured along a corner line.
+  const auto slant = [&deck](Real width) { return width / deck.cos; };
 
-  // 3-4. Ring depths: boards plus the gaps between them.
-  d.seatDeckDepth = (R(d.seatDeckCount) * d.seatDeckBoardWidth + R(d.seatDeckCount) * d.deckGap -
-                     d.deckGap).value();
-  d.tableDeckDepth = (R(d.tableDeckCount) * d.tableDeckBoardWidth +
-                      R(d.tableDeckCount) * d.deckGap - d.deckGap).value();
+  // 3-4. Ring depths.
+  d.seatDeckDepth = RingDepth(d.seatDeckCount, seatDeckBoardWidth, deckGap).value();
+  d.tableDeckDepth = RingDepth(d.tableDeckCount, tableDeckBoardWidth, deckGap).value();
 
   // 5. Run from the table edge to the outer seat edge along a corner line.
-  d.legReach = ((R(d.seatToTable) + d.seatDeckDepth) / C).value();
+  d.legReach = slant(seatToTable + d.seatDeckDepth).value();
 
   // 6-7. Support end offsets at the corner and at the centre.
-  d.endOffsetOuter = q(R(T) * q(R(d.supportThickness) * 0.5));
-  d.endOffsetInner = q(R(q(R(d.supportThickness) * 0.5)) / T);
+  const double halfThickness = q(supportThickness * 0.5);
+  d.endOffsetOuter = q(deck.tan * halfThickness);
+  d.endOffsetInner = q(Real(halfThickness) / deck.tan);
 
-  // 8. First leg angle.
+  // 8. First leg angle, over the rise from the floor to the table support.
+  const Real tableDeckUnderside = tableHeight - tableDeckThickness;
   {
-    float a = s(d.tableSupportSize);
-    float b = s(R(d.tableHeight) - d.tableDeckThickness - d.tableSupportSize);
-    float c = s(d.legReach);
+    const float a = s(tableSupportSize);
+    const float b = s(tableDeckUnderside - tableSupportSize);
+    const float c = s(d.legReach);
     d.legAngle = LegAngle(a, b, c);
   }
-  double TL = TanDeg(static_cast<float>(d.legAngle));
+  Trig leg(d.legAngle);
 
   // 9. Leg run over the height of the seat decking's underside.
-  d.legSeatReach = (R(TL) * (R(d.seatHeight) - d.seatDeckThickness)).value();
+  const Real seatDeckUnderside = seatHeight - seatDeckThickness;
+  d.legSeatReach = (leg.tan * seatDeckUnderside).value();
 
   // 10-11. End allowance and the clearance that decides the set-back.
-  d.supportEndAllowance = q(R(q(R(d.supportThickness) * 1.5)) * T);
-  d.legClearance = q(R(q(R(q(R(d.legSeatReach) + d.endOffsetOuter)) - R(d.seatDeckDepth) / C)) -
-                     d.supportEndAllowance);
+  d.supportEndAllowance = q(Real(q(supportThickness * 1.5)) * deck.tan);
+  const double seatEdgeReach = q(Real(d.legSeatReach) + d.endOffsetOuter);
+  const Real seatRingSlant = slant(d.seatDeckDepth);
+  d.legClearance = q(Real(q(seatEdgeReach - seatRingSlant)) - d.supportEndAllowance);
 
-  // 12. Leg set-back, with the leg angle solved again.
+  // 12. Leg set-back, with the leg angle solved again over the rise between
+  // the undersides of the two deckings.
   d.legSetBack = 0;
   if (d.legClearance < 0) {
-    float a = s(d.tableSupportSize);
-    float b = s(R(d.tableHeight) - d.seatHeight - d.tableSupportSize - d.tableDeckThickness +
-                d.seatDeckThickness);
-    float c = s(q(R(d.seatToTable) / C - d.supportEndAllowance));
+    const float a = s(tableSupportSize);
+    const float b = s(tableHeight - seatHeight - tableSupportSize - tableDeckThickness +
+                      seatDeckThickness);
+    const float c = s(q(slant(seatToTable) - d.supportEndAllowance));
     d.legAngle = LegAngle(a, b, c);
-    TL = TanDeg(static_cast<float>(d.legAngle));
-    d.legSetBack = -q(R(q(R(TL) * (R(d.seatHeight) - d.seatDeckThickness) - d.endOffsetOuter)) -
-                      R(d.seatDeckDepth) / C);
+    leg = Trig(d.legAngle);
+    const double seatSupportReach = q(leg.tan * seatDeckUnderside - d.endOffsetOuter);
+    d.legSetBack = -q(seatSupportReach - seatRingSlant);
   }
-  const double CL = CosDeg(static_cast<float>(d.legAngle));
 
   // 13-14. Leg cut width and length along the slope.
-  d.legCutWidth = (R(d.legSize) / CL).value();
-  d.legLength = ((R(d.tableHeight) - d.tableDeckThickness) / CL).value();
+  d.legCutWidth = (legSize / leg.cos).value();
+  d.legLength = (tableDeckUnderside / leg.cos).value();
 
   // 15-21. Apothems, corner radii and support lengths.
-  d.tableApothem = q(R(d.tableDeckDepth) + q(R(d.centreHole) * 0.5));
-  d.tableCornerRadius = q(R(d.tableApothem) / C);
-  d.overallApothem = q(R(q(R(q(R(d.tableDeckDepth) + q(R(d.centreHole) * 0.5))) +
-                           d.seatDeckDepth)) +
-                       d.seatToTable);
-  d.tableSupportLength = q(R(q(R(d.tableCornerRadius) - d.endOffsetInner)) - d.endOffsetOuter);
-  d.overallCornerRadius = q(R(d.overallApothem) / C);
-  d.seatSupportLength =
-      q(R(q(R(d.overallCornerRadius) - d.endOffsetOuter)) - d.endOffsetInner);
-  d.layoutCornerRadius = q(R(d.overallApothem) / C);
+  const auto alongCornerLine = [&deck](double fixed) { return q(Real(fixed) / deck.cos); };
+  const double holeRadius = q(centreHole * 0.5);
+  d.tableApothem = q(Real(d.tableDeckDepth) + holeRadius);
+  d.tableCornerRadius = alongCornerLine(d.tableApothem);
+  d.overallApothem = q(Real(q(Real(d.tableApothem) + d.seatDeckDepth)) + seatToTable);
+  d.tableSupportLength = SupportLength(d.tableCornerRadius, d.endOffsetInner, d.endOffsetOuter);
+  d.overallCornerRadius = alongCornerLine(d.overallApothem);
+  d.seatSupportLength = SupportLength(d.overallCornerRadius, d.endOffsetOuter, d.endOffsetInner);
+  d.layoutCornerRadius = d.overallCornerRadius;
 
   // 22-23. Widths measured along a corner line.
-  d.seatBoardSlant = (R(d.seatDeckBoardWidth) / C).value();
-  d.tableBoardSlant = (R(d.tableDeckBoardWidth) / C).value();
-  d.gapSlant = (R(d.deckGap) / C).value();
-  d.seatToTableSlant = (R(d.seatToTable) / C).value();
-  d.holeSlant = q(R(q(R(0.5) * d.centreHole)) / C);
+  d.seatBoardSlant = slant(seatDeckBoardWidth).value();
+  d.tableBoardSlant = slant(tableDeckBoardWidth).value();
+  d.gapSlant = slant(deckGap).value();
+  d.seatToTableSlant = slant(seatToTable).value();
+  d.holeSlant = alongCornerLine(holeRadius);
 
-  // 24-27. Bolt holes along the supports and the legs.
-  d.tableLegHole = q(R(q(R(d.tableSupportLength) -
-                         (R(TL) * d.tableSupportSize * 2 + R(d.legCutWidth) / 2))) +
-                     R(TL) * d.tableSupportSize / 2);
-  d.seatLegHole = q(R(d.tableLegHole) +
-                    R(TL) * (R(d.tableHeight) - d.seatHeight - d.tableDeckThickness +
-                             d.seatDeckThickness - R(d.tableSupportSize) / 2 +
-                             R(d.seatSupportSize) / 2));
+  // 24-25. Leg bolt holes along the supports.
+  const Real supportRun = leg.tan * tableSupportSize;
+  const Real legHoleSetIn = supportRun * 2 + Real(d.legCutWidth) / 2;
+  d.tableLegHole = q(Real(q(Real(d.tableSupportLength) - legHoleSetIn)) + supportRun / 2);
+  const Real supportBoltRise = tableHeight - seatHeight - tableDeckThickness +
+                               seatDeckThickness - tableSupportSize / 2 + seatSupportSize / 2;
+  d.seatLegHole = q(Real(d.tableLegHole) + leg.tan * supportBoltRise);
+
+  // 26-27. Support bolts along the leg.
+  const double halfLegRun = q(leg.tan * legSize * 0.5);
   d.legSeatBoltLength =
-      q(R(q(R(q(R(d.seatHeight) - d.seatDeckThickness - q(R(d.seatSupportSize) * 0.5))) / CL)) +
-        q(R(TL) * d.legSize * 0.5));
+      LegBoltLength(seatHeight, seatDeckThickness, seatSupportSize, leg, halfLegRun);
   d.legTableBoltLength =
-      q(R(q(R(q(R(d.tableHeight) - d.tableDeckThickness - q(R(d.tableSupportSize) * 0.5))) /
-            CL)) +
-        q(R(TL) * d.legSize * 0.5));
+      LegBoltLength(tableHeight, tableDeckThickness, tableSupportSize, leg, halfLegRun);
 
   // 28-31. Areas and outer side lengths.
-  d.totalArea = q(R(q(R(q(R(T) * d.overallApothem)) * d.overallApothem)) * d.sideCount);
-  d.tableArea = q(R(q(R(q(R(T) * d.tableApothem)) * d.tableApothem)) * d.sideCount);
-  d.seatOuterSide = q(R(q(R(T) * d.overallApothem)) * 2);
-  d.tableOuterSide = q(R(q(R(T) * d.tableApothem)) * 2);
+  const double overallHalfSide = HalfSide(deck.tan, d.overallApothem);
+  d.totalArea = PolygonArea(overallHalfSide, d.overallApothem, d.sideCount);
+  const double tableHalfSide = HalfSide(deck.tan, d.tableApothem);
+  d.tableArea = PolygonArea(tableHalfSide, d.tableApothem, d.sideCount);
+  d.seatOuterSide = q(Real(overallHalfSide) * 2);
+  d.tableOuterSide = q(Real(tableHalfSide) * 2);
 
   // 32-35. Gusset plate: radius in whole inches, bolt circles, hole positions.
-  d.gussetOuterRadius = (R(double(Trunc(q(R(q(R(4) * d.tableSupportLength)) + 1)))) / 12).value();
-  if (d.gussetOuterRadius < q(R(2) * d.endOffsetInner))
-    d.gussetOuterRadius = (R(double(Trunc(q(R(36) * d.endOffsetInner)))) / 12).value();
-  d.gussetInnerHoleRadius = ((R(double(Trunc(q(R(12) * d.endOffsetInner)))) + 1.5) / 12).value();
-  d.gussetOuterHoleRadius = (R(d.gussetOuterRadius) - R(1) / 12).value();
-  d.supportGussetHole1 = q(R(d.gussetInnerHoleRadius) - d.endOffsetInner);
-  d.supportGussetHole2 = q(R(d.gussetOuterHoleRadius) - d.endOffsetInner);
+  const Real endOffsetInner = d.endOffsetInner;
+  // A third of the table support's length in inches, plus one inch.
+  const double oneThirdRuleInches = q(Real(q(Real(4) * d.tableSupportLength)) + 1);
+  d.gussetOuterRadius = WholeInchesInFeet(oneThirdRuleInches);
+  if (d.gussetOuterRadius < q(Real(2) * endOffsetInner))
+    d.gussetOuterRadius = WholeInchesInFeet(q(Real(36) * endOffsetInner));
+  const double innerOffsetInches = double(Trunc(q(Real(12) * endOffsetInner)));
+  d.gussetInnerHoleRadius = ((Real(innerOffsetInches) + 1.5) / 12).value();
+  d.gussetOuterHoleRadius = (Real(d.gussetOuterRadius) - Real(1) / 12).value();
+  d.supportGussetHole1 = q(Real(d.gussetInnerHoleRadius) - endOffsetInner);
+  d.supportGussetHole2 = q(Real(d.gussetOuterHoleRadius) - endOffsetInner);
 
   // 36. The window size the design was computed for.
   d.layoutWidth = clientWidth;
-  d.layoutHeight = static_cast<int>(Trunc(R(clientHeight) * 0.95));
+  d.layoutHeight = static_cast<int>(Trunc(Real(clientHeight) * 0.95));
 }
 
 }  // namespace tavolux

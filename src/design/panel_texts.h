@@ -19,12 +19,32 @@ inline constexpr std::array<std::string_view, 5> kLumberControls = {
 
 bool IsCapturedControl(std::string_view control);
 
+// A captured control by name, checked when compiling: a name that is not among
+// kCapturedControls does not build.
+class CapturedControl {
+ public:
+  consteval CapturedControl(const char* name)  // NOLINT: written as the control's name
+      : slot_(SlotOf(name)) {}
+  [[nodiscard]] constexpr size_t slot() const { return slot_; }
+
+ private:
+  static consteval size_t SlotOf(std::string_view name) {
+    for (size_t i = 0; i < kCapturedControls.size(); ++i)
+      if (kCapturedControls[i] == name) return i;
+    throw "not a captured control";
+  }
+
+  size_t slot_;
+};
+
 class PanelTexts {
  public:
   // The text of a control; empty when it was never set or is not a panel box.
-  const std::string& Text(std::string_view control) const;
-  // The text of the captured control at `index` of kCapturedControls.
-  const std::string& Captured(size_t index) const { return texts_[index]; }
+  [[nodiscard]] const std::string& Text(std::string_view control) const;
+  // The text of a captured control.
+  [[nodiscard]] const std::string& Captured(CapturedControl control) const {
+    return texts_[control.slot()];
+  }
   // Sets a panel box's text; false when the name is no panel box.
   bool SetText(std::string_view control, std::string text);
 
