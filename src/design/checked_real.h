@@ -7,6 +7,7 @@
 // compiles to its plain double operations.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace tavolux {
 
@@ -15,6 +16,9 @@ namespace tavolux {
 [[noreturn]] void RaiseDivisionByZero();
 [[noreturn]] void RaiseOverflow();
 [[noreturn]] void RaiseInvalidOperation();
+// Raise for a result that is not finite: not a number is an invalid operation,
+// an infinite one an overflow.
+[[noreturn]] void RaiseNotFinite(double result);
 
 namespace checked_detail {
 // Largest count of ten-thousandths a fixed value can hold.
@@ -40,12 +44,10 @@ class Real {
   friend Real operator-(Real a) { return Real(-a.v_); }
 
  private:
-  // A result that is not a number is invalid; one that became infinite overflowed.
+  // A finite result stands; one test covers both failures.
   static Real Checked(double result) {
-    if (std::isnan(result)) [[unlikely]]
-      RaiseInvalidOperation();
-    if (std::isinf(result)) [[unlikely]]
-      RaiseOverflow();
+    if (!(std::fabs(result) <= std::numeric_limits<double>::max())) [[unlikely]]
+      RaiseNotFinite(result);
     return Real(result);
   }
 
@@ -56,13 +58,13 @@ class Real {
 // signed 64-bit count of ten-thousandths it is an invalid operation.
 [[nodiscard]] inline double q(Real x) {
   const double scaled = x.value() * 10000.0;
-  if (!std::isfinite(scaled)) [[unlikely]]
+  // Doubles this large are whole numbers already, so the count is out of range
+  // exactly when the scaled value is (or is not a finite number).
+  if (!(std::fabs(scaled) < checked_detail::kFixedLimit)) [[unlikely]]
     RaiseInvalidOperation();
   // rint rounds like nearbyint in the default mode (ties to even) without
   // saving the floating-point environment on every call.
   const double count = std::rint(scaled);
-  if (std::fabs(count) >= checked_detail::kFixedLimit) [[unlikely]]
-    RaiseInvalidOperation();
   return count / 10000.0;
 }
 
@@ -76,10 +78,10 @@ class Real {
 
 // A value cut toward zero to a whole number.
 [[nodiscard]] inline std::int64_t Trunc(Real x) {
-  const double whole = std::trunc(x.value());
-  if (!(std::fabs(whole) < checked_detail::kFixedLimit)) [[unlikely]]
+  // In range exactly when the value itself is; the conversion cuts toward zero.
+  if (!(std::fabs(x.value()) < checked_detail::kFixedLimit)) [[unlikely]]
     RaiseInvalidOperation();
-  return static_cast<std::int64_t>(whole);
+  return static_cast<std::int64_t>(x.value());
 }
 
 }  // namespace tavolux

@@ -49,14 +49,6 @@ void CaptureInputs(TableDesign& d, const PanelTexts& panel) {
   d.seatDeckCount = count("ComboBox8");
 }
 
-// The cosine and tangent of an angle in degrees, single-precision values.
-struct Trig {
-  explicit Trig(double degrees)
-      : cos(CosDeg(static_cast<float>(degrees))), tan(TanDeg(static_cast<float>(degrees))) {}
-  Real cos;
-  Real tan;
-};
-
 // A leg angle from its run c over the rise b - a, each rounded to single
 // precision first; the slope is rounded to single precision again.
 double LegAngle(float a, float b, float c) {
@@ -80,11 +72,11 @@ double SupportLength(double cornerRadius, double firstOffset, double secondOffse
 // Distance along a leg from its foot (or its top) to a support's bolt: the
 // height from the floor to the support's centre line, taken along the slope,
 // and half the leg's horizontal run across its own width.
-double LegBoltLength(Real height, Real deckThickness, Real supportSize, Trig leg,
+double LegBoltLength(Real height, Real deckThickness, Real supportSize, Real legCos,
                      double halfLegRun) {
   const double supportHalf = q(supportSize * 0.5);
   const double boltHeight = q(height - deckThickness - supportHalf);
-  const double alongSlope = q(boltHeight / leg.cos);
+  const double alongSlope = q(boltHeight / legCos);
   return q(Real(alongSlope) + halfLegRun);
 }
 
@@ -123,9 +115,10 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
 
   // 2. Half the angle one side subtends at the centre.
   d.deckAngle = (Real(180) / d.sideCount).value();
-  const Trig deck(d.deckAngle);
+  const Real deckCos = CosDeg(static_cast<float>(d.deckAngle));
+  const Real deckTan = TanDeg(static_cast<float>(d.deckAngle));
   // A width across the boards measured along a corner line.
-  const auto slant = [&deck](Real width) { return width / deck.cos; };
+  const auto slant = [&deckCos](Real width) { return width / deckCos; };
 
   // 3-4. Ring depths.
   d.seatDeckDepth = RingDepth(d.seatDeckCount, seatDeckBoardWidth, deckGap).value();
@@ -136,8 +129,8 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
 
   // 6-7. Support end offsets at the corner and at the centre.
   const double halfThickness = q(supportThickness * 0.5);
-  d.endOffsetOuter = q(deck.tan * halfThickness);
-  d.endOffsetInner = q(Real(halfThickness) / deck.tan);
+  d.endOffsetOuter = q(deckTan * halfThickness);
+  d.endOffsetInner = q(Real(halfThickness) / deckTan);
 
   // 8. First leg angle, over the rise from the floor to the table support.
   const Real tableDeckUnderside = tableHeight - tableDeckThickness;
@@ -147,14 +140,14 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
     const float c = s(d.legReach);
     d.legAngle = LegAngle(a, b, c);
   }
-  Trig leg(d.legAngle);
+  Real legTan = TanDeg(static_cast<float>(d.legAngle));
 
   // 9. Leg run over the height of the seat decking's underside.
   const Real seatDeckUnderside = seatHeight - seatDeckThickness;
-  d.legSeatReach = (leg.tan * seatDeckUnderside).value();
+  d.legSeatReach = (legTan * seatDeckUnderside).value();
 
   // 10-11. End allowance and the clearance that decides the set-back.
-  d.supportEndAllowance = q(Real(q(supportThickness * 1.5)) * deck.tan);
+  d.supportEndAllowance = q(Real(q(supportThickness * 1.5)) * deckTan);
   const double seatEdgeReach = q(Real(d.legSeatReach) + d.endOffsetOuter);
   const Real seatRingSlant = slant(d.seatDeckDepth);
   d.legClearance = q(Real(q(seatEdgeReach - seatRingSlant)) - d.supportEndAllowance);
@@ -168,17 +161,18 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
                       seatDeckThickness);
     const float c = s(q(slant(seatToTable) - d.supportEndAllowance));
     d.legAngle = LegAngle(a, b, c);
-    leg = Trig(d.legAngle);
-    const double seatSupportReach = q(leg.tan * seatDeckUnderside - d.endOffsetOuter);
+    legTan = TanDeg(static_cast<float>(d.legAngle));
+    const double seatSupportReach = q(legTan * seatDeckUnderside - d.endOffsetOuter);
     d.legSetBack = -q(seatSupportReach - seatRingSlant);
   }
 
   // 13-14. Leg cut width and length along the slope.
-  d.legCutWidth = (legSize / leg.cos).value();
-  d.legLength = (tableDeckUnderside / leg.cos).value();
+  const Real legCos = CosDeg(static_cast<float>(d.legAngle));
+  d.legCutWidth = (legSize / legCos).value();
+  d.legLength = (tableDeckUnderside / legCos).value();
 
   // 15-21. Apothems, corner radii and support lengths.
-  const auto alongCornerLine = [&deck](double fixed) { return q(Real(fixed) / deck.cos); };
+  const auto alongCornerLine = [&deckCos](double fixed) { return q(Real(fixed) / deckCos); };
   const double holeRadius = q(centreHole * 0.5);
   d.tableApothem = q(Real(d.tableDeckDepth) + holeRadius);
   d.tableCornerRadius = alongCornerLine(d.tableApothem);
@@ -196,24 +190,24 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
   d.holeSlant = alongCornerLine(holeRadius);
 
   // 24-25. Leg bolt holes along the supports.
-  const Real supportRun = leg.tan * tableSupportSize;
+  const Real supportRun = legTan * tableSupportSize;
   const Real legHoleSetIn = supportRun * 2 + Real(d.legCutWidth) / 2;
   d.tableLegHole = q(Real(q(Real(d.tableSupportLength) - legHoleSetIn)) + supportRun / 2);
   const Real supportBoltRise = tableHeight - seatHeight - tableDeckThickness +
                                seatDeckThickness - tableSupportSize / 2 + seatSupportSize / 2;
-  d.seatLegHole = q(Real(d.tableLegHole) + leg.tan * supportBoltRise);
+  d.seatLegHole = q(Real(d.tableLegHole) + legTan * supportBoltRise);
 
   // 26-27. Support bolts along the leg.
-  const double halfLegRun = q(leg.tan * legSize * 0.5);
+  const double halfLegRun = q(legTan * legSize * 0.5);
   d.legSeatBoltLength =
-      LegBoltLength(seatHeight, seatDeckThickness, seatSupportSize, leg, halfLegRun);
+      LegBoltLength(seatHeight, seatDeckThickness, seatSupportSize, legCos, halfLegRun);
   d.legTableBoltLength =
-      LegBoltLength(tableHeight, tableDeckThickness, tableSupportSize, leg, halfLegRun);
+      LegBoltLength(tableHeight, tableDeckThickness, tableSupportSize, legCos, halfLegRun);
 
   // 28-31. Areas and outer side lengths.
-  const double overallHalfSide = HalfSide(deck.tan, d.overallApothem);
+  const double overallHalfSide = HalfSide(deckTan, d.overallApothem);
   d.totalArea = PolygonArea(overallHalfSide, d.overallApothem, d.sideCount);
-  const double tableHalfSide = HalfSide(deck.tan, d.tableApothem);
+  const double tableHalfSide = HalfSide(deckTan, d.tableApothem);
   d.tableArea = PolygonArea(tableHalfSide, d.tableApothem, d.sideCount);
   d.seatOuterSide = q(Real(overallHalfSide) * 2);
   d.tableOuterSide = q(Real(tableHalfSide) * 2);
