@@ -94,8 +94,7 @@ double WholeInchesInFeet(double inches) { return (Real(double(Trunc(inches))) / 
 
 }  // namespace
 
-void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
-                   int clientHeight) {
+void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth, int clientHeight) {
   TableDesign& d = state.design;
   // 1. Input capture.
   CaptureInputs(d, panel);
@@ -157,8 +156,8 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
   d.legSetBack = 0;
   if (d.legClearance < 0) {
     const float a = s(tableSupportSize);
-    const float b = s(tableHeight - seatHeight - tableSupportSize - tableDeckThickness +
-                      seatDeckThickness);
+    const float b =
+        s(tableHeight - seatHeight - tableSupportSize - tableDeckThickness + seatDeckThickness);
     const float c = s(q(slant(seatToTable) - d.supportEndAllowance));
     d.legAngle = LegAngle(a, b, c);
     legTan = TanDeg(static_cast<float>(d.legAngle));
@@ -193,8 +192,8 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
   const Real supportRun = legTan * tableSupportSize;
   const Real legHoleSetIn = supportRun * 2 + Real(d.legCutWidth) / 2;
   d.tableLegHole = q(Real(q(Real(d.tableSupportLength) - legHoleSetIn)) + supportRun / 2);
-  const Real supportBoltRise = tableHeight - seatHeight - tableDeckThickness +
-                               seatDeckThickness - tableSupportSize / 2 + seatSupportSize / 2;
+  const Real supportBoltRise = tableHeight - seatHeight - tableDeckThickness + seatDeckThickness -
+                               tableSupportSize / 2 + seatSupportSize / 2;
   d.seatLegHole = q(Real(d.tableLegHole) + legTan * supportBoltRise);
 
   // 26-27. Support bolts along the leg.
