@@ -1,0 +1,297 @@
+#include "files/design_file.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+#include "files/atomic_file.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+// The top-level fields, every one required.
+constexpr std::string_view kFormatField = "format";
+constexpr std::string_view kVersionField = "version";
+constexpr std::string_view kPanelField = "panel";
+constexpr std::string_view kUnitsField = "units";
+constexpr std::string_view kPresetField = "preset";
+constexpr std::string_view kNoteField = "note";
+constexpr std::array<std::string_view, 6> kFields = {kFormatField, kVersionField, kPanelField,
+                                                     kUnitsField,  kPresetField,  kNoteField};
+
+constexpr const char* kImperialUnits = "imperial";
+constexpr const char* kMetricUnits = "metric";
+
+// A name from the file as a message shows it: quoted, control characters
+// escaped, a long one cut short.  Paths are shown whole.
+constexpr qsizetype kQuotedMaxCharacters = 40;
+constexpr qsizetype kWhole = -1;
+
+QString Key(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QString Quoted(const QString& text, qsizetype maxCharacters = kQuotedMaxCharacters) {
+  const bool cut = maxCharacters != kWhole && text.size() > maxCharacters;
+  QString shown;
+  for (QChar c : cut ? text.left(maxCharacters) : text) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else
+      shown += c;
+  }
+  if (cut) shown += QStringLiteral("...");
+  return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString Thousands(long long count) { return QString::fromStdString(WithThousands(count)); }
+
+qsizetype CharacterCount(const QString& text) { return text.toUcs4().size(); }
+
+template <size_t N>
+bool Contains(const std::array<std::string_view, N>& names, const QString& key) {
+  for (std::string_view name : names)
+    if (Key(name) == key) return true;
+  return false;
+}
+
+bool IsPanelControl(const QString& key) {
+  return Contains(kCapturedControls, key) || Contains(kLumberControls, key);
+}
+
+// Every box in the order a preset writes them: captured first, then lumber.
+template <typename Visit>
+void ForEachPanelControl(Visit visit) {
+  for (std::string_view control : kCapturedControls) visit(control);
+  for (std::string_view control : kLumberControls) visit(control);
+}
+
+// An extra field of `object` that `known` does not name, if any.
+template <typename IsKnown>
+std::optional<QString> ExtraField(const QJsonObject& object, IsKnown known) {
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (!known(it.key())) return it.key();
+  return std::nullopt;
+}
+
+// A text field: a JSON string of at most kDesignTextMaxCharacters.
+std::optional<QString> TextField(const QJsonValue& value, const QString& where, QString& problem) {
+  if (!value.isString()) {
+    problem = QStringLiteral("has %1 that is not a text").arg(where);
+    return std::nullopt;
+  }
+  QString text = value.toString();
+  if (CharacterCount(text) > kDesignTextMaxCharacters) {
+    problem = QStringLiteral("has %1 longer than %2 characters")
+                  .arg(where)
+                  .arg(Thousands(kDesignTextMaxCharacters));
+    return std::nullopt;
+  }
+  return text;
+}
+
+bool ReadHeader(const QJsonObject& root, QString& problem) {
+  const QJsonValue format = root.value(Key(kFormatField));
+  if (format.toString() != QLatin1String(kDesignFileFormat)) {
+    problem = QStringLiteral("is not a Tavolux design (its \"format\" is not \"%1\")")
+                  .arg(QLatin1String(kDesignFileFormat));
+    return false;
+  }
+  const QJsonValue version = root.value(Key(kVersionField));
+  const double number = version.toDouble(-1);
+  if (!version.isDouble() || number != static_cast<double>(version.toInteger()) || number < 1) {
+    problem = QStringLiteral("has a \"version\" that is not a format version");
+    return false;
+  }
+  if (number > kDesignFileVersion) {
+    problem = QStringLiteral(
+                  "was written by a newer Tavolux (format version %1; this one reads version %2)")
+                  .arg(version.toInteger())
+                  .arg(kDesignFileVersion);
+    return false;
+  }
+  for (std::string_view field : kFields) {
+    if (!root.contains(Key(field))) {
+      problem = QStringLiteral("has no field %1").arg(Quoted(Key(field)));
+      return false;
+    }
+  }
+  if (auto extra = ExtraField(root, [](const QString& key) { return Contains(kFields, key); })) {
+    problem = QStringLiteral("has an unknown field %1").arg(Quoted(*extra));
+    return false;
+  }
+  return true;
+}
+
+bool ReadPanel(const QJsonValue& value, PanelTexts& panel, QString& problem) {
+  if (!value.isObject()) {
+    problem = QStringLiteral("has a \"panel\" that is not an object of texts");
+    return false;
+  }
+  const QJsonObject boxes = value.toObject();
+  if (auto extra = ExtraField(boxes, IsPanelControl)) {
+    problem = QStringLiteral("has an unknown panel box %1").arg(Quoted(*extra));
+    return false;
+  }
+  bool ok = true;
+  ForEachPanelControl([&](std::string_view control) {
+    if (!ok) return;
+    const QString key = Key(control);
+    if (!boxes.contains(key)) {
+      problem = QStringLiteral("has no text for the panel box %1").arg(Quoted(key));
+      ok = false;
+      return;
+    }
+    auto text =
+        TextField(boxes.value(key), QStringLiteral("a text of %1").arg(Quoted(key)), problem);
+    if (!text) {
+      ok = false;
+      return;
+    }
+    panel.SetText(control, text->toStdString());
+  });
+  return ok;
+}
+
+bool ReadUnits(const QJsonValue& value, bool& imperial, QString& problem) {
+  const QString units = value.toString();
+  if (!value.isString() ||
+      (units != QLatin1String(kImperialUnits) && units != QLatin1String(kMetricUnits))) {
+    problem = QStringLiteral("has \"units\" that are neither \"%1\" nor \"%2\"")
+                  .arg(QLatin1String(kImperialUnits), QLatin1String(kMetricUnits));
+    return false;
+  }
+  imperial = units == QLatin1String(kImperialUnits);
+  return true;
+}
+
+// The preset field must say what the texts are: the preset they equal, or null.
+bool CheckPreset(const QJsonValue& value, const PresetDesign* preset, QString& problem) {
+  if (value.isNull() && !preset) return true;
+  if (value.isString() && preset && value.toString().toStdString() == preset->title) return true;
+  if (preset)
+    problem = QStringLiteral("has a \"preset\" that is not \"%1\", whose texts the panel holds")
+                  .arg(QString::fromUtf8(preset->title.data(),
+                                         static_cast<qsizetype>(preset->title.size())));
+  else
+    problem = QStringLiteral("has a \"preset\" whose texts the panel does not hold");
+  return false;
+}
+
+// What keeps a content from being written so that it reads back the same:
+// a text that is not UTF-8 or is too long.  Empty when there is nothing.
+QString UnwritableText(const DesignFileContent& content) {
+  QString problem;
+  auto check = [&](const std::string& text, const QString& where) {
+    if (!problem.isEmpty()) return;
+    const QString unicode = QString::fromStdString(text);
+    if (unicode.toStdString() != text)
+      problem = QStringLiteral("%1 is not UTF-8 text").arg(where);
+    else if (CharacterCount(unicode) > kDesignTextMaxCharacters)
+      problem = QStringLiteral("%1 is longer than %2 characters")
+                    .arg(where)
+                    .arg(Thousands(kDesignTextMaxCharacters));
+  };
+  ForEachPanelControl([&](std::string_view control) {
+    check(content.panel.Text(control), QStringLiteral("the text of %1").arg(Quoted(Key(control))));
+  });
+  check(content.note, QStringLiteral("the note"));
+  return problem;
+}
+
+}  // namespace
+
+const PresetDesign* PresetOfPanel(const PanelTexts& panel) {
+  for (const PresetDesign& preset : kPresetDesigns) {
+    bool same = true;
+    for (const auto& [control, text] : PresetPanelTexts(preset))
+      same = same && panel.Text(control) == text;
+    if (same) return &preset;
+  }
+  return nullptr;
+}
+
+QByteArray DesignFileBytes(const DesignFileContent& content) {
+  QJsonObject boxes;
+  ForEachPanelControl([&](std::string_view control) {
+    boxes.insert(Key(control), QString::fromStdString(content.panel.Text(control)));
+  });
+  const PresetDesign* preset = PresetOfPanel(content.panel);
+  QJsonObject root;
+  root.insert(Key(kFormatField), QLatin1String(kDesignFileFormat));
+  root.insert(Key(kVersionField), kDesignFileVersion);
+  root.insert(Key(kPanelField), boxes);
+  root.insert(Key(kUnitsField),
+              QLatin1String(content.imperialUnits ? kImperialUnits : kMetricUnits));
+  root.insert(Key(kPresetField), preset ? QJsonValue(Key(preset->title)) : QJsonValue());
+  root.insert(Key(kNoteField), QString::fromStdString(content.note));
+  // QJsonObject keeps its keys sorted, so the bytes depend on the content only.
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QString& problem) {
+  if (bytes.size() > kDesignFileMaxBytes) {
+    problem = QStringLiteral("is larger than %1 bytes").arg(Thousands(kDesignFileMaxBytes));
+    return std::nullopt;
+  }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (document.isNull()) {
+    problem =
+        QStringLiteral("is not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+    return std::nullopt;
+  }
+  if (!document.isObject()) {
+    problem = QStringLiteral("is not a Tavolux design (it holds no JSON object)");
+    return std::nullopt;
+  }
+  const QJsonObject root = document.object();
+  DesignFileContent content;
+  if (!ReadHeader(root, problem) ||
+      !ReadPanel(root.value(Key(kPanelField)), content.panel, problem) ||
+      !ReadUnits(root.value(Key(kUnitsField)), content.imperialUnits, problem))
+    return std::nullopt;
+  auto note = TextField(root.value(Key(kNoteField)), QStringLiteral("a \"note\""), problem);
+  if (!note) return std::nullopt;
+  content.note = note->toStdString();
+  content.preset = PresetOfPanel(content.panel);
+  if (!CheckPreset(root.value(Key(kPresetField)), content.preset, problem)) return std::nullopt;
+  return content;
+}
+
+std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& message) {
+  const QString named = QStringLiteral("The design file %1 ").arg(Quoted(path, kWhole));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    message = named + QStringLiteral("cannot be read: ") + file.errorString();
+    return std::nullopt;
+  }
+  // One byte more than allowed tells a file that is too large, even from a
+  // device or pipe whose size is not known beforehand.
+  const QByteArray bytes = file.read(kDesignFileMaxBytes + 1);
+  if (file.error() != QFileDevice::NoError) {
+    message = named + QStringLiteral("cannot be read: ") + file.errorString();
+    return std::nullopt;
+  }
+  QString problem;
+  auto content = ParseDesignFile(bytes, problem);
+  if (!content) message = named + problem;
+  return content;
+}
+
+bool WriteDesignFile(const QString& path, const DesignFileContent& content, QString& message) {
+  QString error = UnwritableText(content);
+  if (error.isEmpty() && WriteFileAtomically(path, DesignFileBytes(content), error)) return true;
+  message =
+      QStringLiteral("The design file %1 cannot be written: %2").arg(Quoted(path, kWhole), error);
+  return false;
+}
+
+}  // namespace tavolux

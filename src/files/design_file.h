@@ -1,0 +1,61 @@
+#pragma once
+// A design as a file (.tavolux): the 28 panel texts exactly as typed, the
+// unit display and a free-text note, as UTF-8 JSON.  Only texts are kept; the
+// design is always recomputed from them.
+//
+// Writing is deterministic: the same texts, units and note give the same
+// bytes, whichever program writes them.  The file also names the preset whose
+// texts these are, if any, for a reader's benefit; it is derived from the
+// texts, never chosen by the writer.
+//
+// Reading is strict and trusts nothing: a file that is not JSON, has another
+// format name or a newer version, lacks a field or has one too many, holds a
+// text over kDesignTextMaxCharacters or is larger than kDesignFileMaxBytes is
+// refused with a message naming the file and what is wrong, and nothing is
+// returned.  docs/design-file.md describes the format.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "design/panel_texts.h"
+#include "design/presets.h"
+
+namespace tavolux {
+
+inline constexpr const char* kDesignFileFormat = "tavolux-design";
+inline constexpr int kDesignFileVersion = 1;
+inline constexpr const char* kDesignFileSuffix = "tavolux";
+inline constexpr qint64 kDesignFileMaxBytes = 1024 * 1024;
+inline constexpr qsizetype kDesignTextMaxCharacters = 1000;
+
+struct DesignFileContent {
+  PanelTexts panel;  // all 28 boxes: the 23 a design reads and the 5 lumber boxes
+  bool imperialUnits = true;
+  std::string note;  // free text, UTF-8
+  // Set by reading: the preset whose 28 texts the panel holds, or nullptr.
+  const PresetDesign* preset = nullptr;
+};
+
+// The preset whose 28 box texts are exactly the panel's, or nullptr.
+[[nodiscard]] const PresetDesign* PresetOfPanel(const PanelTexts& panel);
+
+// The file's bytes for a design; `content.preset` is ignored (it is derived).
+[[nodiscard]] QByteArray DesignFileBytes(const DesignFileContent& content);
+
+// Reads the bytes of a design file.  On a refusal returns nothing and puts
+// what is wrong in `problem` ("is not JSON: ...", "has no field \"note\"").
+[[nodiscard]] std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes,
+                                                               QString& problem);
+
+// Reads the design file at `path`.  On a refusal returns nothing and puts a
+// message naming the file and what is wrong in `message` (no full stop).
+[[nodiscard]] std::optional<DesignFileContent> ReadDesignFile(const QString& path,
+                                                              QString& message);
+
+// Writes the design file at `path` through the atomic writer; false with a
+// message naming the file and the reason in `message`.
+[[nodiscard]] bool WriteDesignFile(const QString& path, const DesignFileContent& content,
+                                   QString& message);
+
+}  // namespace tavolux

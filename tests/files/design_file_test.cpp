@@ -1,0 +1,293 @@
+// Design files: what is written reads back the same, the bytes depend on the
+// content only, and every kind of bad file is refused with its message.
+#include "files/design_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Messages show as text when a comparison fails.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace tavolux {
+namespace {
+
+PanelTexts Panel(const std::vector<ControlText>& texts) {
+  PanelTexts panel;
+  ApplyTexts(panel, texts);
+  return panel;
+}
+
+DesignFileContent Content(const std::vector<ControlText>& texts, bool imperial = true,
+                          std::string note = {}) {
+  DesignFileContent content;
+  content.panel = Panel(texts);
+  content.imperialUnits = imperial;
+  content.note = std::move(note);
+  return content;
+}
+
+std::vector<ControlText> OddTexts() {
+  auto texts = DefaultPanelTexts();
+  texts.insert(texts.end(), {{"Edit1", " 1 "},
+                             {"Edit4", "0.00000001"},
+                             {"Edit5", ""},
+                             {"Edit16", "6.125"},
+                             {"ComboBox5", "custom"},
+                             {"ComboBox6", "2  X  10 "},
+                             {"ComboBox7", "abc \"q\" \\ \t"},
+                             {"Edit19", "1,5 \xc3\xa9\xe2\x80\x9c"}});
+  return texts;
+}
+
+void ExpectSamePanel(const PanelTexts& a, const PanelTexts& b) {
+  for (std::string_view control : kCapturedControls) EXPECT_EQ(a.Text(control), b.Text(control));
+  for (std::string_view control : kLumberControls) EXPECT_EQ(a.Text(control), b.Text(control));
+}
+
+class DesignFileTest : public ::testing::Test {
+ protected:
+  QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+  QString WriteBytes(const QString& name, const QByteArray& bytes) const {
+    QFile file(PathOf(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(DesignFileTest, EveryKindOfDesignReadsBackAsWritten) {
+  struct Case {
+    const char* name;
+    DesignFileContent content;
+    const PresetDesign* preset;
+  };
+  std::vector<Case> cases = {
+      {"defaults", Content(DefaultPanelTexts()), nullptr},
+      {"odd texts, metric, a note",
+       Content(OddTexts(), false, "first line\nsecond \xe2\x80\x94 \"x\""), nullptr},
+  };
+  for (const PresetDesign& preset : kPresetDesigns)
+    cases.push_back({"a preset", Content(PresetPanelTexts(preset)), &preset});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = PathOf(QStringLiteral("design.tavolux"));
+    QString message;
+    ASSERT_TRUE(WriteDesignFile(path, c.content, message)) << message.toStdString();
+    auto read = ReadDesignFile(path, message);
+    ASSERT_TRUE(read) << message.toStdString();
+    ExpectSamePanel(read->panel, c.content.panel);
+    EXPECT_EQ(read->imperialUnits, c.content.imperialUnits);
+    EXPECT_EQ(read->note, c.content.note);
+    EXPECT_EQ(read->preset, c.preset);
+    EXPECT_EQ(DesignFileBytes(*read), DesignFileBytes(c.content));
+  }
+}
+
+TEST_F(DesignFileTest, BytesDependOnTheContentOnly) {
+  // The same texts set in another order, over other texts first, give the
+  // same bytes; the preset is derived from the texts.
+  DesignFileContent reversed;
+  auto texts = PresetPanelTexts(kPresetDesigns[1]);
+  ApplyTexts(reversed.panel, OddTexts());
+  ApplyTexts(reversed.panel, {texts.rbegin(), texts.rend()});
+  reversed.preset = &kPresetDesigns[5];
+  EXPECT_EQ(DesignFileBytes(reversed), DesignFileBytes(Content(texts)));
+
+  const QByteArray expected =
+      "{\n"
+      "    \"format\": \"tavolux-design\",\n"
+      "    \"note\": \"\",\n"
+      "    \"panel\": {\n"
+      "        \"ComboBox1\": \"6\",\n"
+      "        \"ComboBox2\": \"2 X 3\",\n"
+      "        \"ComboBox3\": \"2 X 4\",\n"
+      "        \"ComboBox4\": \"2 X 4\",\n"
+      "        \"ComboBox5\": \"2 X 8\",\n"
+      "        \"ComboBox6\": \"2 X 8\",\n"
+      "        \"ComboBox7\": \"3\",\n"
+      "        \"ComboBox8\": \"1\",\n"
+      "        \"Edit1\": \"1\",\n"
+      "        \"Edit10\": \"12\",\n"
+      "        \"Edit11\": \"0\",\n"
+      "        \"Edit12\": \"8\",\n"
+      "        \"Edit13\": \"2.5\",\n"
+      "        \"Edit14\": \"3.5\",\n"
+      "        \"Edit15\": \"3.5\",\n"
+      "        \"Edit16\": \"7.25\",\n"
+      "        \"Edit17\": \"7.25\",\n"
+      "        \"Edit18\": \"1.5\",\n"
+      "        \"Edit19\": \"1.5\",\n"
+      "        \"Edit2\": \"8\",\n"
+      "        \"Edit20\": \"1.5\",\n"
+      "        \"Edit3\": \"2\",\n"
+      "        \"Edit4\": \"5\",\n"
+      "        \"Edit5\": \"8\",\n"
+      "        \"Edit6\": \"1\",\n"
+      "        \"Edit7\": \"5\",\n"
+      "        \"Edit8\": \"8\",\n"
+      "        \"Edit9\": \"4\"\n"
+      "    },\n"
+      "    \"preset\": \"6 Side Hexagon Adult Table\",\n"
+      "    \"units\": \"imperial\",\n"
+      "    \"version\": 1\n"
+      "}\n";
+  EXPECT_EQ(DesignFileBytes(Content(texts)), expected);
+}
+
+// A good file's JSON object, to spoil one way per case.
+QJsonObject GoodObject() {
+  return QJsonDocument::fromJson(DesignFileBytes(Content(DefaultPanelTexts()))).object();
+}
+
+QByteArray Spoiled(const std::function<void(QJsonObject&)>& spoil) {
+  QJsonObject root = GoodObject();
+  spoil(root);
+  return QJsonDocument(root).toJson();
+}
+
+void SetPanelText(QJsonObject& root, const QString& control, const QJsonValue& value) {
+  QJsonObject panel = root.value("panel").toObject();
+  panel.insert(control, value);
+  root.insert("panel", panel);
+}
+
+TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
+  const QString long1001(1001, QLatin1Char('7'));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* problem;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "is not JSON: illegal value at byte 0"},
+      {"text", "octagon table, 8 sides", "is not JSON: illegal value at byte 1"},
+      {"cut short", DesignFileBytes(Content(DefaultPanelTexts())).left(200),
+       "is not JSON: unterminated string at byte 200"},
+      {"bad UTF-8",
+       Spoiled([](QJsonObject& r) { r.insert("note", "x"); }).replace("\"x\"", "\"\xff\""),
+       "is not JSON: invalid UTF8 string at byte 47"},
+      {"an array", "[1, 2]", "is not a Tavolux design (it holds no JSON object)"},
+      {"other format", Spoiled([](QJsonObject& r) { r.insert("format", "tavolux-plan"); }),
+       "is not a Tavolux design (its \"format\" is not \"tavolux-design\")"},
+      {"no format", Spoiled([](QJsonObject& r) { r.remove("format"); }),
+       "is not a Tavolux design (its \"format\" is not \"tavolux-design\")"},
+      {"newer version", Spoiled([](QJsonObject& r) { r.insert("version", 2); }),
+       "was written by a newer Tavolux (format version 2; this one reads version 1)"},
+      {"version 0", Spoiled([](QJsonObject& r) { r.insert("version", 0); }),
+       "has a \"version\" that is not a format version"},
+      {"version 1.5", Spoiled([](QJsonObject& r) { r.insert("version", 1.5); }),
+       "has a \"version\" that is not a format version"},
+      {"version as text", Spoiled([](QJsonObject& r) { r.insert("version", "1"); }),
+       "has a \"version\" that is not a format version"},
+      {"no note", Spoiled([](QJsonObject& r) { r.remove("note"); }), "has no field \"note\""},
+      {"no preset", Spoiled([](QJsonObject& r) { r.remove("preset"); }), "has no field \"preset\""},
+      {"extra field", Spoiled([](QJsonObject& r) { r.insert("colour\x1b[31m", 1); }),
+       "has an unknown field \"colour\\x1b[31m\""},
+      {"panel not an object", Spoiled([](QJsonObject& r) { r.insert("panel", "8"); }),
+       "has a \"panel\" that is not an object of texts"},
+      {"missing box", Spoiled([](QJsonObject& r) {
+         QJsonObject panel = r.value("panel").toObject();
+         panel.remove("ComboBox6");
+         r.insert("panel", panel);
+       }),
+       "has no text for the panel box \"ComboBox6\""},
+      {"extra box", Spoiled([](QJsonObject& r) { SetPanelText(r, "Edit21", "1"); }),
+       "has an unknown panel box \"Edit21\""},
+      {"number for a text", Spoiled([](QJsonObject& r) { SetPanelText(r, "Edit3", 2); }),
+       "has a text of \"Edit3\" that is not a text"},
+      {"text too long", Spoiled([&](QJsonObject& r) { SetPanelText(r, "Edit3", long1001); }),
+       "has a text of \"Edit3\" longer than 1,000 characters"},
+      {"note too long", Spoiled([&](QJsonObject& r) { r.insert("note", long1001); }),
+       "has a \"note\" longer than 1,000 characters"},
+      {"note not a text", Spoiled([](QJsonObject& r) { r.insert("note", QJsonValue()); }),
+       "has a \"note\" that is not a text"},
+      {"other units", Spoiled([](QJsonObject& r) { r.insert("units", "furlongs"); }),
+       "has \"units\" that are neither \"imperial\" nor \"metric\""},
+      {"preset not the texts' own",
+       Spoiled([](QJsonObject& r) { r.insert("preset", "8 Side Octagon Adult Table"); }),
+       "has a \"preset\" whose texts the panel does not hold"},
+      {"preset left out for a preset's texts", Spoiled([](QJsonObject& r) {
+         for (const auto& [control, text] : PresetPanelTexts(kPresetDesigns[0]))
+           SetPanelText(r, QString::fromUtf8(control.data(), control.size()),
+                        QString::fromUtf8(text.data(), text.size()));
+       }),
+       "has a \"preset\" that is not \"5 Side Pentagon Adult Table\", whose texts the panel "
+       "holds"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = WriteBytes(QStringLiteral("bad.tavolux"), c.bytes);
+    QString message;
+    EXPECT_FALSE(ReadDesignFile(path, message));
+    EXPECT_EQ(message, "The design file \"" + path + "\" " + c.problem);
+  }
+}
+
+TEST_F(DesignFileTest, SizeLimitCountsEveryByte) {
+  QByteArray good = DesignFileBytes(Content(DefaultPanelTexts()));
+  QByteArray atLimit = good + QByteArray(kDesignFileMaxBytes - good.size(), ' ');
+  QString message;
+  EXPECT_TRUE(ReadDesignFile(WriteBytes("limit.tavolux", atLimit), message))
+      << message.toStdString();
+  const QString over = WriteBytes("over.tavolux", atLimit + ' ');
+  EXPECT_FALSE(ReadDesignFile(over, message));
+  EXPECT_EQ(message, "The design file \"" + over + "\" is larger than 1,048,576 bytes");
+}
+
+TEST_F(DesignFileTest, FailuresToReadOrWriteNameTheFileAndReason) {
+  QString message;
+  const QString missing = PathOf("missing.tavolux");
+  EXPECT_FALSE(ReadDesignFile(missing, message));
+  EXPECT_EQ(message,
+            "The design file \"" + missing + "\" cannot be read: No such file or directory");
+
+  const QString noFolder = PathOf("no/such/folder.tavolux");
+  EXPECT_FALSE(WriteDesignFile(noFolder, Content(DefaultPanelTexts()), message));
+  EXPECT_TRUE(message.startsWith("The design file \"" + noFolder + "\" cannot be written: "))
+      << message.toStdString();
+
+  // A text the file could not hold as it is is refused before anything is
+  // written, and the file already there stays.
+  const QString kept = WriteBytes("kept.tavolux", "old");
+  auto tooLong = Content(DefaultPanelTexts());
+  tooLong.panel.SetText("Edit7", std::string(1001, '1'));
+  EXPECT_FALSE(WriteDesignFile(kept, tooLong, message));
+  EXPECT_EQ(message, "The design file \"" + kept +
+                         "\" cannot be written: the text of \"Edit7\" is longer than 1,000 "
+                         "characters");
+  auto notUtf8 = Content(DefaultPanelTexts());
+  notUtf8.note = "\xff";
+  EXPECT_FALSE(WriteDesignFile(kept, notUtf8, message));
+  EXPECT_EQ(message,
+            "The design file \"" + kept + "\" cannot be written: the note is not UTF-8 text");
+  QFile file(kept);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "old");
+}
+
+TEST_F(DesignFileTest, TheDocumentedExampleIsAFileAsWritten) {
+  QFile doc(QStringLiteral(TAVOLUX_SOURCE_DIR "/docs/design-file.md"));
+  ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+  const QByteArray text = doc.readAll();
+  const qsizetype start = text.indexOf("```json\n") + 8;
+  const QByteArray example = text.mid(start, text.indexOf("```", start) - start);
+  QString problem;
+  auto content = ParseDesignFile(example, problem);
+  ASSERT_TRUE(content) << problem.toStdString();
+  EXPECT_EQ(content->preset, &kPresetDesigns[1]);
+  EXPECT_FALSE(content->imperialUnits);
+  EXPECT_EQ(DesignFileBytes(*content), example);
+}
+
+}  // namespace
+}  // namespace tavolux
