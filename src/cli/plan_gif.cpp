@@ -1,18 +1,16 @@
 #include "cli/plan_gif.h"
 
-#include <iostream>
-
+#include "design/design_error.h"
 #include "export/convert_bitmap_file.h"
 
 namespace tavolux {
 
-int ConvertBitmapToGifFile(const std::string& bitmapPath, const std::string& gifPath) {
+int ConvertBitmapToGifFile(const std::string& bitmapPath, const std::string& gifPath,
+                           const PlanStreams& streams) {
   const GifWriteResult result =
       ConvertBitmapFile(QString::fromStdString(bitmapPath), QString::fromStdString(gifPath));
   if (result.Written()) return 0;
-  QString message = result.message;
-  if (!message.endsWith(QLatin1Char('.'))) message += QLatin1Char('.');
-  std::cerr << message.toStdString() << "\n";
+  Say(streams, WithFullStop(result.message.toStdString()));
   return 1;
 }
 

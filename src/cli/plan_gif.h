@@ -3,9 +3,12 @@
 // program's Convert Bitmap to GIF command does, without dialogs.
 #include <string>
 
+#include "cli/plan_messages.h"
+
 namespace tavolux {
 
-// 0 when the GIF was written; otherwise 1, with the reason on standard error.
-int ConvertBitmapToGifFile(const std::string& bitmapPath, const std::string& gifPath);
+// 0 when the GIF was written; otherwise 1, with the reason said.
+[[nodiscard]] int ConvertBitmapToGifFile(const std::string& bitmapPath, const std::string& gifPath,
+                                         const PlanStreams& streams);
 
 }  // namespace tavolux

@@ -1,5 +1,11 @@
 #include "cli/plan_options.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string_view>
+
+#include "cli/plan_controls.h"
 #include "cli/plan_views.h"
 #include "design/panel_texts.h"
 #include "measures/number_text.h"
@@ -8,128 +14,250 @@ namespace tavolux {
 
 namespace {
 
-bool ParseClientSize(const std::string& text, int& width, int& height) {
-  size_t x = text.find('x');
+// The largest --client, --page and --jobs value accepted.
+constexpr int kLargestPixelCount = 20000;
+constexpr int kMostJobs = 1024;
+// Where the help texts start on a usage line.
+constexpr std::size_t kHelpColumn = 24;
+
+using Values = std::vector<std::string>;
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  auto w = ParseInteger(text.substr(0, x));
-  auto h = ParseInteger(text.substr(x + 1));
-  if (!w || !h || *w < 1 || *h < 1 || *w > 20000 || *h > 20000) return false;
+  const auto w = ParseInteger(text.substr(0, x));
+  const auto h = ParseInteger(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > kLargestPixelCount || *h > kLargestPixelCount)
+    return false;
   width = *w;
   height = *h;
   return true;
 }
 
+// One option: its name, the words of its values as the usage shows them (one
+// value per word), whether it may be given more than once, its help (lines
+// separated by '\n') and how its values fill the options.  `apply` returns
+// the usage problem, or an empty text.
+struct OptionRow {
+  std::string_view name;
+  std::string_view values;
+  bool repeatable;
+  std::string_view help;
+  std::string (*apply)(PlanOptions& options, const Values& values);
+};
+
+std::size_t ValueCount(const OptionRow& row) {
+  if (row.values.empty()) return 0;
+  return static_cast<std::size_t>(std::count(row.values.begin(), row.values.end(), ' ')) + 1;
+}
+
+// The options table, in the order --help lists them.
+const std::array<OptionRow, 21> kOptionRows = {{
+    {"--preset", "NAME", false, "start from a preset (its title or status text)",
+     [](PlanOptions& o, const Values& v) {
+       o.preset = v[0];
+       return std::string();
+     }},
+    {"--set", "CONTROL=TEXT", true,
+     "set a panel text (the controls are listed below);\nrepeatable, applied in order",
+     [](PlanOptions& o, const Values& v) {
+       const std::size_t eq = v[0].find('=');
+       if (eq == std::string::npos) return "--set needs CONTROL=TEXT, got '" + v[0] + "'";
+       const std::string control = v[0].substr(0, eq);
+       if (!IsCapturedControl(control)) return "unknown control '" + control + "'";
+       o.sets.emplace_back(control, v[0].substr(eq + 1));
+       return std::string();
+     }},
+    {"--metric", "", false, "write lengths in millimetres",
+     [](PlanOptions& o, const Values&) {
+       o.metric = true;
+       return std::string();
+     }},
+    {"--client", "WxH", false, "main window client size in pixels (default 1000x700)",
+     [](PlanOptions& o, const Values& v) {
+       if (ParseSize(v[0], o.clientWidth, o.clientHeight)) return std::string();
+       return "--client needs WxH in pixels, got '" + v[0] + "'";
+     }},
+    {"--record", "", false, "compute the design and print its record",
+     [](PlanOptions& o, const Values&) {
+       o.record = true;
+       return std::string();
+     }},
+    {"--length", "FEET", false, "print a length as feet-inches, inches and millimetres",
+     [](PlanOptions& o, const Values& v) {
+       o.length = v[0];
+       return std::string();
+     }},
+    {"--gif", "IN.bmp OUT.gif", false, "convert a bitmap file into a GIF file",
+     [](PlanOptions& o, const Values& v) {
+       o.gif.emplace(v[0], v[1]);
+       return std::string();
+     }},
+    {"--sheet", "FILE", false, "write the plan sheet (681x941): .bmp, .png or .svg",
+     [](PlanOptions& o, const Values& v) {
+       o.sheet = v[0];
+       return std::string();
+     }},
+    {"--print", "FILE", false, "write the printed plan sheet as a one-page .pdf",
+     [](PlanOptions& o, const Values& v) {
+       o.print = v[0];
+       return std::string();
+     }},
+    {"--page-size", "A4|Letter", false, "paper of --print (default Letter, 600 dpi)",
+     [](PlanOptions& o, const Values& v) {
+       if (v[0] == "A4" || v[0] == "a4") {
+         o.a4 = true;
+         return std::string();
+       }
+       if (v[0] == "Letter" || v[0] == "letter") return std::string();
+       return "--page-size needs A4 or Letter, got '" + v[0] + "'";
+     }},
+    {"--page", "WxH", false, "--print on a bare page of WxH printer pixels (.png)",
+     [](PlanOptions& o, const Values& v) {
+       if (ParseSize(v[0], o.pageWidth, o.pageHeight)) return std::string();
+       return "--page needs WxH in printer pixels, got '" + v[0] + "'";
+     }},
+    {"--id", "TEXT", false,
+     "the design's identity on the sheet (default: as the\nlayout view sets it from the status "
+     "text)",
+     [](PlanOptions& o, const Values& v) {
+       o.id = v[0];
+       return std::string();
+     }},
+    {"--view", "NAME FILE", true,
+     "draw a main-window view (layout, support, seat, tabletop,\ngusset) on a CWx(CH-19) image: "
+     ".png, .bmp or .svg;\nrepeatable, drawn in order on one image",
+     [](PlanOptions& o, const Values& v) {
+       if (!IsPlanViewName(v[0])) return "unknown view '" + v[0] + "'";
+       if (!IsPlanViewFile(v[1]))
+         return "--view FILE must end in .png, .bmp or .svg, got '" + v[1] + "'";
+       o.views.emplace_back(v[0], v[1]);
+       return std::string();
+     }},
+    {"--status", "TEXT", false,
+     "status text before the first view (default: the\npreset's, else \"Custom Design Patio "
+     "Table\")",
+     [](PlanOptions& o, const Values& v) {
+       o.status = v[0];
+       return std::string();
+     }},
+    {"--trace", "FILE", false,
+     "write every canvas operation of the views, the sheet\nand the printed page, one a line",
+     [](PlanOptions& o, const Values& v) {
+       o.trace = v[0];
+       return std::string();
+     }},
+    {"--batch", "FILE", false,
+     "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "
+     "shell-quoted;\n# comments and blank lines are skipped",
+     [](PlanOptions& o, const Values& v) {
+       o.batch = v[0];
+       return std::string();
+     }},
+    {"--jobs", "N", false, "run --batch lines on N threads (default: one per core)",
+     [](PlanOptions& o, const Values& v) {
+       const auto n = ParseInteger(v[0]);
+       if (!n || *n < 1 || *n > kMostJobs)
+         return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", got '" + v[0] +
+                "'";
+       o.jobs = *n;
+       return std::string();
+     }},
+    {"--list-presets", "", false, "print the titles of the eight presets",
+     [](PlanOptions& o, const Values&) {
+       o.listPresets = true;
+       return std::string();
+     }},
+    {"--version", "", false, "print the program's version",
+     [](PlanOptions& o, const Values&) {
+       o.version = true;
+       return std::string();
+     }},
+    {"--help", "", false, "print this text",
+     [](PlanOptions& o, const Values&) {
+       o.help = true;
+       return std::string();
+     }},
+    {"-h", "", false, "",
+     [](PlanOptions& o, const Values&) {
+       o.help = true;
+       return std::string();
+     }},
+}};
+
+const OptionRow* FindOption(std::string_view name) {
+  for (const OptionRow& row : kOptionRows)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+// "  NAME VALUES" padded to the help column, then the help's lines, each
+// continuation indented to that column.
+std::string UsageLines(const OptionRow& row) {
+  std::string head = "  " + std::string(row.name);
+  if (!row.values.empty()) head += " " + std::string(row.values);
+  head.append(head.size() < kHelpColumn ? kHelpColumn - head.size() : 1, ' ');
+  std::string text;
+  std::size_t start = 0;
+  while (start <= row.help.size()) {
+    std::size_t end = row.help.find('\n', start);
+    if (end == std::string_view::npos) end = row.help.size();
+    text += (start == 0 ? head : std::string(kHelpColumn, ' '));
+    text += std::string(row.help.substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string PlanUsage() {
-  return "usage: tavolux-plan [options]\n"
-         "  --preset NAME         start from a preset (its title or status text)\n"
-         "  --set CONTROL=TEXT    set a panel text (ComboBox1, Edit1..Edit20, ComboBox7,\n"
-         "                        ComboBox8); repeatable, applied in order\n"
-         "  --metric              write lengths in millimetres\n"
-         "  --client WxH          main window client size in pixels (default 1000x700)\n"
-         "  --record              compute the design and print its record\n"
-         "  --length FEET         print a length as feet-inches, inches and millimetres\n"
-         "  --gif IN.bmp OUT.gif  convert a bitmap file into a GIF file\n"
-         "  --sheet FILE          write the plan sheet (681x941): .bmp, .png or .svg\n"
-         "  --print FILE          write the printed plan sheet as a one-page .pdf\n"
-         "  --page-size A4|Letter paper of --print (default Letter, 600 dpi)\n"
-         "  --page WxH            --print on a bare page of WxH printer pixels (.png)\n"
-         "  --id TEXT             the design's identity on the sheet (default: as the\n"
-         "                        layout view sets it from the status text)\n"
-         "  --view NAME FILE      draw a main-window view (layout, support, seat, tabletop,\n"
-         "                        gusset) on a CWx(CH-19) image: .png, .bmp or .svg;\n"
-         "                        repeatable, drawn in order on one image\n"
-         "  --status TEXT         status text before the first view (default: the\n"
-         "                        preset's, else \"Custom Design Patio Table\")\n"
-         "  --trace FILE          write every canvas operation of the views, the sheet\n"
-         "                        and the printed page, one a line\n"
-         "  --version             print the program's version\n"
-         "  --help                print this text\n";
+bool DrawsAnything(const PlanOptions& options) {
+  return !options.views.empty() || options.sheet || options.print;
 }
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error) {
-  PlanOptions o;
-  auto value = [&](size_t& i, const std::string& name) -> std::optional<std::string> {
-    if (i + 1 >= args.size()) {
-      error = name + " needs a value";
-      return std::nullopt;
+  PlanOptions options;
+  std::set<std::string_view> given;
+  for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
+    const OptionRow* row = FindOption(args[i]);
+    if (!row) {
+      error = "unknown option '" + args[i] + "'";
+      break;
     }
-    return args[++i];
-  };
-  for (size_t i = 0; i < args.size() && error.empty(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version") {
-      o.version = true;
-    } else if (a == "--preset") {
-      if (auto v = value(i, a)) o.preset = *v;
-    } else if (a == "--set") {
-      if (auto v = value(i, a)) {
-        size_t eq = v->find('=');
-        std::string control = eq == std::string::npos ? *v : v->substr(0, eq);
-        if (eq == std::string::npos)
-          error = "--set needs CONTROL=TEXT, got '" + *v + "'";
-        else if (!IsCapturedControl(control))
-          error = "unknown control '" + control + "'";
-        else
-          o.sets.emplace_back(control, v->substr(eq + 1));
-      }
-    } else if (a == "--metric") {
-      o.metric = true;
-    } else if (a == "--client") {
-      if (auto v = value(i, a))
-        if (!ParseClientSize(*v, o.clientWidth, o.clientHeight))
-          error = "--client needs WxH in pixels, got '" + *v + "'";
-    } else if (a == "--record") {
-      o.record = true;
-    } else if (a == "--length") {
-      if (auto v = value(i, a)) o.length = *v;
-    } else if (a == "--gif") {
-      if (i + 2 >= args.size()) {
-        error = "--gif needs IN.bmp OUT.gif";
-      } else {
-        o.gif.emplace(args[i + 1], args[i + 2]);
-        i += 2;
-      }
-    } else if (a == "--sheet") {
-      if (auto v = value(i, a)) o.sheet = *v;
-    } else if (a == "--print") {
-      if (auto v = value(i, a)) o.print = *v;
-    } else if (a == "--page-size") {
-      if (auto v = value(i, a)) {
-        if (*v == "A4" || *v == "a4")
-          o.a4 = true;
-        else if (*v != "Letter" && *v != "letter")
-          error = "--page-size needs A4 or Letter, got '" + *v + "'";
-      }
-    } else if (a == "--page") {
-      if (auto v = value(i, a))
-        if (!ParseClientSize(*v, o.pageWidth, o.pageHeight))
-          error = "--page needs WxH in printer pixels, got '" + *v + "'";
-    } else if (a == "--view") {
-      if (i + 2 >= args.size()) {
-        error = "--view needs NAME FILE";
-      } else if (!IsPlanViewName(args[i + 1])) {
-        error = "unknown view '" + args[i + 1] + "'";
-      } else if (!IsPlanViewFile(args[i + 2])) {
-        error = "--view FILE must end in .png, .bmp or .svg, got '" + args[i + 2] + "'";
-      } else {
-        o.views.emplace_back(args[i + 1], args[i + 2]);
-        i += 2;
-      }
-    } else if (a == "--status") {
-      if (auto v = value(i, a)) o.status = *v;
-    } else if (a == "--trace") {
-      if (auto v = value(i, a)) o.trace = *v;
-    } else if (a == "--id") {
-      if (auto v = value(i, a)) o.id = *v;
-    } else {
-      error = "unknown option '" + a + "'";
+    const std::size_t count = ValueCount(*row);
+    if (count > 0 && i + count >= args.size()) {
+      error = std::string(row->name) + " needs " +
+              (count == 1 ? std::string("a value") : std::string(row->values));
+      break;
     }
+    if (!row->repeatable && count > 0 && !given.insert(row->name).second) {
+      error = std::string(row->name) + " is given more than once";
+      break;
+    }
+    const Values values(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                        args.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
+    error = row->apply(options, values);
+    i += count;
   }
-  return o;
+  return options;
+}
+
+std::string PlanUsage() {
+  std::string text = "usage: tavolux-plan [options]\n";
+  for (const OptionRow& row : kOptionRows)
+    if (!row.help.empty()) text += UsageLines(row);
+  text += "\nThe panel controls of --set, with their rows and units:\n";
+  for (const PlanControl& control : kPlanControls)
+    text += "  " + std::string(control.name) + ": " + std::string(control.row) + ", " +
+            std::string(control.unit) + "\n";
+  return text;
+}
+
+std::string PlanShortUsage() {
+  return "usage: tavolux-plan [--preset NAME] [--set CONTROL=TEXT]... OUTPUT...\n"
+         "  outputs: --record, --length FEET, --sheet FILE, --print FILE, --view NAME FILE,\n"
+         "           --gif IN.bmp OUT.gif, --batch FILE, --list-presets, --version\n"
+         "try 'tavolux-plan --help' for every option\n";
 }
 
 }  // namespace tavolux

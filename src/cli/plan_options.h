@@ -1,5 +1,9 @@
 #pragma once
-// The command line of tavolux-plan: options, their parsing and usage text.
+// The command line of tavolux-plan: what the options ask for, their parsing
+// and the usage texts.  Every option is one row of the options table in
+// plan_options.cpp (name, value words, repeatable or not, help text and how
+// it fills PlanOptions); adding an option is adding a row there and, when it
+// makes an output, its run in plan_line.cpp.
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,30 +12,43 @@
 namespace tavolux {
 
 struct PlanOptions {
-  std::string preset;                                   // --preset NAME
+  std::string preset;                                     // --preset NAME
   std::vector<std::pair<std::string, std::string>> sets;  // --set CONTROL=TEXT, in order
-  bool metric = false;                                  // --metric
-  int clientWidth = 1000;                               // --client WxH
+  bool metric = false;                                    // --metric
+  int clientWidth = 1000;                                 // --client WxH
   int clientHeight = 700;
-  bool record = false;                                  // --record
-  std::optional<std::string> length;                    // --length FEET
+  bool record = false;                                     // --record
+  std::optional<std::string> length;                       // --length FEET
   std::optional<std::pair<std::string, std::string>> gif;  // --gif IN.bmp OUT.gif
-  std::optional<std::string> sheet;                     // --sheet FILE (.bmp .png .svg)
-  std::optional<std::string> print;                     // --print FILE (.pdf, .png with --page)
-  bool a4 = false;                                      // --page-size A4 (default Letter)
-  int pageWidth = 0;                                    // --page WxH, printer pixels
+  std::optional<std::string> sheet;                        // --sheet FILE (.bmp .png .svg)
+  std::optional<std::string> print;                        // --print FILE (.pdf, .png with --page)
+  bool a4 = false;                                         // --page-size A4 (default Letter)
+  int pageWidth = 0;                                       // --page WxH, printer pixels
   int pageHeight = 0;
-  std::optional<std::string> id;                        // --id TEXT, designId of the sheet
+  std::optional<std::string> id;                           // --id TEXT, designId of the sheet
   std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
-  std::optional<std::string> status;                    // --status TEXT
-  std::optional<std::string> trace;                     // --trace FILE
-  bool help = false;
-  bool version = false;                                 // --version                                    // --help
+  std::optional<std::string> status;                       // --status TEXT
+  std::optional<std::string> trace;                        // --trace FILE
+  std::optional<std::string> batch;                        // --batch FILE|-
+  int jobs = 0;                                            // --jobs N (0: one per core)
+  bool listPresets = false;                                // --list-presets
+  bool help = false;                                       // --help
+  bool version = false;                                    // --version
 };
 
-// Parses argv; on a usage error returns the problem in `error`.
-PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error);
+// True when the options ask for a drawing (a view, the sheet or the printed
+// sheet), which needs the offscreen GUI.
+[[nodiscard]] bool DrawsAnything(const PlanOptions& options);
 
-std::string PlanUsage();
+// Parses the arguments (without the program name).  On a usage error returns
+// the problem, one line without the program's name, in `error`.
+[[nodiscard]] PlanOptions ParsePlanOptions(const std::vector<std::string>& args,
+                                           std::string& error);
+
+// The whole usage (--help): every option, then every panel control with its
+// row and unit.
+[[nodiscard]] std::string PlanUsage();
+// The few lines printed when no option is given.
+[[nodiscard]] std::string PlanShortUsage();
 
 }  // namespace tavolux

@@ -1,108 +1,51 @@
 #include "cli/plan_run.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <unistd.h>
+
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/plan_gif.h"
-#include "cli/plan_sheet.h"
+#include "cli/plan_batch.h"
+#include "cli/plan_gui.h"
+#include "cli/plan_line.h"
+#include "cli/plan_messages.h"
 #include "cli/plan_options.h"
-#include "cli/plan_views.h"
-#include "design/compute_design.h"
-#include "design/design_error.h"
-#include "design/design_record.h"
-#include "design/presets.h"
-#include "measures/convert.h"
-#include "measures/date_text.h"
-#include "measures/number_text.h"
 
 namespace tavolux {
 
 namespace {
 
-int UsageError(const std::string& problem) {
-  std::cerr << "tavolux-plan: " << problem << "\n" << PlanUsage();
-  return 2;
-}
+constexpr int kUsageStatus = 2;
 
-int PrintLength(const std::string& text, bool imperial) {
-  double feet = 0;
-  if (ParseDecimal(text, feet) != ParseResult::ok) {
-    std::cerr << WithFullStop(NotAFloatMessage(text)) << "\n";
-    return 1;
-  }
-  float f = static_cast<float>(feet);
-  std::cout << FormatLength(f, imperial) << "\n"
-            << FormatInches(f, imperial) << "\n"
-            << MillimetreText(f) << "\n";
-  return 0;
+int UsageError(const std::string& problem, const PlanStreams& streams) {
+  Say(streams, "tavolux-plan: " + problem);
+  streams.err << "try 'tavolux-plan --help'\n";
+  return kUsageStatus;
 }
 
 }  // namespace
 
 int RunTavoluxPlan(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const PlanStreams streams{std::cout, std::cerr};
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    streams.err << PlanShortUsage();
+    return kUsageStatus;
+  }
   std::string problem;
-  PlanOptions options = ParsePlanOptions(args, problem);
-  if (!problem.empty()) return UsageError(problem);
-  if (options.version) {
-    std::cout << "tavolux-plan " << TAVOLUX_VERSION << "\n";
-    return 0;
+  const PlanOptions options = ParsePlanOptions(args, problem);
+  if (!problem.empty()) return UsageError(problem, streams);
+  if (options.jobs > 0 && !options.batch) return UsageError("--jobs goes with --batch", streams);
+  if (options.batch) {
+    if (args.size() != (options.jobs > 0 ? 4u : 2u))
+      return UsageError("--batch takes no other option than --jobs", streams);
+    return RunPlanBatch(*options.batch, options.jobs, isatty(STDERR_FILENO) == 1, streams);
   }
-  if (options.help) {
-    std::cout << PlanUsage();
-    return 0;
-  }
-
-  DesignState state;
-  state.imperialUnits = !options.metric;
-  state.productTitle = kProductTitle;
-  state.dateText = TodayDateText();
-
-  PanelTexts panel;
-  if (!options.preset.empty()) {
-    const PresetDesign* preset = FindPreset(options.preset);
-    if (!preset) return UsageError("unknown preset '" + options.preset + "'");
-    ApplyTexts(panel, PresetPanelTexts(*preset));
-    state.designTitle = std::string(preset->title);
-  } else {
-    ApplyTexts(panel, DefaultPanelTexts());
-  }
-  for (const auto& [control, text] : options.sets) panel.SetText(control, text);
-
-  int status = 0;
-  if (options.length) status = PrintLength(*options.length, state.imperialUnits);
-  if (options.gif && ConvertBitmapToGifFile(options.gif->first, options.gif->second) != 0)
-    status = 1;
-
-  if (options.record) {
-    std::string failure;
-    try {
-      ComputeDesign(state, panel, options.clientWidth, options.clientHeight);
-    } catch (const DesignError& e) {
-      failure = WithFullStop(e.what());
-    }
-    std::cout << DesignRecordText(state);
-    if (!failure.empty()) {
-      std::cout.flush();
-      std::cerr << failure << "\n";
-      status = 1;
-    }
-  }
-  if (!options.views.empty()) {
-    const PresetDesign* preset = options.preset.empty() ? nullptr : FindPreset(options.preset);
-    PlanViewRun run;
-    run.presetDesign = preset && options.sets.empty();
-    run.initialStatus = options.status ? *options.status
-                        : run.presetDesign ? std::string(preset->statusText)
-                                           : std::string(kCustomDesignStatus);
-    status = std::max(status, RunPlanViews(state, panel, options, run));
-  }
-  if (options.sheet || options.print)
-    status = std::max(status, RunSheetOptions(argc, argv, state, panel, options));
-  return status;
+  std::optional<PlanGui> gui;
+  if (DrawsAnything(options)) gui.emplace();
+  return RunPlanLine(options, streams);
 }
 
 }  // namespace tavolux

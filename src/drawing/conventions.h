@@ -41,6 +41,8 @@ inline constexpr const char* kSuperscriptTwo = "\u00B2";
 // of vertex 0; hence at most kMaxPolygonSides sides.
 inline constexpr int kPolygonPointCount = 16;
 inline constexpr int kMaxPolygonSides = 15;
+// The fewest sides a table has.
+inline constexpr int kFewestPolygonSides = 3;
 
 // Boards per ring that a drawing draws at most; the design panel offers 1 to
 // 6, and a typed count beyond this limit would only add rings and rows far

@@ -100,16 +100,21 @@ std::string AreasLineText(const DesignState& state) {
          "         Table Area: " + FormatFixed(table, 6, 2) + " m" + kSuperscriptTwo;
 }
 
+std::string LayoutDesignId(const std::string& statusText, ViewHost& host) {
+  if (statusText != kCustomDesignStatus) return statusText;
+  return statusText + " " + std::to_string(host.FreshRandomBelow(kDesignNumberBound));
+}
+
+std::string LayoutDesignTitle(int sideCount) {
+  return std::to_string(sideCount) + " Side" + ShapeWord(sideCount) + " Patio Table";
+}
+
 void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, ViewHost& host) {
   TableDesign& d = state.design;
   const DrawNum cw = m.cw, ch = m.ch;
 
   // 1. The design's identity: the status text, numbered for a custom design.
-  const std::string status = host.StatusText();
-  if (status == kCustomDesignStatus)
-    state.designId = status + " " + std::to_string(host.FreshRandomBelow(kDesignNumberBound));
-  else
-    state.designId = status;
+  state.designId = LayoutDesignId(host.StatusText(), host);
 
   // 2. The commands that need a design.
   for (const char* item : kLayoutEnabledItems) host.SetMenuItemEnabled(item, true);
@@ -130,10 +135,8 @@ void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, V
   canvas.SetPenWidth(kLinePenWidth);
   canvas.SetFontColour(kBlue);
   canvas.SetFontSize(14);
-  const std::string shapeWord = ShapeWord(d.sideCount);
   if (d.sideCount > kMaxPolygonSides) d.sideCount = kMaxPolygonSides;
-  if (!state.presetRunning)
-    state.designTitle = std::to_string(d.sideCount) + " Side" + shapeWord + " Patio Table";
+  if (!state.presetRunning) state.designTitle = LayoutDesignTitle(d.sideCount);
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.04 * ch), state.designTitle);
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.88 * ch), AreasLineText(state));
 

@@ -24,6 +24,12 @@ std::string ShapeWord(int sideCount);
 // The areas line: "Total Area: 52.8 ft.²         Table Area: ..." or in m².
 std::string AreasLineText(const DesignState& state);
 
+// The design's identity a layout view records: the status text, numbered
+// with a fresh random number for a custom design.
+std::string LayoutDesignId(const std::string& statusText, ViewHost& host);
+// The title a layout view gives a design that is not a running preset.
+std::string LayoutDesignTitle(int sideCount);
+
 void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, ViewHost& host);
 
 }  // namespace tavolux

@@ -1,0 +1,155 @@
+#include "cli/plan_batch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "cli/plan_gui.h"
+#include "cli/plan_line.h"
+#include "cli/plan_options.h"
+#include "cli/plan_words.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr const char* kStandardInput = "-";
+// Moves to the start of the terminal's line and clears it.
+constexpr const char* kClearLine = "\r\033[K";
+
+struct BatchLine {
+  int number = 0;       // from 1, as an editor counts
+  std::string problem;  // the usage problem, or empty
+  PlanOptions options;
+};
+
+struct LineResult {
+  bool done = false;
+  int status = 0;
+  std::string out;
+  std::string err;
+};
+
+bool ReadBatch(const std::string& path, std::string& text, const PlanStreams& streams) {
+  if (path == kStandardInput) {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    Say(streams, "tavolux-plan: cannot read " + path);
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return true;
+}
+
+std::vector<BatchLine> ParseBatch(const std::string& text) {
+  std::vector<BatchLine> lines;
+  std::istringstream input(text);
+  std::string line;
+  for (int number = 1; std::getline(input, line); ++number) {
+    BatchLine parsed;
+    parsed.number = number;
+    std::vector<std::string> words;
+    if (!SplitShellWords(line, words, parsed.problem)) {
+      lines.push_back(parsed);
+      continue;
+    }
+    if (words.empty()) continue;
+    parsed.options = ParsePlanOptions(words, parsed.problem);
+    if (parsed.problem.empty() && parsed.options.batch)
+      parsed.problem = "--batch cannot run inside a batch";
+    if (parsed.problem.empty() && parsed.options.jobs > 0)
+      parsed.problem = "--jobs goes with --batch";
+    lines.push_back(parsed);
+  }
+  return lines;
+}
+
+LineResult RunLine(const BatchLine& line) {
+  std::ostringstream out, err;
+  LineResult result;
+  if (!line.problem.empty()) {
+    err << "tavolux-plan: " << Escaped(line.problem) << "\n";
+    result.status = 2;
+  } else {
+    result.status = RunPlanLine(line.options, PlanStreams{out, err});
+  }
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+// The line's standard error with every line headed by its number.
+std::string NumberedErrors(const BatchLine& line, const LineResult& result) {
+  std::string numbered;
+  const std::string head = "line " + std::to_string(line.number) + ": ";
+  std::istringstream input(result.err);
+  for (std::string text; std::getline(input, text);) numbered += head + text + "\n";
+  if (numbered.empty() && result.status != 0)
+    numbered = head + "failed with exit status " + std::to_string(result.status) + "\n";
+  return numbered;
+}
+
+}  // namespace
+
+int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const PlanStreams& streams) {
+  std::string text;
+  if (!ReadBatch(path, text, streams)) return 1;
+  const std::vector<BatchLine> lines = ParseBatch(text);
+  std::optional<PlanGui> gui;
+  if (std::any_of(lines.begin(), lines.end(),
+                  [](const BatchLine& line) { return DrawsAnything(line.options); }))
+    gui.emplace();
+
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t threads =
+      std::min<std::size_t>(jobs > 0 ? static_cast<std::size_t>(jobs) : cores, lines.size());
+  std::vector<LineResult> results(lines.size());
+  std::mutex mutex;
+  std::condition_variable lineDone;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < lines.size(); i = next++) {
+      LineResult result = RunLine(lines[i]);
+      result.done = true;
+      const std::lock_guard<std::mutex> lock(mutex);
+      results[i] = std::move(result);
+      lineDone.notify_one();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+
+  bool anyFailed = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    LineResult result;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      lineDone.wait(lock, [&] { return results[i].done; });
+      result = std::move(results[i]);
+    }
+    if (showProgress) streams.err << kClearLine;
+    streams.out << result.out;
+    streams.out.flush();
+    streams.err << NumberedErrors(lines[i], result);
+    if (showProgress)
+      streams.err << "tavolux-plan: " << i + 1 << " of " << lines.size() << " lines done";
+    streams.err.flush();
+    anyFailed = anyFailed || result.status != 0;
+  }
+  for (std::thread& worker : workers) worker.join();
+  if (showProgress && !lines.empty()) streams.err << "\n";
+  return anyFailed ? 1 : 0;
+}
+
+}  // namespace tavolux

@@ -1,0 +1,72 @@
+#include "cli/plan_design.h"
+
+#include "cli/plan_host.h"
+#include "design/compute_design.h"
+#include "design/design_error.h"
+#include "drawing/conventions.h"
+#include "measures/date_text.h"
+#include "measures/number_text.h"
+#include "views/table_layout.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr std::string_view kSideCountControl = "ComboBox1";
+
+}  // namespace
+
+std::optional<PlanDesign> SetUpDesign(const PlanOptions& options) {
+  PlanDesign design;
+  DesignState& state = design.state;
+  state.imperialUnits = !options.metric;
+  state.productTitle = kProductTitle;
+  state.dateText = TodayDateText();
+  if (options.preset.empty()) {
+    ApplyTexts(design.panel, DefaultPanelTexts());
+  } else {
+    const PresetDesign* preset = FindPreset(options.preset);
+    if (!preset) return std::nullopt;
+    ApplyTexts(design.panel, PresetPanelTexts(*preset));
+    state.designTitle = std::string(preset->title);
+    if (options.sets.empty()) design.preset = preset;
+  }
+  for (const auto& [control, text] : options.sets) design.panel.SetText(control, text);
+  design.statusText = options.status  ? *options.status
+                      : design.preset ? std::string(design.preset->statusText)
+                                      : std::string(kCustomDesignStatus);
+  return design;
+}
+
+void ApplySideRule(PlanDesign& design, const PlanStreams& streams) {
+  const std::string text = design.panel.Text(kSideCountControl);
+  const std::optional<int> count = ParseInteger(text);
+  if (!count) return;
+  if (*count > kMaxPolygonSides) {
+    Say(streams,
+        "Sorry! You selected " + text + " sides but this program has a maximum 15 side limit.");
+    design.panel.SetText(kSideCountControl, std::to_string(kMaxPolygonSides));
+  } else if (*count < kFewestPolygonSides) {
+    Say(streams,
+        "Sorry! You selected " + text + " sides but this program has a minimum 3 side limit.");
+    design.panel.SetText(kSideCountControl, std::to_string(kFewestPolygonSides));
+  }
+}
+
+bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
+  try {
+    ComputeDesign(design.state, design.panel, options.clientWidth, options.clientHeight);
+    return true;
+  } catch (const DesignError& e) {
+    Say(streams, WithFullStop(e.what()));
+    return false;
+  }
+}
+
+void SetLayoutIdentity(PlanDesign& design) {
+  PlanViewHost host(design.statusText);
+  design.state.designId = LayoutDesignId(design.statusText, host);
+  if (!design.preset) design.state.designTitle = LayoutDesignTitle(design.state.design.sideCount);
+}
+
+}  // namespace tavolux

@@ -1,0 +1,49 @@
+#pragma once
+// The design one tavolux-plan run works on: the panel texts (the defaults or
+// a preset's, then every --set in order), the design state beside them, and
+// the rules the window's Design command applies before it draws.
+//   - A preset stays the design only while no --set changes the panel; a
+//     panel change makes the design custom, as editing the panel does in the
+//     window: the status text in force becomes "Custom Design Patio Table"
+//     and the title is built from the side count.
+//   - The status text in force (--status, else the preset's, else the custom
+//     design's) is the one the first drawing sees and the sheet's owner's
+//     notice is chosen by.
+//   - Side counts outside 3 to 15 are corrected to the nearer limit with the
+//     Design command's message, before anything is drawn.
+#include <optional>
+#include <string>
+
+#include "cli/plan_messages.h"
+#include "cli/plan_options.h"
+#include "design/design_state.h"
+#include "design/panel_texts.h"
+#include "design/presets.h"
+
+namespace tavolux {
+
+struct PlanDesign {
+  PanelTexts panel;
+  DesignState state;
+  const PresetDesign* preset = nullptr;  // the preset unchanged, else nullptr
+  std::string statusText;                // the status text in force
+};
+
+// The design the options set up; nullopt when --preset names no preset.
+[[nodiscard]] std::optional<PlanDesign> SetUpDesign(const PlanOptions& options);
+
+// The Design command's side rule on the panel's side count: a count above 15
+// or below 3 is set to that limit and its message said.  A text that is no
+// integer is left for ComputeDesign to refuse.
+void ApplySideRule(PlanDesign& design, const PlanStreams& streams);
+
+// Computes the design for the client size; false, with the failure's message
+// said, when a panel text does not convert or the arithmetic fails.
+[[nodiscard]] bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options,
+                                     const PlanStreams& streams);
+
+// The identity and title a layout view would give the design for the status
+// text in force, for a sheet or printed sheet drawn without a layout first.
+void SetLayoutIdentity(PlanDesign& design);
+
+}  // namespace tavolux

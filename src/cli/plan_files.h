@@ -1,0 +1,19 @@
+#pragma once
+// How tavolux-plan writes an output file: whole or not at all, through the
+// atomic writer, saying why when it cannot.
+#include <string>
+
+#include <QByteArray>
+
+#include "cli/plan_messages.h"
+
+namespace tavolux {
+
+// True when written; otherwise false with "cannot write PATH: REASON" said.
+[[nodiscard]] bool WriteOutputFile(const std::string& path, const QByteArray& bytes,
+                                   const PlanStreams& streams);
+
+// The file name's extension in lower case, without the dot; empty for none.
+[[nodiscard]] std::string LowerExtension(const std::string& path);
+
+}  // namespace tavolux

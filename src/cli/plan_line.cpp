@@ -1,0 +1,112 @@
+#include "cli/plan_line.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QByteArray>
+
+#include "canvas/trace_canvas.h"
+#include "cli/plan_design.h"
+#include "cli/plan_files.h"
+#include "cli/plan_gif.h"
+#include "cli/plan_sheet.h"
+#include "cli/plan_views.h"
+#include "design/compute_design.h"
+#include "design/design_error.h"
+#include "design/design_record.h"
+#include "measures/convert.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+int PrintLength(const std::string& text, bool imperial, const PlanStreams& streams) {
+  double feet = 0;
+  if (ParseDecimal(text, feet) != ParseResult::ok) {
+    Say(streams, WithFullStop(NotAFloatMessage(text)));
+    return 1;
+  }
+  const float f = static_cast<float>(feet);
+  streams.out << FormatLength(f, imperial) << "\n"
+              << FormatInches(f, imperial) << "\n"
+              << MillimetreText(f) << "\n";
+  return 0;
+}
+
+// The record as ComputeDesign leaves it, also when it fails part way.
+int PrintRecord(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
+  std::string failure;
+  try {
+    ComputeDesign(design.state, design.panel, options.clientWidth, options.clientHeight);
+  } catch (const DesignError& e) {
+    failure = WithFullStop(e.what());
+  }
+  streams.out << DesignRecordText(design.state);
+  if (failure.empty()) return 0;
+  streams.out.flush();
+  Say(streams, failure);
+  return 1;
+}
+
+// The views, the sheet and the printed sheet, and their one trace.
+int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
+  ApplySideRule(design, streams);
+  if (!ComputePlanDesign(design, options, streams)) return 1;
+  TraceCanvas trace;
+  int status = 0;
+  if (!options.views.empty()) {
+    if (!DrawPlanViews(design, options, trace, streams)) status = 1;
+  }
+  if (options.sheet || options.print) {
+    if (options.views.empty())
+      SetLayoutIdentity(design);
+    else if (!ComputePlanDesign(design, options, streams))
+      return 1;
+    if (options.id) design.state.designId = *options.id;
+    status = std::max(
+        status, WriteSheetOutputs(design, options, options.trace ? &trace : nullptr, streams));
+  }
+  if (options.trace &&
+      !WriteOutputFile(*options.trace, QByteArray::fromStdString(trace.text()), streams))
+    status = 1;
+  return status;
+}
+
+}  // namespace
+
+std::string PresetListText() {
+  std::string text;
+  for (const PresetDesign& preset : kPresetDesigns) text += std::string(preset.title) + "\n";
+  return text;
+}
+
+int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
+  if (options.version) {
+    streams.out << "tavolux-plan " << TAVOLUX_VERSION << "\n";
+    return 0;
+  }
+  if (options.help) {
+    streams.out << PlanUsage();
+    return 0;
+  }
+  if (options.listPresets) {
+    streams.out << PresetListText();
+    return 0;
+  }
+  std::optional<PlanDesign> design = SetUpDesign(options);
+  if (!design) {
+    Say(streams, "tavolux-plan: unknown preset '" + options.preset + "'; the presets are:");
+    streams.err << PresetListText();
+    return 2;
+  }
+  int status = 0;
+  if (options.length) status = PrintLength(*options.length, design->state.imperialUnits, streams);
+  if (options.gif && ConvertBitmapToGifFile(options.gif->first, options.gif->second, streams) != 0)
+    status = 1;
+  if (options.record) status = std::max(status, PrintRecord(*design, options, streams));
+  if (DrawsAnything(options)) status = std::max(status, Draw(*design, options, streams));
+  return status;
+}
+
+}  // namespace tavolux
