@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QComboBox>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +11,11 @@
 #include <QStatusBar>
 
 #include "assets/asset_paths.h"
+#include "measures/date_text.h"
+#include "platform/platform.h"
 #include "windows/main/image_view.h"
 #include "windows/main/qt_text.h"
 #include "windows/main/window_style.h"
-#include "measures/date_text.h"
-#include "platform/platform.h"
 
 namespace tavolux {
 
@@ -35,23 +35,23 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   setFont(ControlFont(kWindowFontPixels, false));
   setWindowIcon(QIcon(QString::fromLatin1(assets::kProgramIcon)));
 
-  Image1 = new ImageView(this);
-  Image1->setObjectName("Image1");
-  setCentralWidget(Image1);
+  image_ = new ImageView(this);
+  image_->setObjectName("Image1");
+  setCentralWidget(image_);
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  StatusBar1->setFixedHeight(kStatusBarHeight);
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setObjectName("StatusBar1");
+  statusBar_->setFixedHeight(kStatusBarHeight);
   for (QLabel*& panel : statusPanels_) {
-    panel = new QLabel(StatusBar1);
+    panel = new QLabel(statusBar_);
     panel->setAlignment(Qt::AlignCenter);
     panel->setTextFormat(Qt::PlainText);
   }
   // The fixed line is cut at the window's edge rather than widening it.
   statusPanels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  StatusBar1->addWidget(statusPanels_[0]);
-  StatusBar1->addWidget(statusPanels_[1], 1);
-  setStatusBar(StatusBar1);
+  statusBar_->addWidget(statusPanels_[0]);
+  statusBar_->addWidget(statusPanels_[1], 1);
+  setStatusBar(statusBar_);
 
   BuildDesignPanel();
   BuildMainMenu();
@@ -99,8 +99,8 @@ PanelTexts TForm1::ReadPanel() const {
 }
 
 ViewMetrics TForm1::Metrics() const {
-  const int sb = StatusBar1->height();
-  return {Image1->width(), Image1->height() + sb, sb};
+  const int sb = statusBar_->height();
+  return {image_->width(), image_->height() + sb, sb};
 }
 
 QPrinter& TForm1::Printer() {
@@ -110,10 +110,6 @@ QPrinter& TForm1::Printer() {
 
 QAction* TForm1::MenuItem(std::string_view itemName) const {
   return findChild<QAction*>(QtText(itemName));
-}
-
-QLabel* TForm1::LabelNamed(std::string_view name) const {
-  return findChild<QLabel*>(QtText(name));
 }
 
 bool TForm1::MenuItemEnabled(std::string_view itemName) const {

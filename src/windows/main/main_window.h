@@ -1,9 +1,11 @@
 #pragma once
 // TForm1, the main window: the drawing surface Image1, the status bar, the
 // green design panel Panel2 with its live echoes, and the menu bar with every
-// command.  The window owns the one DesignState of the run; every design
-// command reads the panel's 23 captured texts and the window metrics when it
-// runs.  Handlers let their failures (DesignError and the like) propagate;
+// command.  The panel is built from its table of rows (panel_rows.h) and the
+// menu bar from the menu table (menu_table.h), whose items all go through
+// one dispatch, Perform.  The window owns the one DesignState of the run;
+// every design command reads the panel's 23 captured texts and the window
+// metrics when it runs.  Handlers let their failures (DesignError and the like) propagate;
 // every connection to a handler goes through the handler guard
 // (platform/handler_guard.h), which shows the failure's error box.
 #include <QDialog>
@@ -13,13 +15,15 @@
 #include <memory>
 #include <string>
 
+#include "commands/convert_command.h"
 #include "design/design_state.h"
 #include "design/panel_texts.h"
 #include "design/presets.h"
-#include "commands/convert_command.h"
-#include "windows/plans/plans_window.h"
 #include "drawing/conventions.h"
 #include "views/view_host.h"
+#include "windows/main/menu_table.h"
+#include "windows/main/panel_rows.h"
+#include "windows/plans/plans_window.h"
 
 class QAction;
 class QComboBox;
@@ -65,7 +69,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   // The printer of the run, at its own resolution: a page is laid out in
   // printer pixels.
   QPrinter& Printer();
-  ImageView& Image() { return *Image1; }
+  ImageView& Image() { return *image_; }
 
   // The enabled state a menu item was last given (a hidden item keeps it).
   bool MenuItemEnabled(std::string_view itemName) const;
@@ -76,76 +80,18 @@ class TForm1 : public QMainWindow, public ViewHost {
   void SetMenuItemEnabled(std::string_view itemName, bool enabled) override;
   long long FreshRandomBelow(long long bound) override;
 
-  // The design panel.
-  void BitBtn4Click();
-  void BitBtn1Click();
+  // Performs the menu item (or, for a menu, what its opening does) with that
+  // object name, as if chosen; its failure propagates to the caller.
+  void Perform(std::string_view itemName);
+  // The one dispatch of the menu table: the row's command, then its status text.
+  void Perform(const MenuRow& row);
+
+  // The design panel's buttons.
+  void OnDesign();
+  void OnClose();
+  // The echo labels of every row, from the boxes as they stand.
   void RefreshInputEchoes();
-  void Edit1Change();
-  void Edit2Change();
-  void Edit3Change();
-  void Edit4Change();
-  void Edit5Change();
-  void Edit6Change();
-  void Edit7Change();
-  void Edit8Change();
-  void Edit9Change();
-  void Edit10Change();
-  void Edit11Change();
-  void Edit12Change();
-  void Edit13Change();
-  void Edit14Change();
-  void Edit15Change();
-  void Edit16Change();
-  void Edit17Change();
-  void Edit18Change();
-  void Edit19Change();
-  void Edit20Change();
-  void ComboBox2Click();
-  void ComboBox3Click();
-  void ComboBox4Click();
-  void ComboBox5Click();
-  void ComboBox6Click();
-  void ComboBox1Change();
-  void Edit3KeyDown();
-  void RadioButton1Click();
-  void RadioButton2Click();
-
-  // Presets and the panel commands.
   void RunPreset(const PresetDesign& preset);
-  void N5SidePentagonAdultTable1Click();
-  void N6SideHexagonAdultTable1Click();
-  void N7SideHeptagonAdultTable1Click();
-  void N8SideOctagonAdultTable1Click();
-  void N1Click();
-  void N6SideHexagonChildrensTable1Click();
-  void N7SideHeptagonChildrensTable1Click();
-  void N8SideOctagonChildrensTable1Click();
-  void CustomDesignTable1Click();
-  void PreSettings1Click();
-  void DesignPanel2Click();
-  void DesignPanel1Click();
-
-  // The views.
-  void TableLayout1Click();
-  void SupportDetail1Click();
-  void SeatDetail1Click();
-  void TableTopDetail1Click();
-  void GussetDetail1Click();
-
-  // File and Help.
-  void DrawPlans1Click();
-  void DrawPlans3Click();
-  void SaveAsBitmap1Click();
-  void ConvertBitmaptoGIF1Click();
-  void PrintSetup1Click();
-  void Print2Click();
-  // File > Print as another control performs it: only while it is enabled.
-  void PerformPrint2();
-  void Exit1Click();
-  void About1Click();
-  void About2Click();
-  void Illustration1Click();
-  void ShowHelpNote(std::string_view menuItem);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -154,36 +100,68 @@ class TForm1 : public QMainWindow, public ViewHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The controls of one panel row (panel_rows.h), at the row's index.
+  struct RowControls {
+    std::array<QLineEdit*, 3> boxes{};
+    QComboBox* list = nullptr;
+    QLabel* echo = nullptr;
+  };
+
   void FormCreate();
   void BuildDesignPanel();
-  void BuildLengthFrame();
+  void BuildPanelRow(const PanelRow& row, RowControls& controls);
+  void BuildUnitButtons();
   void BuildMainMenu();
   void ConnectPanelHandlers();
+  void ConnectDesignKeys();
+
+  // Panel handlers.
+  void OnBoxChanged(const PanelRow& row, QLineEdit* box);
+  void OnLumberPicked(const PanelRow& row);
+  void MarkCustom();
+  void OnMetric();
+  void OnImperial();
 
   // The program sets a box's text; when it changes, the box's change
   // handler runs here, so that its failure ends the caller.
   void SetBoxText(QLineEdit* box, const QString& text);
-  void RowEcho(QLineEdit* box);
-  void ShowEcho(std::string_view labelName, double feet);
-  void LumberPick(QComboBox* combo, QLineEdit* widthBox);
+  void ShowEcho(const PanelRow& row);
   // The program sets a panel control's text, as SetBoxText for a box.
   void SetPanelText(std::string_view control, const std::string& text);
   // Writes a control's text; before the handlers are connected, none runs.
   void WritePanelText(std::string_view control, const QString& value);
   void SetUnitButtons(QRadioButton* chosen, QRadioButton* other);
-  void TickView(QAction* item);
-  // The menu item of a preset of kPresetDesigns.
-  QAction* PresetItem(const PresetDesign& preset) const;
-  void TickPreset(QAction* item);
-  void Enable(QAction* item, bool enabled);
-  void SetViewItemsEnabled(bool enabled);
-  void ClearImage();
+  RowControls& ControlsOf(const PanelRow& row);
+
+  // Menu commands.
+  void DrawPlans();
+  void DrawPlansIfEnabled();
+  void SaveAsBitmap();
+  void ConvertBitmapToGif();
+  void PrintSetup();
+  void Print();
+  // File > Print as another control performs it: only while it is enabled.
+  void PrintIfEnabled();
+  void ShowDesignForm();
   void ShowDesignPanel();
+  void EnableViews();
+  void StartCustomDesign();
+  void ShowTableLayout();
+  void ShowDetail(Command view, void (*draw)(DesignState&, const ViewMetrics&, Canvas&));
+  void ShowAbout();
+  void ShowIllustration();
+  void ShowHelpNote(const HelpNote& note);
+
+  void TickView(Command view);
+  void TickPreset(Command command, std::size_t choice);
+  void EnableCommand(Command command, bool enabled);
+  void SetViewItemsEnabled(bool enabled);
+  void Enable(QAction* item, bool enabled);
+  void ClearImage();
   void DrawLayoutView();
 
   QString BoxText(std::string_view control) const;
   QAction* MenuItem(std::string_view itemName) const;
-  QLabel* LabelNamed(std::string_view name) const;
 
   Platform& platform_;
   DesignState state_;
@@ -195,49 +173,22 @@ class TForm1 : public QMainWindow, public ViewHost {
   ConvertCommandMemory convertMemory_;
 
   // Client area.
-  ImageView* Image1 = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
+  ImageView* image_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 2> statusPanels_{};
 
   // Design panel.
-  QFrame* Panel2 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  QPushButton* BitBtn4 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  std::array<QLineEdit*, 21> edits_{};     // Edit1..Edit20 at their numbers
-  std::array<QComboBox*, 9> combos_{};     // ComboBox1..ComboBox8 at their numbers
-  std::array<QLabel*, 40> labels_{};       // Label1..Label39 at their numbers
-
-  // Menu.
-  QMenu* File1 = nullptr;
-  QAction* DrawPlans1 = nullptr;
-  QAction* N5 = nullptr;
-  QAction* SaveAsBitmap1 = nullptr;
-  QAction* ConvertBitmaptoGIF1 = nullptr;
-  QAction* PrintSetup1 = nullptr;
-  QAction* Print2 = nullptr;
-  QAction* Exit1 = nullptr;
-  QAction* Design1 = nullptr;
-  QAction* DrawPlans3 = nullptr;
-  QMenu* PreSettings1 = nullptr;
-  std::array<QAction*, 8> presetItems_{};  // in the order of kPresetDesigns
-  QAction* CustomDesignTable1 = nullptr;
-  QAction* DesignPanel1 = nullptr;
-  QMenu* Details1 = nullptr;
-  QAction* DesignPanel2 = nullptr;
-  QAction* TableLayout1 = nullptr;
-  QAction* SupportDetail1 = nullptr;
-  QAction* SeatDetail1 = nullptr;
-  QAction* TableTopDetail1 = nullptr;
-  QAction* GussetDetail1 = nullptr;
-  QAction* DrawPlans2 = nullptr;
-  QAction* Print1 = nullptr;
-  QMenu* About1 = nullptr;
-  QAction* About2 = nullptr;
-  QAction* Illustration1 = nullptr;
+  QFrame* designPanel_ = nullptr;
+  QGroupBox* echoFrame_ = nullptr;
+  QGroupBox* lengthFrame_ = nullptr;
+  QPushButton* designButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+  QRadioButton* metricButton_ = nullptr;
+  QRadioButton* imperialButton_ = nullptr;
+  QComboBox* sideCountList_ = nullptr;
+  QComboBox* tableDeckCountList_ = nullptr;
+  QComboBox* seatDeckCountList_ = nullptr;
+  std::array<RowControls, kPanelRows.size()> rows_{};
 };
 
 }  // namespace tavolux

@@ -22,43 +22,40 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <vector>
 
 #include "design/checked_real.h"
-#include "windows/main/echo_rows.h"
-#include "windows/main/main_window.h"
-#include "windows/main/widget_colours.h"
-#include "windows/main/window_style.h"
 #include "measures/convert.h"
 #include "measures/lumber.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
+#include "windows/main/main_window.h"
+#include "windows/main/panel_rows.h"
+#include "windows/main/widget_colours.h"
+#include "windows/main/window_style.h"
 
 namespace tavolux {
 
-namespace {
-
-// The boxes whose key presses mark the design custom.
-constexpr int kKeyMarkedEdits[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 19, 20};
-
-}  // namespace
-
 void TForm1::ConnectPanelHandlers() {
-  void (TForm1::*const editChanges[])() = {
-      nullptr,              &TForm1::Edit1Change,  &TForm1::Edit2Change,  &TForm1::Edit3Change,
-      &TForm1::Edit4Change, &TForm1::Edit5Change,  &TForm1::Edit6Change,  &TForm1::Edit7Change,
-      &TForm1::Edit8Change, &TForm1::Edit9Change,  &TForm1::Edit10Change, &TForm1::Edit11Change,
-      &TForm1::Edit12Change, &TForm1::Edit13Change, &TForm1::Edit14Change, &TForm1::Edit15Change,
-      &TForm1::Edit16Change, &TForm1::Edit17Change, &TForm1::Edit18Change, &TForm1::Edit19Change,
-      &TForm1::Edit20Change};
-  for (int n = 1; n <= 20; ++n)
-    connect(edits_[n], &QLineEdit::textChanged, this, Guarded(platform_, this, editChanges[n]));
-  for (int n : kKeyMarkedEdits) edits_[n]->installEventFilter(this);
+  for (const PanelRow& row : kPanelRows) {
+    const RowControls& controls = ControlsOf(row);
+    for (QLineEdit* box : controls.boxes) {
+      if (!box) continue;
+      connect(box, &QLineEdit::textChanged, this,
+              Guarded(platform_, [this, &row, box] { OnBoxChanged(row, box); }));
+      if (KeysMarkCustom(row)) box->installEventFilter(this);
+    }
+  }
 
-  void (TForm1::*const lumberPicks[])() = {&TForm1::ComboBox2Click, &TForm1::ComboBox3Click,
-                                           &TForm1::ComboBox4Click, &TForm1::ComboBox5Click,
-                                           &TForm1::ComboBox6Click};
-  for (int n = 1; n <= 8; ++n) {
-    QComboBox* combo = combos_[n];
+  const auto lumberRowOf = [this](const QComboBox* list) -> const PanelRow* {
+    for (const PanelRow& row : kPanelRows)
+      if (ControlsOf(row).list == list) return &row;
+    return nullptr;
+  };
+  std::vector<QComboBox*> lists = {sideCountList_, tableDeckCountList_, seatDeckCountList_};
+  for (const RowControls& controls : rows_)
+    if (controls.list) lists.push_back(controls.list);
+  for (QComboBox* combo : lists) {
     // Qt counts a typed text that names a list item as picked once the
     // editing ends, unless that item is already the current one: keep the
     // current item in step with the typing, so that only real picks pick.
@@ -66,28 +63,30 @@ void TForm1::ConnectPanelHandlers() {
             Guarded(platform_, [this, combo](const QString& text) {
               const int index = combo->findText(text);
               if (index >= 0 && index != combo->currentIndex()) combo->setCurrentIndex(index);
-              ComboBox1Change();
+              MarkCustom();
             }));
-    const bool lumber = n >= 2 && n <= 6;
-    void (TForm1::*const pick)() = lumber ? lumberPicks[n - 2] : nullptr;
-    connect(combo, &QComboBox::activated, this, Guarded(platform_, [this, pick] {
-              if (pick) (this->*pick)();
-              ComboBox1Change();
+    const PanelRow* lumberRow = lumberRowOf(combo);
+    connect(combo, &QComboBox::activated, this, Guarded(platform_, [this, lumberRow] {
+              if (lumberRow) OnLumberPicked(*lumberRow);
+              MarkCustom();
             }));
   }
 
-  connect(RadioButton1, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
-            if (on) RadioButton1Click();
+  connect(metricButton_, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
+            if (on) OnMetric();
           }));
-  connect(RadioButton2, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
-            if (on) RadioButton2Click();
+  connect(imperialButton_, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
+            if (on) OnImperial();
           }));
-  connect(BitBtn4, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::BitBtn4Click));
-  connect(BitBtn1, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::BitBtn1Click));
+  connect(designButton_, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::OnDesign));
+  connect(closeButton_, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::OnClose));
+  ConnectDesignKeys();
+}
 
-  // The Design button is the window's default button: Return presses it
-  // unless another button has the focus, which it then presses, or the menu
-  // bar is being worked with the keys, which then takes it.
+// The Design button is the window's default button: Return presses it
+// unless another button has the focus, which it then presses, or the menu
+// bar is being worked with the keys, which then takes it.
+void TForm1::ConnectDesignKeys() {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, [this, key, shortcut] {
@@ -98,9 +97,9 @@ void TForm1::ConnectPanelHandlers() {
         shortcut->setEnabled(true);
         return;
       }
-      if (!Panel2->isVisible()) return;
+      if (!designPanel_->isVisible()) return;
       auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-      (focused ? focused : BitBtn4)->click();
+      (focused ? focused : designButton_)->click();
     });
   }
 }
@@ -113,7 +112,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     // Tab and Backtab move the focus; they never reach the box as key presses.
-    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) Edit3KeyDown();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) MarkCustom();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -124,77 +123,47 @@ void TForm1::SetBoxText(QLineEdit* box, const QString& text) {
     const QSignalBlocker quiet(box);
     box->setText(text);
   }
-  RowEcho(box);
+  OnBoxChanged(*RowOfBox(box->objectName().toStdString()), box);
 }
 
-void TForm1::RowEcho(QLineEdit* box) {
+void TForm1::OnBoxChanged(const PanelRow& row, QLineEdit* box) {
   if (box->text().isEmpty()) SetBoxText(box, QString::fromLatin1(kEmptiedBoxText));
-  const EchoRow& row = EchoRowOf(box->objectName().toStdString());
-  const double feet = RowFeet(row, [this](std::string_view control) {
-    return BoxText(control).toStdString();
-  });
-  ShowEcho(row.label, feet);
+  ShowEcho(row);
 }
 
-void TForm1::ShowEcho(std::string_view labelName, double feet) {
-  QLabel* label = LabelNamed(labelName);
+void TForm1::ShowEcho(const PanelRow& row) {
+  const double feet =
+      RowFeet(row, [this](std::string_view control) { return BoxText(control).toStdString(); });
+  QLabel* label = ControlsOf(row).echo;
   label->setText(QString::fromStdString(FormatLength(s(feet), state_.imperialUnits)));
-  if (label->parentWidget() != GroupBox1) label->adjustSize();
+  if (label->parentWidget() != echoFrame_) label->adjustSize();
 }
 
-void TForm1::Edit1Change() { RowEcho(edits_[1]); }
-void TForm1::Edit2Change() { RowEcho(edits_[2]); }
-void TForm1::Edit3Change() { RowEcho(edits_[3]); }
-void TForm1::Edit4Change() { RowEcho(edits_[4]); }
-void TForm1::Edit5Change() { RowEcho(edits_[5]); }
-void TForm1::Edit6Change() { RowEcho(edits_[6]); }
-void TForm1::Edit7Change() { RowEcho(edits_[7]); }
-void TForm1::Edit8Change() { RowEcho(edits_[8]); }
-void TForm1::Edit9Change() { RowEcho(edits_[9]); }
-void TForm1::Edit10Change() { RowEcho(edits_[10]); }
-void TForm1::Edit11Change() { RowEcho(edits_[11]); }
-void TForm1::Edit12Change() { RowEcho(edits_[12]); }
-void TForm1::Edit13Change() { RowEcho(edits_[13]); }
-void TForm1::Edit14Change() { RowEcho(edits_[14]); }
-void TForm1::Edit15Change() { RowEcho(edits_[15]); }
-void TForm1::Edit16Change() { RowEcho(edits_[16]); }
-void TForm1::Edit17Change() { RowEcho(edits_[17]); }
-void TForm1::Edit18Change() { RowEcho(edits_[18]); }
-void TForm1::Edit19Change() { RowEcho(edits_[19]); }
-void TForm1::Edit20Change() { RowEcho(edits_[20]); }
-
-void TForm1::LumberPick(QComboBox* combo, QLineEdit* widthBox) {
-  const std::string size = combo->currentText().toStdString();
+void TForm1::OnLumberPicked(const PanelRow& row) {
+  const RowControls& controls = ControlsOf(row);
+  QLineEdit* widthBox = controls.boxes[0];
+  const std::string size = controls.list->currentText().toStdString();
   const double widthInches = double(NominalToActualWidth(size)) * 12;
   SetBoxText(widthBox, QString::fromStdString(FormatFixed(widthInches, 8, 2)));
   if (size == "custom") {
     widthBox->show();
-    combo->hide();
+    controls.list->hide();
   }
 }
 
-void TForm1::ComboBox2Click() { LumberPick(combos_[2], edits_[13]); }
-void TForm1::ComboBox3Click() { LumberPick(combos_[3], edits_[14]); }
-void TForm1::ComboBox4Click() { LumberPick(combos_[4], edits_[15]); }
-void TForm1::ComboBox5Click() { LumberPick(combos_[5], edits_[16]); }
-void TForm1::ComboBox6Click() { LumberPick(combos_[6], edits_[17]); }
-
-void TForm1::ComboBox1Change() {
-  for (QAction* item : presetItems_) item->setChecked(false);
-  CustomDesignTable1->setChecked(true);
+void TForm1::MarkCustom() {
+  TickPreset(Command::customDesign, 0);
   SetStatusText(std::string(kCustomDesignStatus));
 }
 
-void TForm1::Edit3KeyDown() { ComboBox1Change(); }
-
-void TForm1::RadioButton1Click() {
+void TForm1::OnMetric() {
   state_.imperialUnits = false;
-  SetUnitButtons(RadioButton1, RadioButton2);
+  SetUnitButtons(metricButton_, imperialButton_);
 }
 
-void TForm1::RadioButton2Click() {
+void TForm1::OnImperial() {
   state_.imperialUnits = true;
-  SetUnitButtons(RadioButton2, RadioButton1);
+  SetUnitButtons(imperialButton_, metricButton_);
 }
 
 // The chosen unit button is black and the one the Tab key stops at; the
@@ -207,14 +176,7 @@ void TForm1::SetUnitButtons(QRadioButton* chosen, QRadioButton* other) {
 }
 
 void TForm1::RefreshInputEchoes() {
-  auto textOf = [this](std::string_view control) { return BoxText(control).toStdString(); };
-  for (const char* labelName : {"Label15", "Label16", "Label17", "Label18", "Label19", "Label31",
-                                "Label35", "Label39"})
-    for (const EchoRow& row : kEchoRows)
-      if (row.label == labelName) ShowEcho(row.label, RowFeet(row, textOf));
-  for (int i = 0; i < 5; ++i)
-    ShowEcho(kEchoRows[5 + i].label,
-         NominalToActualWidth(combos_[2 + i]->currentText().toStdString()));
+  for (const PanelRow& row : kPanelRows) ShowEcho(row);
 }
 
 }  // namespace tavolux

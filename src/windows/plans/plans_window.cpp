@@ -14,16 +14,16 @@
 #include <stdexcept>
 
 #include "design/compute_design.h"
-#include "plans/sheet_bitmap.h"
 #include "plans/plan_style.h"
-#include "windows/plans/plans_window_style.h"
+#include "plans/sheet_bitmap.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
+#include "windows/plans/plans_window_style.h"
 
 namespace tavolux {
 namespace {
 
-// Image1: shows the retained sheet image; never draws on its own.
+// sheetView_: shows the retained sheet image; never draws on its own.
 class SheetView : public QWidget {
  public:
   SheetView(const QImage& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {}
@@ -38,8 +38,8 @@ class SheetView : public QWidget {
   const QImage& sheet_;
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& place,
-                        QStyle::StandardPixmap picture) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& place, QStyle::StandardPixmap picture) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(place);
@@ -52,10 +52,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      state_(state),
-      platform_(platform),
-      sheet_(NewSheetImage()) {
+    : QWidget(parent, Qt::Window), state_(state), platform_(platform), sheet_(NewSheetImage()) {
   using namespace plans;
   setObjectName("Form5");
   setAttribute(Qt::WA_QuitOnClose, false);  // closing it does not end the program
@@ -81,25 +78,29 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
   content_->installEventFilter(this);
   scroller_->setWidget(content_);
 
-  Panel1 = new QFrame(content_);
-  Panel1->setObjectName("Panel1");
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setLineWidth(kButtonBarBevel);
-  Panel1->setGeometry(0, 0, content_->minimumWidth(), kButtonBarHeight);
+  buttonBar_ = new QFrame(content_);
+  buttonBar_->setObjectName("Panel1");
+  buttonBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  buttonBar_->setLineWidth(kButtonBarBevel);
+  buttonBar_->setGeometry(0, 0, content_->minimumWidth(), kButtonBarHeight);
 
-  BitBtn1 = MakeButton(Panel1, "BitBtn1", "Save", kSaveButtonPlace, QStyle::SP_DialogSaveButton);
-  BitBtn3 = MakeButton(Panel1, "BitBtn3", "Print", kPrintButtonPlace, QStyle::SP_FileDialogDetailedView);
-  BitBtn2 = MakeButton(Panel1, "BitBtn2", "Go Back", kGoBackButtonPlace, QStyle::SP_ArrowBack);
-  connect(BitBtn1, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::BitBtn1Click));
-  connect(BitBtn3, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::BitBtn3Click));
-  connect(BitBtn2, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::BitBtn2Click));
+  saveButton_ =
+      MakeButton(buttonBar_, "BitBtn1", "Save", kSaveButtonPlace, QStyle::SP_DialogSaveButton);
+  printButton_ = MakeButton(buttonBar_, "BitBtn3", "Print", kPrintButtonPlace,
+                            QStyle::SP_FileDialogDetailedView);
+  goBackButton_ =
+      MakeButton(buttonBar_, "BitBtn2", "Go Back", kGoBackButtonPlace, QStyle::SP_ArrowBack);
+  connect(saveButton_, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::Save));
+  connect(printButton_, &QPushButton::clicked, this,
+          Guarded(platform_, this, &TForm5::RequestPrint));
+  connect(goBackButton_, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::GoBack));
   // Both Print and Go Back carry the cancel mark; Escape goes back.
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          Guarded(platform_, this, &TForm5::BitBtn2Click));
+          Guarded(platform_, this, &TForm5::GoBack));
 
-  Image1 = new SheetView(sheet_, content_);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(0, kButtonBarHeight, kSheetWidth, kSheetHeight);
+  sheetView_ = new SheetView(sheet_, content_);
+  sheetView_->setObjectName("Image1");
+  sheetView_->setGeometry(0, kButtonBarHeight, kSheetWidth, kSheetHeight);
 }
 
 void TForm5::RunDrawPlans(const PanelTexts& panel, int clientWidth, int clientHeight,
@@ -111,15 +112,15 @@ void TForm5::RunDrawPlans(const PanelTexts& panel, int clientWidth, int clientHe
 
 void TForm5::RunSaveAsBitmap(std::string_view statusText) {
   DrawSheet(statusText);
-  BitBtn1Click();
+  Save();
 }
 
 void TForm5::DrawSheet(std::string_view statusText) {
   PaintPlanSheet(state_, sheet_, statusText);
-  Image1->update();
+  sheetView_->update();
 }
 
-void TForm5::BitBtn1Click() {
+void TForm5::Save() {
   FileDialogOptions options;
   options.filter = plans::kBitmapFilter;
   options.defaultSuffix = plans::kBitmapSuffix;
@@ -131,12 +132,13 @@ void TForm5::BitBtn1Click() {
   saveFolder_ = QFileInfo(*path).absolutePath();
   QString reason;
   if (!WriteSheetBitmap(sheet_, *path, reason))
-    throw std::runtime_error(QString("Cannot create file \"%1\". %2").arg(*path, reason).toStdString());
+    throw std::runtime_error(
+        QString("Cannot create file \"%1\". %2").arg(*path, reason).toStdString());
 }
 
-void TForm5::BitBtn2Click() { hide(); }
+void TForm5::GoBack() { hide(); }
 
-void TForm5::BitBtn3Click() { emit printRequested(); }
+void TForm5::RequestPrint() { emit printRequested(); }
 
 void TForm5::BringToFront() {
   showMaximized();
@@ -144,18 +146,18 @@ void TForm5::BringToFront() {
   activateWindow();
 }
 
-void TForm5::FormActivate() {
+void TForm5::ShowDesignTitle() {
   setWindowTitle(QString::fromStdString("  " + state_.productTitle + "  " + state_.dateText));
 }
 
 bool TForm5::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::WindowActivate) ShowDesignTitle();
   return QWidget::event(event);
 }
 
 bool TForm5::eventFilter(QObject* watched, QEvent* event) {
   if (watched == content_ && event->type() == QEvent::Resize)
-    Panel1->resize(content_->width(), plans::kButtonBarHeight);
+    buttonBar_->resize(content_->width(), plans::kButtonBarHeight);
   return QWidget::eventFilter(watched, event);
 }
 

@@ -49,11 +49,11 @@ class TForm5 : public QWidget {
 
   // Save: the save dialog with designId as the suggested name; the image
   // written as a BMP file to the chosen path, replacing it atomically.
-  void BitBtn1Click();
+  void Save();
   // Go Back: hides the window; the sheet stays.
-  void BitBtn2Click();
+  void GoBack();
   // Print: asks the main window to print.
-  void BitBtn3Click();
+  void RequestPrint();
 
   const QImage& SheetImage() const { return sheet_; }
 
@@ -65,7 +65,7 @@ class TForm5 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FormActivate();
+  void ShowDesignTitle();
   void BringToFront();
 
   DesignState& state_;
@@ -75,11 +75,11 @@ class TForm5 : public QWidget {
 
   QScrollArea* scroller_ = nullptr;
   QWidget* content_ = nullptr;
-  QFrame* Panel1 = nullptr;
-  QPushButton* BitBtn1 = nullptr;
-  QPushButton* BitBtn2 = nullptr;
-  QPushButton* BitBtn3 = nullptr;
-  QWidget* Image1 = nullptr;
+  QFrame* buttonBar_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* goBackButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QWidget* sheetView_ = nullptr;
 };
 
 }  // namespace tavolux

@@ -53,7 +53,7 @@ TEST_F(DesignTest, SideCountsAreHeldToThreeToFifteen) {
   };
   for (const Case& c : cases) {
     TestPlatform().messages.clear();
-    form->DesignPanel2Click();
+    form->Perform("DesignPanel2");
     TypeInto(Combo(1), c.typed);
     PressReturn();  // the Design button is the default button
     const auto info = Messages(FakePlatform::MessageKind::information);
@@ -93,7 +93,7 @@ TEST_F(DesignTest, FailureInsideTheComputationLeavesTheImage) {
   TypeInto(Combo(7), "2.5");
   // Called directly, the failure leaves the handler with its message.
   try {
-    form->BitBtn4Click();
+    form->OnDesign();
     ADD_FAILURE() << "no failure";
   } catch (const DesignError& e) {
     EXPECT_STREQ(e.what(), "'2.5' is not a valid integer value");
@@ -113,7 +113,7 @@ TEST_F(DesignTest, ZeroSidesThroughTableLayoutFailsWithoutTheSideCheck) {
   OpenMenu("PreSettings1");
   TypeInto(Combo(1), "0");
   try {
-    form->TableLayout1Click();
+    form->Perform("TableLayout1");
     ADD_FAILURE() << "no failure";
   } catch (const DesignError& e) {
     EXPECT_STREQ(e.what(), "Floating point division by zero");

@@ -83,7 +83,7 @@ TEST_F(MenuTest, TopLevelDrawPlansNeedsTheDesignButtonAndALayout) {
   fresh.AttachWindows({.illustration = nullptr, .about = nullptr, .plans = &freshPlans});
   fresh.findChild<QComboBox*>("ComboBox1")->setEditText("x");
   fresh.findChild<QAction*>("CustomDesignTable1")->trigger();
-  EXPECT_THROW(fresh.BitBtn4Click(), DesignError);
+  EXPECT_THROW(fresh.OnDesign(), DesignError);
   EXPECT_TRUE(fresh.MenuItemEnabled("DrawPlans3"));
   EXPECT_FALSE(fresh.MenuItemEnabled("DrawPlans1"));
   fresh.findChild<QAction*>("DrawPlans3")->trigger();
@@ -190,10 +190,10 @@ TEST_F(MenuTest, AboutShowsTheBoxModallyThenNamesIt) {
 
 TEST_F(MenuTest, FileCommandsReachTheirWork) {
   TestPlatform().printDialogAccepts = false;
-  plans->BitBtn3Click();  // the Plans window's Print: File > Print is still disabled
+  plans->RequestPrint();  // the Plans window's Print: File > Print is still disabled
   EXPECT_EQ(TestPlatform().printDialogs, 0);
   ClickDesign();
-  plans->BitBtn3Click();
+  plans->RequestPrint();
   Item("Print1")->trigger();
   Item("Print2")->trigger();
   EXPECT_EQ(TestPlatform().printDialogs, 3);

@@ -133,8 +133,8 @@ TEST_F(PanelTest, KeysInTheLengthBoxesMarkCustom) {
       {1, Qt::Key_Tab, false}, {13, Qt::Key_5, false},   {20, Qt::Key_Right, true},
   };
   for (const Case& c : cases) {
-    form->N8SideOctagonAdultTable1Click();
-    form->DesignPanel2Click();
+    form->Perform("N8SideOctagonAdultTable1");
+    form->Perform("DesignPanel2");
     ASSERT_FALSE(MarkedCustom(*this));
     Edit(c.edit)->show();
     Edit(c.edit)->setFocus();
@@ -145,15 +145,15 @@ TEST_F(PanelTest, KeysInTheLengthBoxesMarkCustom) {
 
 TEST_F(PanelTest, TypingOrPickingInAnyComboMarksCustomButTheProgramsTextDoesNot) {
   for (int n : {1, 7, 8, 4}) {
-    form->N8SideOctagonAdultTable1Click();  // sets every combo's text
+    form->Perform("N8SideOctagonAdultTable1");  // sets every combo's text
     ASSERT_TRUE(Item("N8SideOctagonAdultTable1")->isChecked());
     ASSERT_EQ(Status(), "Octagon Adult Table");
-    form->DesignPanel2Click();
+    form->Perform("DesignPanel2");
     TypeInto(Combo(n), "5");
     EXPECT_TRUE(MarkedCustom(*this)) << n;
   }
-  form->N8SideOctagonAdultTable1Click();
-  form->DesignPanel2Click();
+  form->Perform("N8SideOctagonAdultTable1");
+  form->Perform("DesignPanel2");
   PickWithKey(Combo(7), Qt::Key_Down);
   EXPECT_EQ(Combo(7)->currentText(), "4");
   EXPECT_TRUE(MarkedCustom(*this));

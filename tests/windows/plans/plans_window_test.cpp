@@ -54,7 +54,7 @@ TEST_F(PlansWindowTest, SavedFileIsTheSheetAt681By941WhateverTheWindowSize) {
     window.resize(size);
     const QString path = PathIn(QString("sheet %1.bmp").arg(size.width()));
     TestPlatform().fileAnswers.push_back(path);
-    window.BitBtn1Click();
+    window.Save();
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -76,7 +76,7 @@ TEST_F(PlansWindowTest, SaveDialogSuggestsTheDesignIdentityAndKeepsItsFolder) {
   TestPlatform().fileAnswers = {QDir(otherFolder).filePath("first.bmp"), std::nullopt};
   for (const std::string& name : names) {
     state.designId = name;
-    window.BitBtn1Click();
+    window.Save();
   }
   const auto& dialogs = TestPlatform().fileDialogs;
   ASSERT_EQ(dialogs.size(), 2u);
@@ -95,7 +95,7 @@ TEST_F(PlansWindowTest, CancelledSaveWritesNothing) {
   TForm5 window(state, TestPlatform());
   state.designId = "Octagon Adult Table";
   DrawPreset(window, kOctagonAdultPreset);
-  window.BitBtn1Click();  // no answer scripted: the dialog is cancelled
+  window.Save();  // no answer scripted: the dialog is cancelled
   EXPECT_EQ(TestPlatform().fileDialogs.size(), 1u);
   EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -107,7 +107,7 @@ TEST_F(PlansWindowTest, UnwritableFileIsAFailureAndKeepsTheSheet) {
   const QImage before = window.SheetImage().copy();
   TestPlatform().fileAnswers.push_back(PathIn("no such folder/sheet.bmp"));
   try {
-    window.BitBtn1Click();
+    window.Save();
     FAIL() << "the save did not fail";
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find("no such folder/sheet.bmp"), std::string::npos)

@@ -1,0 +1,234 @@
+#pragma once
+// The main window's menu bar as data: the commands its items perform, and
+// every menu, item and separator in display order with its object name,
+// caption, picture, shortcut, command, the status text it leaves and how it
+// starts.  The window builds the menu bar from this table alone and performs
+// every item through one dispatch, TForm1::Perform.
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "assets/asset_paths.h"
+#include "design/presets.h"
+#include "windows/main/help_notes.h"
+
+namespace tavolux {
+
+// What a menu item does when chosen, or a menu when it opens.
+enum class Command {
+  none,
+  drawPlans,           // compute the panel's design, draw its plan sheet, show the Plans window
+  drawPlansIfEnabled,  // File > Draw Plans, only while that item is enabled
+  saveAsBitmap,        // the sheet of the design as last computed, saved as a bitmap
+  convertToGif,
+  printSetup,
+  print,  // compute the panel's design and print its plan sheet
+  exit,
+  designForm,    // tick Design Form, clear the image, show the design panel
+  designPanel,   // clear the image, show the design panel
+  enableViews,   // enable the Details menu and its views
+  preset,        // fill the panel with a preset design and draw its layout
+  customDesign,  // tick Custom Design Table, clear the image, show the design panel
+  tableLayout,   // compute the panel's design and draw its layout
+  supportDetail,
+  seatDetail,
+  tableTopDetail,
+  gussetDetail,
+  about,
+  illustration,
+  helpNote,
+};
+
+enum class MenuRowKind { menu, item, separator };
+
+// How an item starts and the groups it belongs to.
+inline constexpr unsigned kStartsDisabled = 1u << 0;
+inline constexpr unsigned kStartsHidden = 1u << 1;  // a hidden item keeps its enabled state
+inline constexpr unsigned kStartsTicked = 1u << 2;
+inline constexpr unsigned kViewTick = 1u << 3;    // ticked alone among the views
+inline constexpr unsigned kPresetTick = 1u << 4;  // ticked alone among the presets
+inline constexpr unsigned kViewItem = 1u << 5;    // withdrawn whenever the design panel returns
+
+struct MenuRow {
+  MenuRowKind kind = MenuRowKind::item;
+  std::string_view menu;            // object name of the menu holding it; empty for the menu bar
+  std::string_view name;            // object name
+  std::string_view caption;         // "&" before the letter underlined; blanks as shown
+  const char* picture = nullptr;    // the picture beside the caption
+  std::string_view shortcut;        // key sequence in portable text ("Ctrl+S"); empty for none
+  Command command = Command::none;  // an item's command; a menu's runs as it opens
+  std::size_t choice = 0;           // the preset or help note the command runs
+  std::string_view statusText;      // left in the status bar once the command has run
+  unsigned traits = 0;
+
+  constexpr MenuRow Picture(const char* path) const {
+    MenuRow row = *this;
+    row.picture = path;
+    return row;
+  }
+  constexpr MenuRow Shortcut(std::string_view keys) const {
+    MenuRow row = *this;
+    row.shortcut = keys;
+    return row;
+  }
+  constexpr MenuRow Status(std::string_view text) const {
+    MenuRow row = *this;
+    row.statusText = text;
+    return row;
+  }
+  constexpr MenuRow Traits(unsigned flags) const {
+    MenuRow row = *this;
+    row.traits |= flags;
+    return row;
+  }
+  [[nodiscard]] constexpr bool Has(unsigned flag) const { return (traits & flag) != 0; }
+};
+
+[[nodiscard]] constexpr MenuRow Row(MenuRowKind kind, std::string_view menu, std::string_view name,
+                                    std::string_view caption, Command command) {
+  MenuRow row;
+  row.kind = kind;
+  row.menu = menu;
+  row.name = name;
+  row.caption = caption;
+  row.command = command;
+  return row;
+}
+[[nodiscard]] constexpr MenuRow Menu(std::string_view menu, std::string_view name,
+                                     std::string_view caption, Command onOpening = Command::none) {
+  return Row(MenuRowKind::menu, menu, name, caption, onOpening);
+}
+[[nodiscard]] constexpr MenuRow Item(std::string_view menu, std::string_view name,
+                                     std::string_view caption, Command command) {
+  return Row(MenuRowKind::item, menu, name, caption, command);
+}
+[[nodiscard]] constexpr MenuRow Separator(std::string_view menu, std::string_view name) {
+  return Row(MenuRowKind::separator, menu, name, "", Command::none);
+}
+[[nodiscard]] constexpr MenuRow PresetItem(std::size_t preset) {
+  const PresetDesign& design = kPresetDesigns[preset];
+  MenuRow row = Item("PreSettings1", design.menuItem, design.caption, Command::preset);
+  row.choice = preset;
+  return row.Traits(kPresetTick);
+}
+[[nodiscard]] constexpr MenuRow NoteItem(std::size_t note) {
+  MenuRow row =
+      Item("About1", kHelpNotes[note].menuItem, kHelpNotes[note].caption, Command::helpNote);
+  row.choice = note;
+  return row;
+}
+
+// The menu bar, in display order; a menu's rows follow it.
+//
+// To add an item: give its work a Command above and a case in TForm1::Perform
+// (menu_dispatch.cpp), then add one row here at its place, e.g.
+//   Item("File1", "Save1", "&Save", Command::saveDesign).Shortcut("Ctrl+S"),
+// A menu is a Menu row followed by rows naming it; a menu whose items are
+// made while the program runs (recent files) is a Menu row that its command,
+// run as the menu opens, fills.
+inline constexpr auto kMainMenu = std::to_array<MenuRow>({
+    Menu("", "File1", "&File").Picture(assets::kFileMenuGlyph),
+    Item("File1", "DrawPlans1", "Draw Plans", Command::drawPlans)
+        .Picture(assets::kDrawPlansMenuGlyph)
+        .Traits(kStartsDisabled | kStartsHidden),
+    Separator("File1", "N5").Traits(kStartsHidden),
+    Item("File1", "SaveAsBitmap1", "Save &As Bitmap", Command::saveAsBitmap)
+        .Picture(assets::kSaveAsBitmapMenuGlyph)
+        .Traits(kStartsDisabled),
+    Item("File1", "ConvertBitmaptoGIF1", "Convert Bitmap to GIF", Command::convertToGif)
+        .Picture(assets::kConvertToGifMenuGlyph),
+    Separator("File1", "N10"),
+    Item("File1", "PrintSetup1", "Print &Setup", Command::printSetup)
+        .Picture(assets::kPrintSetupMenuGlyph),
+    Item("File1", "Print2", "&Print", Command::print)
+        .Picture(assets::kPrintMenuGlyph)
+        .Traits(kStartsDisabled),
+    Separator("File1", "N8"),
+    Item("File1", "Exit1", "E&xit", Command::exit).Picture(assets::kExitMenuGlyph),
+
+    Item("", "Design1", "Design Form", Command::designForm)
+        .Picture(assets::kDesignFormMenuGlyph)
+        .Status("Design Panel"),
+    Item("", "DrawPlans3", "Draw Plans", Command::drawPlansIfEnabled)
+        .Picture(assets::kDrawPlansMenuGlyph)
+        .Traits(kStartsDisabled),
+
+    Menu("", "PreSettings1", "Pre-&Settings", Command::enableViews)
+        .Picture(assets::kPreSettingsMenuGlyph),
+    PresetItem(0),
+    PresetItem(1),
+    PresetItem(2),
+    PresetItem(3).Traits(kStartsTicked),
+    Separator("PreSettings1", "N2"),
+    PresetItem(4),
+    PresetItem(5),
+    PresetItem(6),
+    PresetItem(7),
+    Separator("PreSettings1", "N7"),
+    Item("PreSettings1", "CustomDesignTable1", "Custom Design Table", Command::customDesign)
+        .Status(kCustomDesignStatus)
+        .Traits(kPresetTick),
+
+    Item("", "DesignPanel1", "Design Panel", Command::designPanel)
+        .Picture(assets::kDesignPanelMenuGlyph)
+        .Traits(kStartsDisabled),
+
+    Menu("", "Details1", "&Details").Picture(assets::kDetailsMenuGlyph).Traits(kStartsDisabled),
+    Item("Details1", "DesignPanel2", "Design Form", Command::designForm)
+        .Status("Design Panel")
+        .Traits(kViewTick),
+    Item("Details1", "TableLayout1", "Table Layout", Command::tableLayout)
+        .Status("Table Layout")
+        .Traits(kViewTick | kViewItem | kStartsTicked | kStartsDisabled),
+    Item("Details1", "SupportDetail1", "Support Detail", Command::supportDetail)
+        .Status("Support Detail")
+        .Traits(kViewTick | kViewItem | kStartsDisabled),
+    Item("Details1", "SeatDetail1", "Seat Detail", Command::seatDetail)
+        .Status("Seat Detail")
+        .Traits(kViewTick | kViewItem | kStartsDisabled),
+    Item("Details1", "TableTopDetail1", "Table Top Detail", Command::tableTopDetail)
+        .Status("Table Top Detail")
+        .Traits(kViewTick | kViewItem | kStartsDisabled),
+    Item("Details1", "GussetDetail1", "Gusset Detail", Command::gussetDetail)
+        .Status("Gusset Detail")
+        .Traits(kViewTick | kViewItem | kStartsDisabled),
+    Separator("Details1", "N11"),
+    Item("Details1", "DrawPlans2", "Draw Plans", Command::drawPlans),
+
+    Item("", "Print1", "&Print", Command::print)
+        .Picture(assets::kPrintMenuGlyph)
+        .Traits(kStartsDisabled),
+
+    Menu("", "About1", "&Help").Picture(assets::kHelpMenuGlyph).Status("Help"),
+    Item("About1", "About2", "&About", Command::about).Status("About"),
+    Separator("About1", "N9"),
+    Item("About1", "Illustration1", "Illustration", Command::illustration).Status("Illustration"),
+    Separator("About1", "N3"),
+    NoteItem(0),
+    NoteItem(1),
+    NoteItem(2),
+    NoteItem(3),
+    NoteItem(4),
+    NoteItem(5),
+    Separator("About1", "N4"),
+    NoteItem(6),
+    NoteItem(7),
+    Separator("About1", "N6"),
+    NoteItem(8),
+});
+
+// The items the program reads or enables by name: File > Draw Plans, whose
+// enabling the top-level Draw Plans needs, File > Print, whose enabling the
+// Plans window's Print button needs, and the Details menu.
+inline constexpr std::string_view kFileDrawPlansItem = "DrawPlans1";
+inline constexpr std::string_view kFilePrintItem = "Print2";
+inline constexpr std::string_view kDetailsMenu = "Details1";
+
+// The row of an object name; nullptr when the menu has none.
+[[nodiscard]] constexpr const MenuRow* FindMenuRow(std::string_view name) {
+  for (const MenuRow& row : kMainMenu)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+}  // namespace tavolux
