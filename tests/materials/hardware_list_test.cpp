@@ -1,0 +1,58 @@
+#include "materials/hardware_list.h"
+
+#include <gtest/gtest.h>
+
+#include "random_designs.h"
+
+using namespace tavolux;
+using namespace tavolux::testing;
+
+TEST(HardwareList, BoltLengthTakesStackWasherNutAndTwoThreads) {
+  struct Case {
+    double stack, length;
+  };
+  // Washer 1/8, nut 7/16 and two threads of 1/13 add 0.7163 in.
+  for (const Case c : {Case{3.0, 4.0}, Case{3.28, 4.0}, Case{3.29, 4.5}, Case{1.0, 2.0},
+                       Case{4.0, 5.0}, Case{20.0, 12.0}}) {
+    EXPECT_EQ(BoltStockLength(c.stack), c.length) << c.stack;
+  }
+}
+
+TEST(HardwareList, OctagonAdultTable) {
+  const TableDesign d = ComputedFromTexts(PresetPanelTexts(kOctagonAdultPreset)).design;
+  const HardwareList list = MakeHardwareList(d);
+  ASSERT_EQ(list.items.size(), 6u);
+  auto expect = [&](size_t i, const char* item, const char* size, int count) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.items[i].item, item);
+    EXPECT_EQ(list.items[i].size, size);
+    EXPECT_EQ(list.items[i].count, count);
+  };
+  // Legs through two 1 1/2 in members; plates on a 2 X 3 and a 2 X 4 support.
+  expect(0, "Carriage bolt", " 1/2\" x 4\"", 16);
+  expect(1, "Carriage bolt", " 1/2\" x 4  1/2\"", 16);
+  expect(2, "Carriage bolt", " 1/2\" x 5\"", 16);
+  expect(3, "Flat washer", " 1/2\"", 48);
+  expect(4, "Hex nut", " 1/2\"", 48);
+  expect(5, "Deck screw", "2  1/2\"", 4 * 8 * 4);  // four screws on each of 32 boards
+}
+
+TEST(HardwareList, BoltsOfOneLengthShareARow) {
+  std::vector<ControlText> texts = PresetPanelTexts(kOctagonAdultPreset);
+  for (ControlText& t : texts)
+    if (t.first == "Edit20") t.second = "1.75";  // legs now clamp 3 1/2 in, as the table plates do
+  const HardwareList list = MakeHardwareList(ComputedFromTexts(texts).design);
+  ASSERT_EQ(list.items[0].item, "Carriage bolt");
+  EXPECT_EQ(list.items[0].size, " 1/2\" x 4  1/2\"");
+  EXPECT_EQ(list.items[0].count, 32);
+  EXPECT_EQ(list.items[0].where,
+            "leg to table support and to seat support; gusset plates to table supports");
+  EXPECT_EQ(list.items[1].size, " 1/2\" x 5\"");
+  EXPECT_EQ(list.items[2].item, "Flat washer");
+}
+
+TEST(HardwareList, AssumptionsAreStated) {
+  EXPECT_EQ(HardwareAssumptions().size(), 4u);
+  TableDesign none;
+  EXPECT_TRUE(MakeHardwareList(none).items.empty());
+}
