@@ -1,0 +1,99 @@
+#include "materials/buy_list.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "measures/lumber.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr double kCubicInchesPerCubicFoot = 1728;
+constexpr double kSquareInchesPerSquareFoot = 144;
+
+double Area(const std::vector<PlanePoint>& outline) {
+  double twice = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const PlanePoint& a = outline[i];
+    const PlanePoint& b = outline[(i + 1) % outline.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+bool SameSection(const CutPiece& p, const SectionPlan& s) {
+  return p.lumber == s.lumber && p.width == s.width && p.thickness == s.thickness;
+}
+
+}  // namespace
+
+double BoardFeet(const std::string& lumber, double width, double thickness, double lengthInches) {
+  double nominalThickness = thickness, nominalWidth = width;
+  int t = 0, w = 0;
+  if (NominalToActualWidth(lumber) != 0.0f && std::sscanf(lumber.c_str(), "%d X %d", &t, &w) == 2) {
+    nominalThickness = t;
+    nominalWidth = w;
+  }
+  return nominalThickness * nominalWidth * (lengthInches / kInchesPerFoot) / 12;
+}
+
+BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + options.saw.budget;
+  BuyList list;
+  const double density = DensityOf(options.species);
+  std::vector<std::vector<PieceDemand>> demands;
+  for (int i = 0; i < static_cast<int>(cutList.pieces.size()); ++i) {
+    const CutPiece& p = cutList.pieces[i];
+    const double volume = Area(p.outline) * p.thickness * p.count / kCubicInchesPerCubicFoot;
+    if (p.plywood) {
+      list.totals.plywoodArea += Area(p.outline) * p.count / kSquareInchesPerSquareFoot;
+      list.totals.weight += volume * kPlywoodDensity;
+      continue;
+    }
+    list.totals.weight += volume * density;
+    if (p.count <= 0) continue;
+    auto it = std::find_if(list.sections.begin(), list.sections.end(),
+                           [&](const SectionPlan& s) { return SameSection(p, s); });
+    if (it == list.sections.end()) {
+      SectionPlan section;
+      section.lumber = p.lumber;
+      section.width = p.width;
+      section.thickness = p.thickness;
+      if (const StockSize* stock = StockForSection(options.stock, p.lumber, p.width)) {
+        section.stockLumber = stock->lumber;
+        section.stock = stock->lengths;
+      }
+      list.sections.push_back(section);
+      demands.emplace_back();
+      it = list.sections.end() - 1;
+    }
+    demands[it - list.sections.begin()].push_back({&p, i, p.count});
+  }
+  for (std::size_t s = 0; s < list.sections.size(); ++s) {
+    SectionPlan& section = list.sections[s];
+    SawSettings saw = options.saw;
+    saw.budget =
+        std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()),
+                 std::chrono::milliseconds(0));
+    section.plan = OptimiseStock(demands[s], section.stock, saw);
+    for (const StockBoard& board : section.plan.boards) {
+      section.linealFeet += board.length / kInchesPerFoot;
+      section.boardFeet +=
+          BoardFeet(section.stockLumber, section.width, section.thickness, board.length);
+    }
+    BuyTotals& t = list.totals;
+    t.boards += static_cast<int>(section.plan.boards.size());
+    t.price += section.plan.price;
+    t.lowerBound += section.plan.lowerBound;
+    t.firstFitPrice += section.plan.firstFitPrice;
+    t.optimal = t.optimal && section.plan.optimal();
+    t.boardFeet += section.boardFeet;
+  }
+  return list;
+}
+
+}  // namespace tavolux

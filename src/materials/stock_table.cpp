@@ -1,0 +1,74 @@
+#include "materials/stock_table.h"
+
+#include <array>
+
+#include "materials/cut_list.h"
+#include "measures/lumber.h"
+
+namespace tavolux {
+
+namespace {
+
+struct SizePrice {
+  const char* lumber;
+  double pricePerFoot;
+};
+constexpr std::array<SizePrice, 8> kPricePerFoot = {{{"2 X 2", 0.45},
+                                                     {"2 X 3", 0.60},
+                                                     {"2 X 4", 0.75},
+                                                     {"2 X 5", 0.95},
+                                                     {"2 X 6", 1.05},
+                                                     {"2 X 8", 1.45},
+                                                     {"2 X 10", 1.95},
+                                                     {"2 X 12", 2.55}}};
+constexpr std::array<int, 5> kStockFeet = {8, 10, 12, 14, 16};
+
+struct Density {
+  const char* species;
+  double poundsPerCubicFoot;
+};
+constexpr std::array<Density, 5> kDensities = {{{"treated southern pine", 37},
+                                                {"douglas fir", 33},
+                                                {"spruce-pine-fir", 27},
+                                                {"redwood", 28},
+                                                {"western red cedar", 23}}};
+
+}  // namespace
+
+StockTable DefaultStockTable() {
+  StockTable table;
+  for (const SizePrice& size : kPricePerFoot) {
+    StockSize stock{size.lumber, NominalToActualWidth(size.lumber) * kInchesPerFoot, {}};
+    for (int feet : kStockFeet)
+      stock.lengths.push_back({feet * kInchesPerFoot, feet * size.pricePerFoot});
+    table.sizes.push_back(stock);
+  }
+  return table;
+}
+
+const StockSize* StockForSection(const StockTable& table, std::string_view lumber,
+                                 double widthInches) {
+  const StockSize* chosen = nullptr;
+  for (const StockSize& size : table.sizes)
+    if (size.lumber == lumber) return &size;
+  for (const StockSize& size : table.sizes)
+    if (size.width >= widthInches && (!chosen || size.width < chosen->width)) chosen = &size;
+  if (chosen) return chosen;
+  for (const StockSize& size : table.sizes)
+    if (!chosen || size.width > chosen->width) chosen = &size;
+  return chosen;
+}
+
+double DensityOf(std::string_view species) {
+  for (const Density& d : kDensities)
+    if (d.species == species) return d.poundsPerCubicFoot;
+  return 0;
+}
+
+std::vector<std::string> Species() {
+  std::vector<std::string> names;
+  for (const Density& d : kDensities) names.emplace_back(d.species);
+  return names;
+}
+
+}  // namespace tavolux

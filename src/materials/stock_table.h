@@ -1,0 +1,39 @@
+#pragma once
+// The stock a buyer can get: for each lumber size the board lengths on sale
+// and their prices, and the wood densities by species.  The defaults are
+// examples to edit, not quotes: 8, 10, 12, 14 and 16 ft boards at a price per
+// foot for each nominal size.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "materials/stock_optimiser.h"
+
+namespace tavolux {
+
+struct StockSize {
+  std::string lumber;                // nominal name: "2 X 4"
+  double width = 0;                  // in, actual
+  std::vector<StockLength> lengths;  // length in inches, price per board
+};
+
+struct StockTable {
+  std::vector<StockSize> sizes;  // narrowest first
+};
+
+inline constexpr std::string_view kDefaultSpecies = "treated southern pine";
+
+[[nodiscard]] StockTable DefaultStockTable();
+
+// The stock a section is cut from: its own nominal size, or for any other
+// width the narrowest size at least as wide (ripped to width), or the widest
+// size; nullptr when the table is empty.
+[[nodiscard]] const StockSize* StockForSection(const StockTable& table, std::string_view lumber,
+                                               double widthInches);
+
+// Pounds per cubic foot of a species; 0 for a species the table lacks.
+[[nodiscard]] double DensityOf(std::string_view species);
+[[nodiscard]] std::vector<std::string> Species();
+inline constexpr double kPlywoodDensity = 34;  // lb per cubic foot
+
+}  // namespace tavolux

@@ -1,0 +1,216 @@
+#include "materials/stock_optimiser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+#include "materials/buy_list.h"
+#include "plan_checks.h"
+#include "random_designs.h"
+
+using namespace tavolux;
+using namespace tavolux::testing;
+
+namespace {
+
+const std::vector<StockLength> kShortStock = {{48, 5.00}, {72, 7.00}, {96, 8.50}};
+
+CutList OctagonCutList() {
+  return MakeCutList(ComputedFromTexts(PresetPanelTexts(kOctagonAdultPreset)).design);
+}
+
+std::vector<PieceDemand> Demands(const CutList& list, const std::map<std::string, int>& counts) {
+  std::vector<PieceDemand> demands;
+  for (int i = 0; i < static_cast<int>(list.pieces.size()); ++i) {
+    auto it = counts.find(list.pieces[i].id);
+    if (it != counts.end()) demands.push_back({&list.pieces[i], i, it->second});
+  }
+  return demands;
+}
+
+struct BruteForce {
+  double price = 0;
+  int boards = 0;
+};
+
+// Every way to split the pieces into boards, every order and placement of
+// the pieces on each board: the cheapest plan, then the fewest boards.
+BruteForce Exhaustive(const std::vector<PieceDemand>& demands,
+                      const std::vector<StockLength>& stock, const SawSettings& saw) {
+  std::vector<PieceShape> pieces;
+  for (const PieceDemand& d : demands)
+    for (int n = 0; n < d.count; ++n) pieces.push_back(ShapeOf(*d.piece, d.index, false));
+  const int n = static_cast<int>(pieces.size());
+  const int full = (1 << n) - 1;
+  constexpr double kNone = 1e300;
+  // The cheapest board (price in thousandths) for each subset of pieces.
+  std::vector<long long> boardCost(full + 1, -1);
+  for (int mask = 1; mask <= full; ++mask) {
+    std::vector<int> members;
+    for (int i = 0; i < n; ++i)
+      if (mask >> i & 1) members.push_back(i);
+    double shortest = kNone;
+    std::vector<int> order = members;
+    do {
+      std::vector<int> choice(order.size(), 0);
+      while (true) {
+        double x = saw.trim, end = 0;
+        for (size_t k = 0; k < order.size(); ++k) {
+          const PlacedShape& here = pieces[order[k]].placements[choice[k]];
+          if (k > 0)
+            x += Advance(pieces[order[k - 1]].placements[choice[k - 1]], here,
+                         pieces[order[k]].width, saw.kerf);
+          end = x + std::max(here.finish.nearX, here.finish.farX);
+        }
+        shortest = std::min(shortest, end);
+        size_t k = 0;
+        while (k < order.size() &&
+               ++choice[k] == static_cast<int>(pieces[order[k]].placements.size()))
+          choice[k++] = 0;
+        if (k == order.size()) break;
+      }
+    } while (std::next_permutation(order.begin(), order.end()));
+    for (const StockLength& s : stock)
+      if (shortest <= s.length - saw.trim + 1e-9) {
+        const long long cost = std::llround(s.price * 1000);
+        if (boardCost[mask] < 0 || cost < boardCost[mask]) boardCost[mask] = cost;
+      }
+  }
+  std::vector<std::pair<long long, int>> best(full + 1, {-1, 0});
+  best[0] = {0, 0};
+  for (int mask = 1; mask <= full; ++mask) {
+    const int low = mask & -mask;
+    for (int sub = mask; sub > 0; sub = (sub - 1) & mask) {
+      if (!(sub & low) || boardCost[sub] < 0 || best[mask ^ sub].first < 0) continue;
+      const std::pair<long long, int> plan{best[mask ^ sub].first + boardCost[sub],
+                                           best[mask ^ sub].second + 1};
+      if (best[mask].first < 0 || plan < best[mask]) best[mask] = plan;
+    }
+  }
+  return {best[full].first / 1000.0, best[full].second};
+}
+
+}  // namespace
+
+TEST(StockOptimiser, MatchesExhaustiveSearchOnSmallLoads) {
+  const CutList octagon = OctagonCutList();
+  std::vector<NamedDesign> designs = RandomDesigns(31, 4);
+  std::vector<CutList> lists;
+  for (const NamedDesign& d : designs) lists.push_back(MakeCutList(d.design));
+  struct Case {
+    const CutList* list;
+    std::map<std::string, int> counts;
+    SawSettings saw;
+  };
+  SawSettings wide;
+  wide.kerf = 0.25;
+  wide.trim = 1;
+  const std::vector<Case> cases = {
+      {&octagon, {{"SS", 2}, {"LG", 4}}, {}},
+      {&octagon, {{"SS", 3}, {"LG", 3}}, wide},
+      {&octagon, {{"T1", 2}, {"T2", 2}, {"T3", 2}}, {}},
+      {&octagon, {{"T1", 3}, {"T3", 1}, {"S1", 2}}, wide},
+      {&lists[0], {{"T1", 3}, {"T2", 3}}, {}},
+      {&lists[1], {{"SS", 3}, {"LG", 3}}, {}},
+      {&lists[2], {{"S1", 4}, {"T1", 2}}, wide},
+      {&lists[3], {{"TS", 2}, {"SS", 2}, {"LG", 2}}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<PieceDemand> demands = Demands(*c.list, c.counts);
+    // A plan is for one cross-section; pieces of another width, or too long
+    // for the short stock, are dropped.
+    std::erase_if(demands, [](const PieceDemand& d) { return d.piece->longEdge > 80; });
+    if (demands.empty()) continue;
+    const double width = demands.front().piece->width;
+    std::erase_if(demands, [&](const PieceDemand& d) { return d.piece->width != width; });
+    const StockPlan plan = OptimiseStock(demands, kShortStock, c.saw);
+    const BruteForce exhaustive = Exhaustive(demands, kShortStock, c.saw);
+    ASSERT_TRUE(plan.optimal());
+    EXPECT_NEAR(plan.price, exhaustive.price, 1e-9);
+    EXPECT_EQ(static_cast<int>(plan.boards.size()), exhaustive.boards);
+    EXPECT_EQ(plan.lowerBound, plan.price);
+    EXPECT_GE(plan.firstFitPrice, plan.price);
+    ExpectSoundPlan(plan, c.list->pieces, demands, c.saw);
+  }
+}
+
+TEST(StockOptimiser, EveryPresetAndRandomDesignIsCutSoundlyAndProvedOptimal) {
+  std::vector<NamedDesign> designs = PresetDesigns();
+  for (NamedDesign& d : RandomDesigns(99, 6)) designs.push_back(std::move(d));
+  for (const NamedDesign& named : designs) {
+    SCOPED_TRACE(named.name);
+    const CutList list = MakeCutList(named.design);
+    MaterialsOptions options;
+    options.saw.budget = std::chrono::milliseconds(5000);
+    const BuyList buy = MakeBuyList(list, options);
+    EXPECT_TRUE(buy.totals.optimal);
+    for (const SectionPlan& section : buy.sections) {
+      std::vector<PieceDemand> demands;
+      for (int i = 0; i < static_cast<int>(list.pieces.size()); ++i) {
+        const CutPiece& p = list.pieces[i];
+        if (!p.plywood && p.lumber == section.lumber && p.width == section.width)
+          demands.push_back({&p, i, p.count});
+      }
+      ExpectSoundPlan(section.plan, list.pieces, demands, options.saw);
+      EXPECT_LE(section.plan.price, section.plan.firstFitPrice);
+    }
+  }
+}
+
+// Shared angled cuts never cost more than cutting every piece from its own
+// square-ended blank.
+TEST(StockOptimiser, SharedCutsSaveOverSquareEnds) {
+  const CutList list = OctagonCutList();
+  const std::vector<PieceDemand> deck = Demands(list, {{"T1", 8}, {"T2", 8}, {"T3", 8}});
+  SawSettings square;
+  square.squareEnds = true;
+  square.budget = std::chrono::milliseconds(5000);
+  SawSettings shared;
+  shared.budget = square.budget;
+  const std::vector<StockLength> stock = {{96, 11.6}, {120, 14.5}, {144, 17.4}, {192, 23.2}};
+  const StockPlan sharedPlan = OptimiseStock(deck, stock, shared);
+  const StockPlan squarePlan = OptimiseStock(deck, stock, square);
+  ASSERT_TRUE(sharedPlan.optimal());
+  ASSERT_TRUE(squarePlan.optimal());
+  EXPECT_LT(sharedPlan.price, squarePlan.price);
+}
+
+TEST(StockOptimiser, SpentBudgetGivesBestFoundWithItsGap) {
+  const CutList list = OctagonCutList();
+  const std::vector<PieceDemand> deck = Demands(list, {{"T1", 8}, {"T2", 8}, {"T3", 8}, {"S1", 8}});
+  SawSettings saw;
+  saw.budget = std::chrono::milliseconds(0);
+  const StockPlan plan = OptimiseStock(deck, {{96, 11.6}, {192, 23.2}}, saw);
+  EXPECT_EQ(plan.status, PlanStatus::budgetSpent);
+  EXPECT_FALSE(plan.optimal());
+  EXPECT_LT(plan.lowerBound, plan.price);
+  EXPECT_GT(plan.lowerBound, 0);
+  ExpectSoundPlan(plan, list.pieces, deck, saw);
+}
+
+TEST(StockOptimiser, RefusesWhatCannotBeCut) {
+  const CutList list = OctagonCutList();
+  const std::vector<PieceDemand> legs = Demands(list, {{"LG", 2}});
+  EXPECT_EQ(OptimiseStock(legs, {}, {}).status, PlanStatus::noStock);
+  EXPECT_EQ(OptimiseStock(legs, {{24, 3}}, {}).status, PlanStatus::pieceTooLong);
+}
+
+TEST(StockOptimiser, AngledNeighboursShareOneCut) {
+  // Two legs nose to tail: the second starts one kerf, measured across the
+  // cut, past the first.
+  const CutList list = OctagonCutList();
+  const CutPiece& leg = *std::find_if(list.pieces.begin(), list.pieces.end(),
+                                      [](const CutPiece& p) { return p.id == "LG"; });
+  const PieceShape shape = ShapeOf(leg, 0, false);
+  const double kerf = 0.125;
+  const double run = leg.startCut.run;
+  const double acrossCut = kerf * std::hypot(leg.width, run) / leg.width;
+  EXPECT_NEAR(Advance(shape.placements[0], shape.placements[0], leg.width, kerf),
+              leg.longEdge + acrossCut, 1e-12);
+  // Square-cut blanks need the full extent and a kerf.
+  const PieceShape blank = ShapeOf(leg, 0, true);
+  EXPECT_NEAR(Advance(blank.placements[0], blank.placements[0], leg.width, kerf),
+              leg.longEdge + run + kerf, 1e-12);
+}
