@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -34,8 +36,9 @@ TEST(PlanViews, WritesEachViewAndTracesEveryDrawing) {
   QTemporaryDir dir;
   const QString png = dir.filePath("layout.png"), svg = dir.filePath("support.svg"),
                 bmp = dir.filePath("again.bmp"), trace = dir.filePath("trace.txt");
-  PlanRun run = RunPlan({"--preset", "Pentagon Adult Table", "--client", "800x600", "--view", "layout",
-                     png, "--view", "support", svg, "--view", "layout", bmp, "--trace", trace});
+  PlanRun run =
+      RunPlan({"--preset", "Pentagon Adult Table", "--client", "800x600", "--view", "layout", png,
+               "--view", "support", svg, "--view", "layout", bmp, "--trace", trace});
   ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
 
   QImage layout(png);
@@ -77,6 +80,31 @@ TEST(PlanViews, UnknownViewsAndUnwritableFilesFail) {
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_TRUE(bad.standardError.contains("'tall' is not a valid floating point value."));
   EXPECT_FALSE(QFile::exists(dir.filePath("y.png")));
+}
+
+// The sheet's SVG sizes its texts as the bitmap draws them (points at the
+// bitmap's 96 dots per inch, in the SVG's pixel units) and names the family
+// the font database gives for the sheet's font, not the one asked for.
+TEST(PlanViews, SheetSvgTextsMatchTheBitmapsFont) {
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("sheet.svg");
+  PlanRun run = RunPlan({"--preset", "8 Side Octagon Adult Table", "--sheet", svg});
+  ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+
+  const QString sheetFamily = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+  const QImage bitmap(1, 1, QImage::Format_RGB32);
+  const double ninePointPixels = 9.0 * bitmap.logicalDpiY() / 72;
+  const QString ninePoint = QStringLiteral("font-family=\"%1\" font-size=\"%2\"")
+                                .arg(sheetFamily, QString::number(ninePointPixels));
+  EXPECT_GT(text.count(ninePoint), 100) << ninePoint.toStdString();
+  QRegularExpression families(QStringLiteral("font-family=\"([^\"]*)\""));
+  for (const auto& match : families.globalMatch(text)) {
+    EXPECT_NE(match.captured(1), QStringLiteral("Arial"));
+    EXPECT_NE(match.captured(1), QStringLiteral("MS Sans Serif"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# tavolux-plan --batch: each line's files equal those of the same line run
+# alone (bitmaps, PNG, SVG and traces byte for byte, PDFs page for page), its
+# standard output comes in line order, a failing line is named by its number
+# while the others go on, and the exit status says whether any failed.
+set -u
+plan=$(realpath "${TAVOLUX_PLAN:?}")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+source "$(dirname "$0")/../lib/checks.sh"
+
+mkdir "$work/alone" "$work/batch"
+lines=(
+  "--preset '8 Side Octagon Adult Table' --sheet sheet.bmp --print page.pdf --trace a.txt"
+  "--set ComboBox1=3 --set ComboBox7=6 --id \"three sides\" --sheet three.png --trace b.txt"
+  "--preset \"6 Side Hexagon Childrens Table\" --metric --view layout l.svg --view gusset g.bmp --sheet m.svg --trace c.txt"
+  "--set ComboBox1=15 --id 15 --print bare.png --page 1200x1650 --trace d.txt"
+  "--preset 'Pentagon Adult Table' --record"
+  "--length 1.9428 --metric"
+)
+{
+  echo "# every output kind, one design a line"
+  for line in "${lines[@]}"; do echo "$line"; echo; done
+} >"$work/batch.txt"
+for line in "${lines[@]}"; do
+  eval "set -- $line"
+  (cd "$work/alone" && "$plan" "$@" >>stdout.txt 2>/dev/null)
+done
+(cd "$work/batch" && "$plan" --batch "$work/batch.txt" --jobs 3 >stdout.txt 2>/dev/null)
+check "batch exit" 0 $?
+
+for file in sheet.bmp a.txt three.png b.txt l.svg g.bmp m.svg c.txt bare.png d.txt stdout.txt; do
+  cmp -s "$work/alone/$file" "$work/batch/$file"
+  check "batch $file equals the single run" 0 $?
+done
+for dir in alone batch; do
+  pdftoppm -r 30 -png "$work/$dir/page.pdf" "$work/$dir/page"
+done
+cmp -s "$work/alone/page-1.png" "$work/batch/page-1.png"
+check "batch page.pdf equals the single run page for page" "0 1" \
+  "$? $(ls "$work/batch" | grep -c '^page-.*png$')"
+
+# Standard input, one thread, a failing line among good ones.
+printf '%s\n' "--id 1 --sheet $work/one.bmp" "--bogus" "--set Edit3=tall --sheet $work/x.bmp" \
+  "--id 4 --set ComboBox1=20 --sheet $work/four.bmp" "--id '5 --record" >"$work/mixed.txt"
+"$plan" --batch - --jobs 1 <"$work/mixed.txt" 2>"$work/err.txt" >/dev/null
+check "failing lines exit" 1 $?
+err=$(grep -v '^QStandardPaths: ' "$work/err.txt")
+check "failing lines named" "line 2: tavolux-plan: unknown option '--bogus'|line 3: 'tall' is not a valid floating point value.|line 4: Sorry! You selected 20 sides but this program has a maximum 15 side limit.|line 5: tavolux-plan: a single quote is not closed" \
+  "$(paste -sd'|' <<<"$err")"
+check "good lines written" "BMP3 681x941 BMP3 681x941" \
+  "$(identify -format '%m %wx%h ' "$work/one.bmp" "$work/four.bmp" | sed 's/ $//')"
+check "failed line writes nothing" 1 "$([[ -e $work/x.bmp ]] || echo 1)"
+
+err=$("$plan" --batch "$work/missing.txt" 2>&1)
+check "missing batch exit" 1 $?
+check "missing batch named" "tavolux-plan: cannot read $work/missing.txt" "$err"
+"$plan" --batch "$work/mixed.txt" --record >/dev/null 2>&1
+check "batch with other options" 2 $?
+printf '%s\n' "--batch $work/mixed.txt" >"$work/nested.txt"
+"$plan" --batch "$work/nested.txt" >/dev/null 2>&1
+check "nested batch refused" 1 $?
+
+finish "plan batch"
