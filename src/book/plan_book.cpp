@@ -1,0 +1,91 @@
+#include "book/plan_book.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <cmath>
+
+#include "book/template_pages.h"
+#include "plans/plan_sheet_drawings.h"
+
+namespace tavolux {
+
+namespace {
+
+// The plan sheet page is laid out as the printed sheet: a page of printer
+// pixels (the book's dots) with kSheetPrintMarginPt blank on every side.
+constexpr double kSheetPrintMarginPt = 10.0;
+// Bolt holes of the gusset plates.
+constexpr double kGussetHoleDiameterIn = 0.5;
+
+void AddPlanSheetPage(BookDocument& book, DesignState& state, const BookOptions& options) {
+  book.NewPage();
+  const QPageSize size(options.paper == BookPaper::a4 ? QPageSize::A4 : QPageSize::Letter);
+  const QPageLayout layout(size, QPageLayout::Portrait,
+                           QMarginsF(kSheetPrintMarginPt, kSheetPrintMarginPt, kSheetPrintMarginPt,
+                                     kSheetPrintMarginPt));
+  const QRect paint = layout.paintRectPixels(kBookDotsPerInch);
+  book.SetPageArea(
+      {paint.left(), paint.top(), paint.left() + paint.width(), paint.top() + paint.height()});
+  book.painter().translate(paint.left(), paint.top());
+  PrintPlans(state, book.canvas(), paint.width(), paint.height(), options.statusText);
+}
+
+const CutPiece* FindPiece(const CutList& list, PieceKind kind) {
+  for (const CutPiece& piece : list.pieces)
+    if (piece.kind == kind) return &piece;
+  return nullptr;
+}
+
+}  // namespace
+
+TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
+  TemplateShape shape;
+  shape.name = "Gusset plate";
+  std::vector<MmPoint> outline;
+  MmPoint centre;
+  for (const PlanePoint& p : plate.outline) {
+    outline.push_back({p.x * kMillimetresPerInch, p.y * kMillimetresPerInch});
+    centre.x += outline.back().x / plate.outline.size();
+    centre.y += outline.back().y / plate.outline.size();
+  }
+  shape.outlines.push_back(outline);
+  const double radiusMm = design.gussetOuterRadius * kInchesPerFoot * kMillimetresPerInch;
+  const double holeRadiusMm = kGussetHoleDiameterIn * kMillimetresPerInch / 2;
+  for (double boltCircleFeet : {design.gussetInnerHoleRadius, design.gussetOuterHoleRadius}) {
+    const double boltCircleMm = boltCircleFeet * kInchesPerFoot * kMillimetresPerInch;
+    for (const MmPoint& corner : outline) {
+      const double along = boltCircleMm / radiusMm;
+      shape.holes.push_back(
+          {{centre.x + (corner.x - centre.x) * along, centre.y + (corner.y - centre.y) * along},
+           holeRadiusMm});
+    }
+  }
+  return shape;
+}
+
+QByteArray PlanBookPdf(DesignState& state, const BookOptions& options, BookLayout* layout) {
+  BookDocument book(options.paper, state.designTitle + " plan book");
+  AddPlanSheetPage(book, state, options);
+
+  const CutList cutList = MakeCutList(state.design);
+  TilePlan tiles;
+  TemplateShape gusset;
+  int firstTile = 0;
+  if (const CutPiece* plate = FindPiece(cutList, PieceKind::gussetPlate)) {
+    gusset = GussetTemplate(state.design, *plate);
+    tiles = PlanTiles(gusset, options.paper);
+    AddTemplatePages(book, gusset, tiles);
+    firstTile = book.pageCount() - tiles.rows * tiles.columns + 1;
+  }
+  QByteArray bytes = book.Finish();
+  if (layout) {
+    layout->pageAreas = book.pageAreas();
+    layout->drawnBoxes = book.drawnBoxes();
+    layout->templateFirstTilePage = firstTile;
+    layout->gussetTiles = tiles;
+    layout->gussetShape = gusset;
+  }
+  return bytes;
+}
+
+}  // namespace tavolux

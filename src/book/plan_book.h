@@ -1,0 +1,41 @@
+#pragma once
+// The plan book: one PDF a woodworker takes to the shop.  Its pages, in
+// order: the plan sheet as printed, then the full-size gusset plate template
+// (page map with calibration squares, then its tiles).  Lengths follow the
+// design's unit display.
+#include <QByteArray>
+#include <string>
+
+#include "book/book_document.h"
+#include "book/template_pages.h"
+#include "design/design_state.h"
+#include "materials/cut_list.h"
+
+namespace tavolux {
+
+struct BookOptions {
+  BookPaper paper = BookPaper::letter;
+  std::string statusText;  // the text naming what the main window shows
+};
+
+// What was laid out, for checks: every page's printable area and the box of
+// every item drawn on it, and where the gusset template's tiles lie.
+struct BookLayout {
+  std::vector<DotBox> pageAreas;
+  std::vector<std::vector<DotBox>> drawnBoxes;
+  int templateFirstTilePage = 0;  // 1-based page number of tile (1, 1)
+  TilePlan gussetTiles;
+  TemplateShape gussetShape;
+};
+
+// The book of the design as last computed; empty when the PDF could not be
+// painted.  The plan sheet page writes what the printed sheet writes back
+// into the state.
+[[nodiscard]] QByteArray PlanBookPdf(DesignState& state, const BookOptions& options,
+                                     BookLayout* layout = nullptr);
+
+// The gusset plate at full size in millimetres: its outline and its bolt
+// holes on the inner and outer bolt circles, one at each corner.
+[[nodiscard]] TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate);
+
+}  // namespace tavolux
