@@ -1,0 +1,121 @@
+#include "model/solid.h"
+
+#include <algorithm>
+
+#include "model/model_error.h"
+
+namespace tavolux {
+
+namespace {
+
+// Corners closer than this (inches) are one corner.
+constexpr double kSamePointInches = 1e-9;
+
+double SignedArea(const std::vector<PlanePoint>& points) {
+  double twiceArea = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const PlanePoint& a = points[i];
+    const PlanePoint& b = points[(i + 1) % points.size()];
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  return twiceArea / 2;
+}
+
+bool SamePoint(PlanePoint a, PlanePoint b) {
+  return std::abs(a.x - b.x) <= kSamePointInches && std::abs(a.y - b.y) <= kSamePointInches;
+}
+
+// True when every turn of the counter-clockwise outline is a left turn or
+// straight on.
+bool IsConvex(const std::vector<PlanePoint>& ccw) {
+  const size_t n = ccw.size();
+  for (size_t i = 0; i < n; ++i) {
+    const PlanePoint& a = ccw[i];
+    const PlanePoint& b = ccw[(i + 1) % n];
+    const PlanePoint& c = ccw[(i + 2) % n];
+    const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const double scale = std::max(1.0, std::abs(b.x - a.x) + std::abs(b.y - a.y));
+    if (turn < -kSamePointInches * scale) return false;
+  }
+  return true;
+}
+
+Vec3 FaceNormal(const std::vector<Vec3>& vertices, const std::vector<int>& corners) {
+  // Newell's method: exact for a planar polygon, robust for thin ones.
+  Vec3 sum;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec3& a = vertices[corners[i]];
+    const Vec3& b = vertices[corners[(i + 1) % corners.size()]];
+    sum += Vec3{(a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y)};
+  }
+  return Normalized(sum);
+}
+
+}  // namespace
+
+std::vector<PlanePoint> CleanOutline(const std::vector<PlanePoint>& outline) {
+  std::vector<PlanePoint> points;
+  for (const PlanePoint& p : outline)
+    if (points.empty() || !SamePoint(points.back(), p)) points.push_back(p);
+  while (points.size() > 1 && SamePoint(points.front(), points.back())) points.pop_back();
+  if (points.size() < 3) return {};
+  const double area = SignedArea(points);
+  if (area == 0) return {};
+  if (area < 0) std::reverse(points.begin(), points.end());
+  return points;
+}
+
+Solid ExtrudedOutline(const std::vector<PlanePoint>& outline, double thickness) {
+  const std::vector<PlanePoint> ccw = CleanOutline(outline);
+  if (ccw.empty()) throw ModelError("a piece's outline encloses no area");
+  if (!IsConvex(ccw)) throw ModelError("a piece's outline is not convex");
+  if (!(thickness > 0)) throw ModelError("a piece's thickness is not positive");
+
+  Solid solid;
+  const int n = static_cast<int>(ccw.size());
+  for (const PlanePoint& p : ccw) solid.vertices.push_back({p.x, p.y, 0});
+  for (const PlanePoint& p : ccw) solid.vertices.push_back({p.x, p.y, thickness});
+
+  Face bottom;  // seen from below, the counter-clockwise outline runs clockwise
+  for (int i = n - 1; i >= 0; --i) bottom.corners.push_back(i);
+  Face top;
+  for (int i = 0; i < n; ++i) top.corners.push_back(n + i);
+  solid.faces.push_back(bottom);
+  solid.faces.push_back(top);
+  for (int i = 0; i < n; ++i) {
+    const int next = (i + 1) % n;
+    solid.faces.push_back(Face{{i, next, n + next, n + i}, {}});
+  }
+  for (Face& face : solid.faces) face.normal = FaceNormal(solid.vertices, face.corners);
+  return solid;
+}
+
+Vec3 Apply(const Placement& placement, Vec3 local) {
+  return placement.origin + local.x * placement.xAxis + local.y * placement.yAxis +
+         local.z * placement.zAxis;
+}
+
+Solid Placed(const Solid& solid, const Placement& placement) {
+  Solid placed = solid;
+  for (Vec3& v : placed.vertices) v = Apply(placement, v);
+  const bool mirrored = Dot(Cross(placement.xAxis, placement.yAxis), placement.zAxis) < 0;
+  for (Face& face : placed.faces) {
+    if (mirrored) std::reverse(face.corners.begin(), face.corners.end());
+    face.normal = FaceNormal(placed.vertices, face.corners);
+  }
+  return placed;
+}
+
+Solid Moved(const Solid& solid, Vec3 offset) {
+  Solid moved = solid;
+  for (Vec3& v : moved.vertices) v += offset;
+  return moved;
+}
+
+Vec3 Centroid(const Solid& solid) {
+  Vec3 sum;
+  for (const Vec3& v : solid.vertices) sum += v;
+  return solid.vertices.empty() ? sum : (1.0 / solid.vertices.size()) * sum;
+}
+
+}  // namespace tavolux
