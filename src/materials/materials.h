@@ -1,0 +1,22 @@
+#pragma once
+// Everything a builder needs to buy and cut for one design: the cut list, the
+// hardware list and the buy list, with the saw settings they were made for.
+#include "design/table_design.h"
+#include "materials/buy_list.h"
+#include "materials/cut_list.h"
+#include "materials/hardware_list.h"
+
+namespace tavolux {
+
+struct Materials {
+  CutList cutList;
+  HardwareList hardware;
+  BuyList buyList;
+  SawSettings saw;
+};
+
+// The three lists of a design as ComputeDesign left it; the buy list's cuts
+// name pieces by their index in the cut list.
+[[nodiscard]] Materials MakeMaterials(const TableDesign& design, const MaterialsOptions& options);
+
+}  // namespace tavolux

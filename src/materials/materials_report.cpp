@@ -1,0 +1,224 @@
+#include "materials/materials_report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "design/design_record.h"
+#include "measures/convert.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr double kJsonResolution = 1e6;  // JSON numbers are rounded to a millionth
+
+std::string Length(double inches, bool imperialUnits) {
+  return FormatLength(static_cast<float>(inches / kInchesPerFoot), imperialUnits);
+}
+
+std::string Fixed(double v, int digits) { return FormatFixed(v, 15, digits); }
+
+const char* LeanText(CutLean lean) {
+  switch (lean) {
+    case CutLean::square:
+      return "square";
+    case CutLean::inward:
+      return "in";
+    case CutLean::outward:
+      return "out";
+  }
+  return "";
+}
+
+std::string Boards(std::size_t n) { return std::to_string(n) + (n == 1 ? " board" : " boards"); }
+
+std::string CutText(const EndCut& cut) {
+  if (cut.lean == CutLean::square) return "square";
+  return Fixed(cut.angle, 1) + " deg " + LeanText(cut.lean);
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string Csv(const std::string& field) {
+  if (field.find_first_of(",\"\n") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string CsvRow(std::initializer_list<std::string> fields) {
+  std::string row;
+  for (const std::string& f : fields) row += (row.empty() ? "" : ",") + Csv(f);
+  return row + "\n";
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonNumber(double v) {
+  if (!std::isfinite(v)) return "null";
+  const double rounded = std::round(v * kJsonResolution) / kJsonResolution;
+  return ShortestReal(rounded == 0 ? 0.0 : rounded);
+}
+
+std::string JsonOutline(const std::vector<PlanePoint>& outline) {
+  std::string out = "[";
+  for (const PlanePoint& p : outline)
+    out += (out.size() > 1 ? "," : "") + ("[" + JsonNumber(p.x) + "," + JsonNumber(p.y) + "]");
+  return out + "]";
+}
+
+}  // namespace
+
+const char* PlacementText(Placement placement) {
+  switch (placement) {
+    case Placement::asListed:
+      return "as listed";
+    case Placement::turnedOver:
+      return "turned over";
+    case Placement::endForEnd:
+      return "end for end";
+    case Placement::halfTurn:
+      return "half turn";
+  }
+  return "";
+}
+
+std::string PriceText(double price) { return Fixed(price, 2); }
+
+std::string ProofText(const BuyTotals& totals) {
+  if (totals.optimal) return "optimal";
+  return "gap " + PriceText(totals.price - totals.lowerBound);
+}
+
+std::string MaterialsText(const Materials& m, bool imperial) {
+  const std::vector<CutPiece>& pieces = m.cutList.pieces;
+  std::string out = "Cut list\n";
+  for (const CutPiece& p : pieces) {
+    out += "  " + p.id + "  " + p.name + " (" + p.lumber + "), " + std::to_string(p.count) +
+           " of: long " + Length(p.longEdge, imperial) + ", short " + Length(p.shortEdge, imperial);
+    if (!p.plywood) out += ", ends " + CutText(p.startCut) + " / " + CutText(p.endCut);
+    out += "\n";
+  }
+
+  out += "\nBuy list (saw kerf " + Length(m.saw.kerf, imperial) + ", end trim " +
+         Length(m.saw.trim, imperial) + ")\n";
+  for (const SectionPlan& s : m.buyList.sections) {
+    out += "  " + s.lumber + (s.stockLumber != s.lumber ? " cut from " + s.stockLumber : "") +
+           ": " + Boards(s.plan.boards.size()) + ", " + Fixed(s.linealFeet, 0) + " lineal ft, " +
+           Fixed(s.boardFeet, 1) + " board ft, price " + PriceText(s.plan.price) + "\n";
+    for (const StockBoard& b : s.plan.boards) {
+      out += "    " + Length(b.length, imperial) + " board at " + PriceText(b.price) + ":";
+      for (const PlacedCut& c : b.cuts)
+        out += " " + pieces[c.piece].id + " at " + Length(c.x, imperial) + " (" +
+               PlacementText(c.placement) + ")";
+      out += "; offcut " + Length(b.offcut, imperial) + "\n";
+    }
+  }
+  const BuyTotals& t = m.buyList.totals;
+  out += "  Total: " + Boards(t.boards) + ", price " + PriceText(t.price) + ", lower bound " +
+         PriceText(t.lowerBound) + ", " + ProofText(t) + "\n";
+  out += "  Board feet " + Fixed(t.boardFeet, 1) + ", weight " + Fixed(t.weight, 1) +
+         " lb, plywood " + Fixed(t.plywoodArea, 2) + " sq ft\n";
+
+  out += "\nHardware\n";
+  for (const HardwareItem& h : m.hardware.items)
+    out += "  " + std::to_string(h.count) + " x " + h.item + " " + h.size + " (" + h.where + ")\n";
+  for (const std::string& line : HardwareAssumptions()) out += "  * " + line + "\n";
+  return out;
+}
+
+std::string MaterialsCsv(const Materials& m, bool imperial) {
+  const std::vector<CutPiece>& pieces = m.cutList.pieces;
+  std::string out = CsvRow({"Cut list"});
+  out += CsvRow({"id", "name", "lumber", "count", "long", "short", "long (in)", "short (in)",
+                 "start cut", "end cut"});
+  for (const CutPiece& p : pieces)
+    out += CsvRow({p.id, p.name, p.lumber, std::to_string(p.count), Length(p.longEdge, imperial),
+                   Length(p.shortEdge, imperial), Fixed(p.longEdge, 4), Fixed(p.shortEdge, 4),
+                   p.plywood ? "" : CutText(p.startCut), p.plywood ? "" : CutText(p.endCut)});
+  out += "\n" + CsvRow({"Buy list"});
+  out += CsvRow({"board", "lumber", "length", "price", "cuts", "offcut"});
+  int number = 0;
+  for (const SectionPlan& s : m.buyList.sections)
+    for (const StockBoard& b : s.plan.boards) {
+      std::string cuts;
+      for (const PlacedCut& c : b.cuts)
+        cuts += (cuts.empty() ? "" : " ") + pieces[c.piece].id + "@" + Fixed(c.x, 3) + " " +
+                PlacementText(c.placement);
+      out += CsvRow({std::to_string(++number), s.stockLumber, Length(b.length, imperial),
+                     PriceText(b.price), cuts, Length(b.offcut, imperial)});
+    }
+  const BuyTotals& t = m.buyList.totals;
+  out += CsvRow({"total", "", "", PriceText(t.price), ProofText(t), ""});
+  out += "\n" + CsvRow({"Hardware"});
+  out += CsvRow({"item", "size", "count", "where"});
+  for (const HardwareItem& h : m.hardware.items)
+    out += CsvRow({h.item, h.size, std::to_string(h.count), h.where});
+  return out;
+}
+
+std::string MaterialsJson(const Materials& m) {
+  const std::vector<CutPiece>& pieces = m.cutList.pieces;
+  std::string out = "{\"kerf\":" + JsonNumber(m.saw.kerf) + ",\"trim\":" + JsonNumber(m.saw.trim);
+  out += ",\"pieces\":[";
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const CutPiece& p = pieces[i];
+    out += (i ? "," : "") +
+           ("{\"id\":" + JsonString(p.id) + ",\"name\":" + JsonString(p.name) +
+            ",\"lumber\":" + JsonString(p.lumber) + ",\"width\":" + JsonNumber(p.width) +
+            ",\"thickness\":" + JsonNumber(p.thickness) + ",\"count\":" + std::to_string(p.count) +
+            ",\"long\":" + JsonNumber(p.longEdge) + ",\"short\":" + JsonNumber(p.shortEdge) +
+            ",\"outline\":" + JsonOutline(p.outline) + "}");
+  }
+  out += "],\"boards\":[";
+  bool firstBoard = true;
+  for (const SectionPlan& s : m.buyList.sections)
+    for (const StockBoard& b : s.plan.boards) {
+      out += (firstBoard ? "" : ",") +
+             ("{\"lumber\":" + JsonString(s.stockLumber) + ",\"width\":" + JsonNumber(s.width) +
+              ",\"thickness\":" + JsonNumber(s.thickness) + ",\"length\":" + JsonNumber(b.length) +
+              ",\"price\":" + JsonNumber(b.price) + ",\"cuts\":[");
+      firstBoard = false;
+      for (std::size_t c = 0; c < b.cuts.size(); ++c) {
+        const PlacedCut& cut = b.cuts[c];
+        const CutPiece& p = pieces[cut.piece];
+        out += (c ? "," : "") + ("{\"piece\":" + JsonString(p.id) + ",\"outline\":" +
+                                 JsonOutline(PlacedOutline(p, cut.placement, cut.x)) + "}");
+      }
+      out += "]}";
+    }
+  out += "],\"hardware\":[";
+  for (std::size_t i = 0; i < m.hardware.items.size(); ++i) {
+    const HardwareItem& h = m.hardware.items[i];
+    out += (i ? "," : "") +
+           ("{\"item\":" + JsonString(h.item) + ",\"size\":" + JsonString(h.size) +
+            ",\"count\":" + std::to_string(h.count) + ",\"where\":" + JsonString(h.where) + "}");
+  }
+  const BuyTotals& t = m.buyList.totals;
+  out += "],\"totals\":{\"boards\":" + std::to_string(t.boards) +
+         ",\"price\":" + JsonNumber(t.price) + ",\"lowerBound\":" + JsonNumber(t.lowerBound) +
+         ",\"optimal\":" + (t.optimal ? "true" : "false") +
+         ",\"boardFeet\":" + JsonNumber(t.boardFeet) + ",\"weight\":" + JsonNumber(t.weight) +
+         "}}\n";
+  return out;
+}
+
+}  // namespace tavolux

@@ -1,0 +1,31 @@
+#pragma once
+// The materials of a design as text: a readable report in the unit display,
+// the three lists as CSV, and the machine-readable JSON form with every
+// length in inches:
+//   {"kerf", "trim",
+//    "pieces":   [{"id","name","lumber","width","thickness","count","long","short",
+//                  "outline":[[x,y],...]}],
+//    "boards":   [{"lumber","width","thickness","length","price",
+//                  "cuts":[{"piece","outline":[[x,y],...]}]}],
+//    "hardware": [{"item","size","count","where"}],
+//    "totals":   {"boards","price","lowerBound","optimal","boardFeet","weight"}}
+// where a cut's outline is its piece's polygon placed in the board's frame.
+#include <string>
+
+#include "materials/materials.h"
+
+namespace tavolux {
+
+[[nodiscard]] std::string MaterialsText(const Materials& materials, bool imperialUnits);
+[[nodiscard]] std::string MaterialsCsv(const Materials& materials, bool imperialUnits);
+[[nodiscard]] std::string MaterialsJson(const Materials& materials);
+
+// A placement in words: "as listed", "turned over", "end for end", "half turn".
+[[nodiscard]] const char* PlacementText(Placement placement);
+// The price with two decimals: 103.60
+[[nodiscard]] std::string PriceText(double price);
+// "optimal" when the price is proved least, else "gap " and the difference
+// to the lower bound.
+[[nodiscard]] std::string ProofText(const BuyTotals& totals);
+
+}  // namespace tavolux
