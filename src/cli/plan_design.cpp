@@ -16,14 +16,23 @@ constexpr std::string_view kSideCountControl = "ComboBox1";
 
 }  // namespace
 
-std::optional<PlanDesign> SetUpDesign(const PlanOptions& options) {
+std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFileContent* start) {
   PlanDesign design;
   DesignState& state = design.state;
   state.imperialUnits = !options.metric;
   state.productTitle = kProductTitle;
   state.dateText = TodayDateText();
+  if (start) {
+    design.panel = start->panel;
+    state.imperialUnits = start->imperialUnits && !options.metric;
+    design.note = start->note;
+    if (start->preset && options.preset.empty()) {
+      state.designTitle = std::string(start->preset->title);
+      if (options.sets.empty()) design.preset = start->preset;
+    }
+  }
   if (options.preset.empty()) {
-    ApplyTexts(design.panel, DefaultPanelTexts());
+    if (!start) ApplyTexts(design.panel, DefaultPanelTexts());
   } else {
     const PresetDesign* preset = FindPreset(options.preset);
     if (!preset) return std::nullopt;

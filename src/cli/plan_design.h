@@ -1,7 +1,10 @@
 #pragma once
-// The design one tavolux-plan run works on: the panel texts (the defaults or
-// a preset's, then every --set in order), the design state beside them, and
-// the rules the window's Design command applies before it draws.
+// The design one tavolux-plan run works on: the panel texts (the defaults, or
+// a design file's; then a preset's; then every --set in order), the design
+// state beside them, and the rules the window's Design command applies
+// before it draws.
+//   - A design file brings its unit display (--metric still chooses metric),
+//     its note, and its preset when its texts are a preset's.
 //   - A preset stays the design only while no --set changes the panel; a
 //     panel change makes the design custom, as editing the panel does in the
 //     window: the status text in force becomes "Custom Design Patio Table"
@@ -19,6 +22,7 @@
 #include "design/design_state.h"
 #include "design/panel_texts.h"
 #include "design/presets.h"
+#include "files/design_file.h"
 
 namespace tavolux {
 
@@ -27,10 +31,13 @@ struct PlanDesign {
   DesignState state;
   const PresetDesign* preset = nullptr;  // the preset unchanged, else nullptr
   std::string statusText;                // the status text in force
+  std::string note;                      // the design file's note, kept for --save-design
 };
 
-// The design the options set up; nullopt when --preset names no preset.
-[[nodiscard]] std::optional<PlanDesign> SetUpDesign(const PlanOptions& options);
+// The design the options set up, from the design file of --design when
+// `start` holds it; nullopt when --preset names no preset.
+[[nodiscard]] std::optional<PlanDesign> SetUpDesign(const PlanOptions& options,
+                                                    const DesignFileContent* start = nullptr);
 
 // The Design command's side rule on the panel's side count: a count above 15
 // or below 3 is set to that limit and its message said.  A text that is no

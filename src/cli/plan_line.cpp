@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "canvas/trace_canvas.h"
+#include "cli/design_file_options.h"
 #include "cli/plan_design.h"
 #include "cli/plan_files.h"
 #include "cli/plan_gif.h"
@@ -94,13 +95,16 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
     streams.out << PresetListText();
     return 0;
   }
-  std::optional<PlanDesign> design = SetUpDesign(options);
+  std::optional<DesignFileContent> start;
+  if (!ReadStartDesign(options.design, start, streams)) return 1;
+  std::optional<PlanDesign> design = SetUpDesign(options, start ? &*start : nullptr);
   if (!design) {
     Say(streams, "tavolux-plan: unknown preset '" + options.preset + "'; the presets are:");
     streams.err << PresetListText();
     return 2;
   }
   int status = 0;
+  if (options.saveDesign && !SaveDesign(*design, *options.saveDesign, streams)) status = 1;
   if (options.length) status = PrintLength(*options.length, design->state.imperialUnits, streams);
   if (options.gif && ConvertBitmapToGifFile(options.gif->first, options.gif->second, streams) != 0)
     status = 1;

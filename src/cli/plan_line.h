@@ -1,8 +1,9 @@
 #pragma once
 // One tavolux-plan run of a parsed argument list: each output kind in turn,
 // in this order, on one design:
-//   --length, --gif, --record, then the drawings: every --view, then --sheet
-//   and --print, with one trace of all of them written once at the end.
+//   --save-design, --length, --gif, --record, then the drawings: every
+//   --view, then --sheet and --print, with one trace of all of them written
+//   once at the end.
 // A new output kind gets its run here, after its row in the options table.
 #include "cli/plan_messages.h"
 #include "cli/plan_options.h"

@@ -52,7 +52,13 @@ std::size_t ValueCount(const OptionRow& row) {
 }
 
 // The options table, in the order --help lists them.
-const std::array<OptionRow, 21> kOptionRows = {{
+const std::array<OptionRow, 23> kOptionRows = {{
+    {"--design", "FILE", false,
+     "start from a design file (.tavolux); --preset and --set\napply on top of it, in that order",
+     [](PlanOptions& o, const Values& v) {
+       o.design = v[0];
+       return std::string();
+     }},
     {"--preset", "NAME", false, "start from a preset (its title or status text)",
      [](PlanOptions& o, const Values& v) {
        o.preset = v[0];
@@ -81,6 +87,11 @@ const std::array<OptionRow, 21> kOptionRows = {{
     {"--record", "", false, "compute the design and print its record",
      [](PlanOptions& o, const Values&) {
        o.record = true;
+       return std::string();
+     }},
+    {"--save-design", "FILE", false, "write the design as set up to a design file (.tavolux)",
+     [](PlanOptions& o, const Values& v) {
+       o.saveDesign = v[0];
        return std::string();
      }},
     {"--length", "FEET", false, "print a length as feet-inches, inches and millimetres",

@@ -12,12 +12,14 @@
 namespace tavolux {
 
 struct PlanOptions {
+  std::optional<std::string> design;                      // --design FILE, before --preset
   std::string preset;                                     // --preset NAME
   std::vector<std::pair<std::string, std::string>> sets;  // --set CONTROL=TEXT, in order
   bool metric = false;                                    // --metric
   int clientWidth = 1000;                                 // --client WxH
   int clientHeight = 700;
   bool record = false;                                     // --record
+  std::optional<std::string> saveDesign;                   // --save-design FILE
   std::optional<std::string> length;                       // --length FEET
   std::optional<std::pair<std::string, std::string>> gif;  // --gif IN.bmp OUT.gif
   std::optional<std::string> sheet;                        // --sheet FILE (.bmp .png .svg)

@@ -185,8 +185,18 @@ bool CheckPreset(const QJsonValue& value, const PresetDesign* preset, QString& p
   return false;
 }
 
-// What keeps a content from being written so that it reads back the same:
-// a text that is not UTF-8 or is too long.  Empty when there is nothing.
+}  // namespace
+
+const PresetDesign* PresetOfPanel(const PanelTexts& panel) {
+  for (const PresetDesign& preset : kPresetDesigns) {
+    bool same = true;
+    for (const auto& [control, text] : PresetPanelTexts(preset))
+      same = same && panel.Text(control) == text;
+    if (same) return &preset;
+  }
+  return nullptr;
+}
+
 QString UnwritableText(const DesignFileContent& content) {
   QString problem;
   auto check = [&](const std::string& text, const QString& where) {
@@ -204,18 +214,6 @@ QString UnwritableText(const DesignFileContent& content) {
   });
   check(content.note, QStringLiteral("the note"));
   return problem;
-}
-
-}  // namespace
-
-const PresetDesign* PresetOfPanel(const PanelTexts& panel) {
-  for (const PresetDesign& preset : kPresetDesigns) {
-    bool same = true;
-    for (const auto& [control, text] : PresetPanelTexts(preset))
-      same = same && panel.Text(control) == text;
-    if (same) return &preset;
-  }
-  return nullptr;
 }
 
 QByteArray DesignFileBytes(const DesignFileContent& content) {

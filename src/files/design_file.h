@@ -40,7 +40,14 @@ struct DesignFileContent {
 // The preset whose 28 box texts are exactly the panel's, or nullptr.
 [[nodiscard]] const PresetDesign* PresetOfPanel(const PanelTexts& panel);
 
+// What keeps the content from being written so that it reads back the same:
+// a text that is not UTF-8 or is longer than kDesignTextMaxCharacters
+// ("the text of \"Edit7\" is longer than 1,000 characters"); empty when
+// nothing does.
+[[nodiscard]] QString UnwritableText(const DesignFileContent& content);
+
 // The file's bytes for a design; `content.preset` is ignored (it is derived).
+// Check UnwritableText first: a text it names would not read back the same.
 [[nodiscard]] QByteArray DesignFileBytes(const DesignFileContent& content);
 
 // Reads the bytes of a design file.  On a refusal returns nothing and puts
@@ -53,8 +60,9 @@ struct DesignFileContent {
 [[nodiscard]] std::optional<DesignFileContent> ReadDesignFile(const QString& path,
                                                               QString& message);
 
-// Writes the design file at `path` through the atomic writer; false with a
-// message naming the file and the reason in `message`.
+// Writes the design file at `path` through the atomic writer, after
+// UnwritableText; false with a message naming the file and the reason in
+// `message`.
 [[nodiscard]] bool WriteDesignFile(const QString& path, const DesignFileContent& content,
                                    QString& message);
 
