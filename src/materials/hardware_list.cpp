@@ -23,8 +23,8 @@ constexpr std::array<double, 16> kBoltStockLengths = {2, 2.5, 3, 3.5, 4, 4.5, 5,
                                                       6, 6.5, 7, 7.5, 8, 9,   10, 12};
 constexpr int kBoltsPerLegJoint = 1;       // one bolt where a leg crosses a support
 constexpr int kBoltsPerGussetSupport = 2;  // one on each bolt circle
-constexpr int kTableSupportPlates = 2;     // plates above and below the table supports
-constexpr int kSeatSupportPlates = 1;      // one plate under the seat supports
+constexpr int kTableSupportPlates = 1;     // one plate under the table supports
+constexpr int kSeatSupportPlates = 2;      // plates above and below the seat supports
 constexpr int kScrewsPerBoardEnd = 2;
 constexpr int kSupportsUnderEachBoard = 2;  // one at each mitred end
 constexpr double kScrewPenetration = 1.0;   // in into the support below
@@ -72,9 +72,9 @@ HardwareList MakeHardwareList(const TableDesign& d) {
   bolts[BoltStockLength(2 * support)].Add(2 * kBoltsPerLegJoint * n,
                                           "leg to table support and to seat support");
   bolts[BoltStockLength(kTableSupportPlates * plate + d.tableSupportSize * kInchesPerFoot)].Add(
-      kBoltsPerGussetSupport * n, "gusset plates to table supports");
+      kBoltsPerGussetSupport * n, "gusset plate to table supports");
   bolts[BoltStockLength(kSeatSupportPlates * plate + d.seatSupportSize * kInchesPerFoot)].Add(
-      kBoltsPerGussetSupport * n, "gusset plate to seat supports");
+      kBoltsPerGussetSupport * n, "gusset plates to seat supports");
 
   int boltCount = 0;
   for (const auto& [length, tally] : bolts) {

@@ -21,34 +21,40 @@ TEST(HardwareList, BoltLengthTakesStackWasherNutAndTwoThreads) {
 TEST(HardwareList, OctagonAdultTable) {
   const TableDesign d = ComputedFromTexts(PresetPanelTexts(kOctagonAdultPreset)).design;
   const HardwareList list = MakeHardwareList(d);
-  ASSERT_EQ(list.items.size(), 6u);
+  ASSERT_EQ(list.items.size(), 5u);
   auto expect = [&](size_t i, const char* item, const char* size, int count) {
     SCOPED_TRACE(i);
     EXPECT_EQ(list.items[i].item, item);
     EXPECT_EQ(list.items[i].size, size);
     EXPECT_EQ(list.items[i].count, count);
   };
-  // Legs through two 1 1/2 in members; plates on a 2 X 3 and a 2 X 4 support.
-  expect(0, "Carriage bolt", " 1/2\" x 4\"", 16);
-  expect(1, "Carriage bolt", " 1/2\" x 4  1/2\"", 16);
-  expect(2, "Carriage bolt", " 1/2\" x 5\"", 16);
-  expect(3, "Flat washer", " 1/2\"", 48);
-  expect(4, "Hex nut", " 1/2\"", 48);
-  expect(5, "Deck screw", "2  1/2\"", 4 * 8 * 4);  // four screws on each of 32 boards
+  // Legs through two 1 1/2 in members and one plate under a 2 X 3 table
+  // support both clamp 3 in; two plates on a 2 X 4 seat support clamp 4 1/2 in.
+  expect(0, "Carriage bolt", " 1/2\" x 4\"", 32);
+  expect(1, "Carriage bolt", " 1/2\" x 5  1/2\"", 16);
+  expect(2, "Flat washer", " 1/2\"", 48);
+  expect(3, "Hex nut", " 1/2\"", 48);
+  expect(4, "Deck screw", "2  1/2\"", 4 * 8 * 4);  // four screws on each of 32 boards
 }
 
 TEST(HardwareList, BoltsOfOneLengthShareARow) {
   std::vector<ControlText> texts = PresetPanelTexts(kOctagonAdultPreset);
   for (ControlText& t : texts)
-    if (t.first == "Edit20") t.second = "1.75";  // legs now clamp 3 1/2 in, as the table plates do
-  const HardwareList list = MakeHardwareList(ComputedFromTexts(texts).design);
-  ASSERT_EQ(list.items[0].item, "Carriage bolt");
-  EXPECT_EQ(list.items[0].size, " 1/2\" x 4  1/2\"");
-  EXPECT_EQ(list.items[0].count, 32);
-  EXPECT_EQ(list.items[0].where,
-            "leg to table support and to seat support; gusset plates to table supports");
-  EXPECT_EQ(list.items[1].size, " 1/2\" x 5\"");
-  EXPECT_EQ(list.items[2].item, "Flat washer");
+    if (t.first == "Edit20") t.second = "1.75";  // legs now clamp 3 1/2 in, apart from the plates
+  const HardwareList split = MakeHardwareList(ComputedFromTexts(texts).design);
+  ASSERT_EQ(split.items[0].item, "Carriage bolt");
+  EXPECT_EQ(split.items[0].size, " 1/2\" x 4\"");
+  EXPECT_EQ(split.items[0].where, "gusset plate to table supports");
+  EXPECT_EQ(split.items[1].size, " 1/2\" x 4  1/2\"");
+  EXPECT_EQ(split.items[1].where, "leg to table support and to seat support");
+
+  const HardwareList shared =
+      MakeHardwareList(ComputedFromTexts(PresetPanelTexts(kOctagonAdultPreset)).design);
+  EXPECT_EQ(shared.items[0].count, 32);
+  EXPECT_EQ(shared.items[0].where,
+            "leg to table support and to seat support; gusset plate to table supports");
+  EXPECT_EQ(shared.items[1].size, " 1/2\" x 5  1/2\"");
+  EXPECT_EQ(shared.items[2].item, "Flat washer");
 }
 
 TEST(HardwareList, AssumptionsAreStated) {
