@@ -108,8 +108,8 @@ std::vector<std::string> HardwareAssumptions() {
           "threads.",
       "Each leg is bolted once to its table support and once to its seat support, through "
       "both thicknesses.",
-      "Two gusset plates clamp the inner ends of the table supports and one lies under the "
-      "seat supports; each plate is bolted to each support on both bolt circles.",
+      "One gusset plate lies under the inner ends of the table supports and two clamp the seat "
+      "supports, above and below; each plate is bolted to each support on both bolt circles.",
       "Each deck board is screwed to the support under each of its ends with two screws per "
       "end; a screw reaches " +
           InchText(kScrewPenetration) + " into the support.",

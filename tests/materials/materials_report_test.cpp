@@ -110,7 +110,7 @@ TEST(MaterialsReport, TextAndCsvListEveryRow) {
                        m.buyList.totals.boards + 1 + static_cast<int>(m.hardware.items.size());
   EXPECT_EQ(rows, expected);
   // Inch marks are doubled inside quoted fields.
-  EXPECT_NE(csv.find("Carriage bolt,\" 1/2\"\" x 4\"\"\",16,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("Carriage bolt,\" 1/2\"\" x 4\"\"\",32,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("T1,Table deck board 1,2 X 8,8,\"1'- 7  1/2\"\"\""), std::string::npos);
 
   const std::string metric = MaterialsText(m, false);
