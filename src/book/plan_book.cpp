@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "book/template_pages.h"
+#include "materials/bolt_holes.h"
 #include "plans/plan_sheet_drawings.h"
 
 namespace tavolux {
@@ -14,8 +15,6 @@ namespace {
 // The plan sheet page is laid out as the printed sheet: a page of printer
 // pixels (the book's dots) with kSheetPrintMarginPt blank on every side.
 constexpr double kSheetPrintMarginPt = 10.0;
-// Bolt holes of the gusset plates.
-constexpr double kGussetHoleDiameterIn = 0.5;
 
 void AddPlanSheetPage(BookDocument& book, DesignState& state, const BookOptions& options) {
   book.NewPage();
@@ -40,26 +39,15 @@ const CutPiece* FindPiece(const CutList& list, PieceKind kind) {
 
 TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
   TemplateShape shape;
-  shape.name = "Gusset plate";
+  shape.name = plate.name;
   std::vector<MmPoint> outline;
-  MmPoint centre;
-  for (const PlanePoint& p : plate.outline) {
+  for (const PlanePoint& p : plate.outline)
     outline.push_back({p.x * kMillimetresPerInch, p.y * kMillimetresPerInch});
-    centre.x += outline.back().x / plate.outline.size();
-    centre.y += outline.back().y / plate.outline.size();
-  }
   shape.outlines.push_back(outline);
-  const double radiusMm = design.gussetOuterRadius * kInchesPerFoot * kMillimetresPerInch;
-  const double holeRadiusMm = kGussetHoleDiameterIn * kMillimetresPerInch / 2;
-  for (double boltCircleFeet : {design.gussetInnerHoleRadius, design.gussetOuterHoleRadius}) {
-    const double boltCircleMm = boltCircleFeet * kInchesPerFoot * kMillimetresPerInch;
-    for (const MmPoint& corner : outline) {
-      const double along = boltCircleMm / radiusMm;
-      shape.holes.push_back(
-          {{centre.x + (corner.x - centre.x) * along, centre.y + (corner.y - centre.y) * along},
-           holeRadiusMm});
-    }
-  }
+  for (const BoltHole& hole : BoltHoles(design, plate))
+    shape.holes.push_back(
+        {{hole.centre.x * kMillimetresPerInch, hole.centre.y * kMillimetresPerInch},
+         hole.diameter * kMillimetresPerInch / 2});
   return shape;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The hardware rules.
 struct BoltRule {
-  double diameter = 0.5;           // in
+  double diameter = kBoltDiameterInches;
   double washerThickness = 0.125;  // in, one flat washer under the nut
   double nutHeight = 0.4375;       // in, a 1/2-13 hex nut
   double threadsPerInch = 13;      // coarse thread of a 1/2 in bolt

@@ -11,6 +11,10 @@
 
 namespace tavolux {
 
+// Every bolt of the frame: carriage bolts of this diameter, in holes of the
+// same size.
+inline constexpr double kBoltDiameterInches = 0.5;
+
 struct HardwareItem {
   std::string item;     // "Carriage bolt", "Flat washer", "Hex nut", "Deck screw"
   std::string size;     // the diameter and length as length texts: 1/2" x 4"
