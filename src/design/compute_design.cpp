@@ -114,8 +114,9 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
 
   // 2. Half the angle one side subtends at the centre.
   d.deckAngle = (Real(180) / d.sideCount).value();
-  const Real deckCos = CosDeg(static_cast<float>(d.deckAngle));
-  const Real deckTan = TanDeg(static_cast<float>(d.deckAngle));
+  const CosTan deck = CosTanDeg(static_cast<float>(d.deckAngle));
+  const Real deckCos = deck.cos;
+  const Real deckTan = deck.tan;
   // A width across the boards measured along a corner line.
   const auto slant = [&deckCos](Real width) { return width / deckCos; };
 
@@ -139,11 +140,11 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
     const float c = s(d.legReach);
     d.legAngle = LegAngle(a, b, c);
   }
-  Real legTan = TanDeg(static_cast<float>(d.legAngle));
+  CosTan leg = CosTanDeg(static_cast<float>(d.legAngle));
 
   // 9. Leg run over the height of the seat decking's underside.
   const Real seatDeckUnderside = seatHeight - seatDeckThickness;
-  d.legSeatReach = (legTan * seatDeckUnderside).value();
+  d.legSeatReach = (Real(leg.tan) * seatDeckUnderside).value();
 
   // 10-11. End allowance and the clearance that decides the set-back.
   d.supportEndAllowance = q(Real(q(supportThickness * 1.5)) * deckTan);
@@ -160,13 +161,14 @@ void ComputeDesign(DesignState& state, const PanelTexts& panel, int clientWidth,
         s(tableHeight - seatHeight - tableSupportSize - tableDeckThickness + seatDeckThickness);
     const float c = s(q(slant(seatToTable) - d.supportEndAllowance));
     d.legAngle = LegAngle(a, b, c);
-    legTan = TanDeg(static_cast<float>(d.legAngle));
-    const double seatSupportReach = q(legTan * seatDeckUnderside - d.endOffsetOuter);
+    leg = CosTanDeg(static_cast<float>(d.legAngle));
+    const double seatSupportReach = q(Real(leg.tan) * seatDeckUnderside - d.endOffsetOuter);
     d.legSetBack = -q(seatSupportReach - seatRingSlant);
   }
 
   // 13-14. Leg cut width and length along the slope.
-  const Real legCos = CosDeg(static_cast<float>(d.legAngle));
+  const Real legCos = leg.cos;
+  const Real legTan = leg.tan;
   d.legCutWidth = (legSize / legCos).value();
   d.legLength = (tableDeckUnderside / legCos).value();
 

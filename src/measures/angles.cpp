@@ -17,8 +17,12 @@ float SinDeg(float x) {
   return static_cast<float>(std::sin(std::numbers::pi * static_cast<double>(x) / 180.0));
 }
 
-float TanDeg(float x) {
-  return static_cast<float>(static_cast<double>(SinDeg(x)) / static_cast<double>(CosDeg(x)));
+CosTan CosTanDeg(float x) {
+  const float cosine = CosDeg(x);
+  const float sine = SinDeg(x);
+  return {cosine, static_cast<float>(static_cast<double>(sine) / static_cast<double>(cosine))};
 }
+
+float TanDeg(float x) { return CosTanDeg(x).tan; }
 
 }  // namespace tavolux

@@ -1,6 +1,6 @@
 #pragma once
 // Degree trigonometry in single precision: every trigonometric value of a
-// design passes through these four functions, and their precision is part of
+// design passes through these functions, and their precision is part of
 // the results.
 
 namespace tavolux {
@@ -13,5 +13,12 @@ float SinDeg(float x);
 // SinDeg(x) / CosDeg(x), each already single precision, the quotient rounded
 // again (not the rounded true tangent).
 float TanDeg(float x);
+
+// CosDeg(x) and TanDeg(x) together, from one evaluation of the sine and cosine.
+struct CosTan {
+  float cos;
+  float tan;
+};
+CosTan CosTanDeg(float x);
 
 }  // namespace tavolux

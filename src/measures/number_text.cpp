@@ -20,6 +20,36 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Most digits a mantissa may have to be held exactly by a double.
+constexpr int kExactDigits = 15;
+
+// The common panel text, unsigned digits with at most one point and no
+// exponent, in one tight pass: an exact mantissa divided once by an exact
+// power of ten, so correctly rounded.  Nothing when the text has another form
+// or more digits than a double holds exactly.
+std::optional<double> ShortPlainDecimal(std::string_view s) {
+  unsigned long long mantissa = 0;
+  int digits = 0;
+  int pointAt = -1;  // digits before the point
+  for (const char c : s) {
+    if (IsDigit(c)) {
+      if (++digits > kExactDigits) return std::nullopt;
+      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+    } else if (c == '.' && pointAt < 0) {
+      pointAt = digits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  const int decimals = pointAt < 0 ? 0 : digits - pointAt;
+  return static_cast<double>(mantissa) / kPowers[decimals];
+}
+
 // Exponent form: mantissa with precision-1 decimals, "E", sign, at least
 // `digits` (0..4) exponent digits.
 std::string ExponentText(bool negative, const std::string& sig, int pointPos, int precision,
@@ -120,14 +150,13 @@ std::string WithThousands(long long v) {
   return v < 0 ? "-" + out : out;
 }
 
-ParseResult ParseDecimal(std::string_view text, double& value) {
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::string_view s = TrimBlanks(text);
-  size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+namespace {
+
+// Every other text: any number of digits and an optional exponent, from s[i]
+// on, the sign already read.  Out of line, so that the common path of
+// ParseDecimal stays small.
+[[gnu::noinline]] ParseResult ParseLongDecimal(std::string_view s, size_t i, bool negative,
+                                               double& value) {
   const size_t numberStart = i;
   // One pass over the digits: the significant digits (up to 19 kept exactly),
   // where the point falls, and the decimal exponent of the leading digit.
@@ -177,7 +206,7 @@ ParseResult ParseDecimal(std::string_view text, double& value) {
   }
   scale += exponent;
   // Short texts: exact mantissa and power of ten, one correctly rounded step.
-  if (significant <= 15 && scale >= -22 && scale <= 22) {
+  if (significant <= kExactDigits && scale >= -22 && scale <= 22) {
     double m = static_cast<double>(mantissa);
     double v = scale < 0 ? m / kPowers[-scale] : m * kPowers[scale];
     value = negative ? -v : v;
@@ -201,6 +230,20 @@ ParseResult ParseDecimal(std::string_view text, double& value) {
   if (std::isinf(parsed)) return ParseResult::overflow;
   value = negative ? -parsed : parsed;
   return ParseResult::ok;
+}
+
+}  // namespace
+
+ParseResult ParseDecimal(std::string_view text, double& value) {
+  std::string_view s = TrimBlanks(text);
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (const std::optional<double> plain = ShortPlainDecimal(s.substr(i))) {
+    value = negative ? -*plain : *plain;
+    return ParseResult::ok;
+  }
+  return ParseLongDecimal(s, i, negative, value);
 }
 
 std::optional<int> ParseInteger(std::string_view s) {
