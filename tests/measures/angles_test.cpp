@@ -36,3 +36,13 @@ TEST(Angles, RightAngleTangentIsLargeButFinite) {
   EXPECT_GT(std::fabs(t), 1e6f);
   EXPECT_EQ(ArcTanDeg(1e30f), 90.0f);
 }
+
+TEST(Angles, CosineTakenWithTheTangentEqualsTheCosineAlone) {
+  // The one sine-cosine evaluation must give the cosine of its own: every
+  // deck angle of 1 to 100 sides, and leg angles across -90..90.
+  for (int sides = 1; sides <= 100; ++sides) {
+    const float x = static_cast<float>(180.0 / sides);
+    EXPECT_EQ(CosTanDeg(x).cos, CosDeg(x)) << sides;
+  }
+  for (float x = -90.0f; x <= 90.0f; x += 0.0137f) EXPECT_EQ(CosTanDeg(x).cos, CosDeg(x)) << x;
+}
