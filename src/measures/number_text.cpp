@@ -27,26 +27,27 @@ constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // Most digits a mantissa may have to be held exactly by a double.
 constexpr int kExactDigits = 15;
 
-// The common panel text, unsigned digits with at most one point and no
-// exponent, in one tight pass: an exact mantissa divided once by an exact
-// power of ten, so correctly rounded.  Nothing when the text has another form
-// or more digits than a double holds exactly.
+// The common panel text, digits with at most one point and nothing else (no
+// blank, sign or exponent), in one short pass: an exact mantissa divided once
+// by an exact power of ten, so correctly rounded.  Nothing for any other text.
 std::optional<double> ShortPlainDecimal(std::string_view s) {
+  if (s.empty() || s.size() > kExactDigits + 1) return std::nullopt;
   unsigned long long mantissa = 0;
-  int digits = 0;
-  int pointAt = -1;  // digits before the point
-  for (const char c : s) {
-    if (IsDigit(c)) {
-      if (++digits > kExactDigits) return std::nullopt;
-      mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-    } else if (c == '.' && pointAt < 0) {
-      pointAt = digits;
+  size_t pointAt = s.size();  // characters before the point
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (digit <= 9) {
+      mantissa = mantissa * 10 + digit;
+    } else if (s[i] == '.' && pointAt == s.size()) {
+      pointAt = i;
     } else {
       return std::nullopt;
     }
   }
-  if (digits == 0) return std::nullopt;
-  const int decimals = pointAt < 0 ? 0 : digits - pointAt;
+  const bool hasPoint = pointAt != s.size();
+  const size_t digits = s.size() - hasPoint;
+  if (digits == 0 || digits > kExactDigits) return std::nullopt;
+  const size_t decimals = hasPoint ? s.size() - 1 - pointAt : 0;
   return static_cast<double>(mantissa) / kPowers[decimals];
 }
 
@@ -152,11 +153,13 @@ std::string WithThousands(long long v) {
 
 namespace {
 
-// Every other text: any number of digits and an optional exponent, from s[i]
-// on, the sign already read.  Out of line, so that the common path of
-// ParseDecimal stays small.
-[[gnu::noinline]] ParseResult ParseLongDecimal(std::string_view s, size_t i, bool negative,
-                                               double& value) {
+// Any decimal text: blanks, sign, any number of digits, an exponent.  Out of
+// line, so that the short path of ParseDecimal stays small.
+[[gnu::noinline]] ParseResult ParseAnyDecimal(std::string_view text, double& value) {
+  std::string_view s = TrimBlanks(text);
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   const size_t numberStart = i;
   // One pass over the digits: the significant digits (up to 19 kept exactly),
   // where the point falls, and the decimal exponent of the leading digit.
@@ -235,15 +238,11 @@ namespace {
 }  // namespace
 
 ParseResult ParseDecimal(std::string_view text, double& value) {
-  std::string_view s = TrimBlanks(text);
-  size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  if (const std::optional<double> plain = ShortPlainDecimal(s.substr(i))) {
-    value = negative ? -*plain : *plain;
+  if (const std::optional<double> plain = ShortPlainDecimal(text)) {
+    value = *plain;
     return ParseResult::ok;
   }
-  return ParseLongDecimal(s, i, negative, value);
+  return ParseAnyDecimal(text, value);
 }
 
 std::optional<int> ParseInteger(std::string_view s) {
