@@ -1,34 +1,37 @@
 #include "design/panel_numbers.h"
 
-#include "design/checked_real.h"
 #include "design/design_error.h"
 #include "measures/number_text.h"
 
 namespace tavolux {
 
-double PanelNumber(const std::string& text) {
-  double value = 0;
-  switch (ParseDecimal(text, value)) {
-    case ParseResult::ok: return value;
-    case ParseResult::overflow: throw DesignError(kOverflowMessage);
-    case ParseResult::notANumber: break;
-  }
+namespace {
+
+// Out of line, so that reading a number that converts stays short.
+[[noreturn, gnu::noinline]] void RaiseNotANumber(const std::string& text, ParseResult result) {
+  if (result == ParseResult::overflow) RaiseOverflow();
   throw DesignError(NotAFloatMessage(text));
 }
 
-int PanelCount(const std::string& text) {
-  if (auto value = ParseInteger(text)) return *value;
+[[noreturn, gnu::noinline]] void RaiseNotAnInteger(const std::string& text) {
   throw DesignError(NotAnIntegerMessage(text));
 }
 
-double FeetInchesSixteenths(double feet, double inches, double sixteenths) {
-  return (Real(feet) + Real(inches) / 12 + Real(sixteenths) / 12 / 16).value();
+}  // namespace
+
+double PanelNumber(const std::string& text) {
+  double value = 0;
+  const ParseResult result = ParseDecimal(text, value);
+  if (result != ParseResult::ok) [[unlikely]]
+    RaiseNotANumber(text, result);
+  return value;
 }
 
-double InchesSixteenths(double inches, double sixteenths) {
-  return (Real(inches) / 12 + Real(sixteenths) / 12 / 16).value();
+int PanelCount(const std::string& text) {
+  const std::optional<int> value = ParseInteger(text);
+  if (!value) [[unlikely]]
+    RaiseNotAnInteger(text);
+  return *value;
 }
-
-double InchesToFeet(double inches) { return (Real(inches) / 12).value(); }
 
 }  // namespace tavolux

@@ -4,19 +4,25 @@
 // the message the user sees.
 #include <string>
 
+#include "design/checked_real.h"
+
 namespace tavolux {
 
 // A decimal number ("'%s' is not a valid floating point value"; "Floating
 // point overflow" beyond the range of a double).
-double PanelNumber(const std::string& text);
+[[nodiscard]] double PanelNumber(const std::string& text);
 // A decimal integer ("'%s' is not a valid integer value").
-int PanelCount(const std::string& text);
+[[nodiscard]] int PanelCount(const std::string& text);
 
 // feet + inches / 12 + sixteenths / 12 / 16
-double FeetInchesSixteenths(double feet, double inches, double sixteenths);
+[[nodiscard]] inline double FeetInchesSixteenths(double feet, double inches, double sixteenths) {
+  return (Real(feet) + Real(inches) / 12 + Real(sixteenths) / 12 / 16).value();
+}
 // inches / 12 + sixteenths / 12 / 16
-double InchesSixteenths(double inches, double sixteenths);
+[[nodiscard]] inline double InchesSixteenths(double inches, double sixteenths) {
+  return (Real(inches) / 12 + Real(sixteenths) / 12 / 16).value();
+}
 // inches / 12
-double InchesToFeet(double inches);
+[[nodiscard]] inline double InchesToFeet(double inches) { return (Real(inches) / 12).value(); }
 
 }  // namespace tavolux
