@@ -7,6 +7,7 @@
 
 #include "canvas/trace_canvas.h"
 #include "cli/design_file_options.h"
+#include "cli/materials_output.h"
 #include "cli/plan_design.h"
 #include "cli/plan_files.h"
 #include "cli/plan_gif.h"
@@ -109,6 +110,8 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
   if (options.gif && ConvertBitmapToGifFile(options.gif->first, options.gif->second, streams) != 0)
     status = 1;
   if (options.record) status = std::max(status, PrintRecord(*design, options, streams));
+  if (options.materials)
+    status = std::max(status, WriteMaterialsOutput(*design, options, streams));
   if (DrawsAnything(options)) status = std::max(status, Draw(*design, options, streams));
   return status;
 }

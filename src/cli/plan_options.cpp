@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "cli/materials_options.h"
 #include "cli/plan_controls.h"
 #include "cli/plan_views.h"
 #include "design/panel_texts.h"
@@ -52,7 +53,7 @@ std::size_t ValueCount(const OptionRow& row) {
 }
 
 // The options table, in the order --help lists them.
-const std::array<OptionRow, 23> kOptionRows = {{
+const std::array<OptionRow, 28> kOptionRows = {{
     {"--design", "FILE", false,
      "start from a design file (.tavolux); --preset and --set\napply on top of it, in that order",
      [](PlanOptions& o, const Values& v) {
@@ -157,6 +158,35 @@ const std::array<OptionRow, 23> kOptionRows = {{
      [](PlanOptions& o, const Values& v) {
        o.trace = v[0];
        return std::string();
+     }},
+    {"--materials", "FILE", false,
+     "write the cut list, the buy list and the hardware list:\n.json, .csv, else text (- for "
+     "standard output)",
+     [](PlanOptions& o, const Values& v) {
+       o.materials = v[0];
+       return std::string();
+     }},
+    {"--stock", "SPEC", true,
+     "stock of --materials: FEET:PRICE,... for every size, or\n\"2 X 4=FEET:PRICE,...\" for one; "
+     "repeatable, in order",
+     [](PlanOptions& o, const Values& v) {
+       o.stock.push_back(v[0]);
+       return StockSpecProblem(v[0]);
+     }},
+    {"--kerf", "INCHES", false, "saw kerf of --materials (default 0.125)",
+     [](PlanOptions& o, const Values& v) {
+       o.kerf = v[0];
+       return InchesProblem("--kerf", v[0]);
+     }},
+    {"--trim", "INCHES", false, "trim off each end of a stock board (default 0)",
+     [](PlanOptions& o, const Values& v) {
+       o.trim = v[0];
+       return InchesProblem("--trim", v[0]);
+     }},
+    {"--budget", "MS", false, "time for proving the buy list optimal (default 200)",
+     [](PlanOptions& o, const Values& v) {
+       o.budget = v[0];
+       return BudgetProblem(v[0]);
      }},
     {"--batch", "FILE", false,
      "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "
@@ -267,7 +297,8 @@ std::string PlanUsage() {
 std::string PlanShortUsage() {
   return "usage: tavolux-plan [--preset NAME] [--set CONTROL=TEXT]... OUTPUT...\n"
          "  outputs: --record, --length FEET, --sheet FILE, --print FILE, --view NAME FILE,\n"
-         "           --gif IN.bmp OUT.gif, --batch FILE, --list-presets, --version\n"
+         "           --gif IN.bmp OUT.gif, --materials FILE, --batch FILE, --list-presets,\n"
+         "           --version\n"
          "try 'tavolux-plan --help' for every option\n";
 }
 

@@ -31,6 +31,11 @@ struct PlanOptions {
   std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
   std::optional<std::string> status;                       // --status TEXT
   std::optional<std::string> trace;                        // --trace FILE
+  std::optional<std::string> materials;                    // --materials FILE|-
+  std::vector<std::string> stock;                          // --stock SPEC, in order
+  std::optional<std::string> kerf;                         // --kerf INCHES
+  std::optional<std::string> trim;                         // --trim INCHES
+  std::optional<std::string> budget;                       // --budget MS
   std::optional<std::string> batch;                        // --batch FILE|-
   int jobs = 0;                                            // --jobs N (0: one per core)
   bool listPresets = false;                                // --list-presets

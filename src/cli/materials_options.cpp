@@ -1,0 +1,95 @@
+#include "cli/materials_options.h"
+
+#include <optional>
+
+#include "materials/cut_list.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr double kLongestStockFeet = 100;
+constexpr int kLongestBudgetMs = 600000;
+
+struct StockSpec {
+  std::string size;  // empty for every size
+  std::vector<StockLength> lengths;
+};
+
+std::optional<double> Decimal(const std::string& text) {
+  double v = 0;
+  if (ParseDecimal(text, v) != ParseResult::ok) return std::nullopt;
+  return v;
+}
+
+std::optional<StockSpec> ReadStockSpec(const std::string& spec, std::string& problem) {
+  StockSpec result;
+  std::string list = spec;
+  if (const std::size_t eq = spec.find('='); eq != std::string::npos) {
+    result.size = spec.substr(0, eq);
+    list = spec.substr(eq + 1);
+    bool known = false;
+    for (const StockSize& s : DefaultStockTable().sizes) known = known || s.lumber == result.size;
+    if (!known) {
+      problem = "--stock names no lumber size '" + result.size + "' (use \"2 X 4\" and so on)";
+      return std::nullopt;
+    }
+  }
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string item = list.substr(start, end - start);
+    const std::size_t colon = item.find(':');
+    const std::optional<double> feet =
+        colon == std::string::npos ? std::nullopt : Decimal(item.substr(0, colon));
+    const std::optional<double> price =
+        colon == std::string::npos ? std::nullopt : Decimal(item.substr(colon + 1));
+    if (!feet || !price || *feet <= 0 || *feet > kLongestStockFeet || *price < 0) {
+      problem = "--stock needs FEET:PRICE[,FEET:PRICE...], got '" + item + "'";
+      return std::nullopt;
+    }
+    result.lengths.push_back({*feet * kInchesPerFoot, *price});
+    start = end + 1;
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string StockSpecProblem(const std::string& spec) {
+  std::string problem;
+  (void)ReadStockSpec(spec, problem);
+  return problem;
+}
+
+std::string InchesProblem(const std::string& option, const std::string& text) {
+  const std::optional<double> v = Decimal(text);
+  if (v && *v >= 0 && *v < kLongestStockFeet * kInchesPerFoot) return {};
+  return option + " needs a length in inches, 0 or more, got '" + text + "'";
+}
+
+std::string BudgetProblem(const std::string& text) {
+  const std::optional<int> v = ParseInteger(text);
+  if (v && *v >= 0 && *v <= kLongestBudgetMs) return {};
+  return "--budget needs milliseconds from 0 to " + std::to_string(kLongestBudgetMs) + ", got '" +
+         text + "'";
+}
+
+MaterialsOptions MaterialsOptionsOf(const PlanOptions& options) {
+  MaterialsOptions m;
+  for (const std::string& text : options.stock) {
+    std::string problem;
+    const std::optional<StockSpec> spec = ReadStockSpec(text, problem);
+    if (!spec) continue;
+    for (StockSize& size : m.stock.sizes)
+      if (spec->size.empty() || spec->size == size.lumber) size.lengths = spec->lengths;
+  }
+  if (options.kerf) m.saw.kerf = *Decimal(*options.kerf);
+  if (options.trim) m.saw.trim = *Decimal(*options.trim);
+  if (options.budget) m.saw.budget = std::chrono::milliseconds(*ParseInteger(*options.budget));
+  return m;
+}
+
+}  // namespace tavolux

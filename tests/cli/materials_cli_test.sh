@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# tavolux-plan --materials: the JSON read by Python's json module has the
+# documented shape, every cut lies inside its board and every piece is cut
+# as often as listed; the CSV reads as CSV; the text says "optimal" only when
+# proved; --stock, --kerf, --trim and --budget reach the buy list; bad values
+# are usage errors.
+set -u
+plan=${TAVOLUX_PLAN:?}
+source "$(dirname "$0")/../lib/checks.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+octagon="8 Side Octagon Adult Table"
+
+"$plan" --preset "$octagon" --materials "$work/m.json" --budget 5000
+check "json written" 0 $?
+shape=$(python3 - "$work/m.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+assert list(d) == ["kerf", "trim", "pieces", "boards", "hardware", "totals"], list(d)
+assert all(list(p) == ["id", "name", "lumber", "width", "thickness", "count", "long", "short",
+                       "outline"] for p in d["pieces"])
+assert all(list(b) == ["lumber", "width", "thickness", "length", "price", "cuts"]
+           for b in d["boards"])
+assert all(list(h) == ["item", "size", "count", "where"] for h in d["hardware"])
+assert list(d["totals"]) == ["boards", "price", "lowerBound", "optimal", "boardFeet", "weight"]
+cut = {}
+for b in d["boards"]:
+    for c in b["cuts"]:
+        cut[c["piece"]] = cut.get(c["piece"], 0) + 1
+        for x, y in c["outline"]:
+            assert -1e-6 <= x <= b["length"] + 1e-6 and -1e-6 <= y <= b["width"] + 1e-6
+wanted = {p["id"]: p["count"] for p in d["pieces"] if p["lumber"] != "1/2 in plywood"}
+assert cut == wanted, (cut, wanted)
+t = d["totals"]
+assert t["boards"] == len(d["boards"])
+assert abs(t["price"] - sum(b["price"] for b in d["boards"])) < 1e-6
+print(t["optimal"], t["price"] == t["lowerBound"], d["kerf"], d["trim"])
+PY
+)
+check "json shape, cuts and totals" "True True 0.125 0" "$shape"
+
+"$plan" --preset "$octagon" --materials "$work/m.csv"
+rows=$(python3 -c 'import csv,sys; r=list(csv.reader(open(sys.argv[1]))); print(r[0][0], r[1][0], r[2][0], sum(1 for x in r if x and x[0] == "Hardware"))' "$work/m.csv")
+check "csv reads" "Cut list id T1 1" "$rows"
+
+text=$("$plan" --preset "$octagon" --materials - --budget 5000)
+check "text proves optimal" 1 "$(grep -c ', optimal$' <<<"$text")"
+rushed=$("$plan" --preset "$octagon" --materials - --budget 0)
+check "no proof without time" 0 "$(grep -c 'optimal' <<<"$rushed")"
+check "the gap instead" 1 "$(grep -c 'lower bound .*, gap ' <<<"$rushed")"
+
+"$plan" --preset "$octagon" --materials "$work/s.json" --stock "8:6.48,10:8.98" \
+  --stock "2 X 8=12:17.40" --kerf 0.25 --trim 0.5
+stock=$(python3 -c '
+import json, sys
+d = json.load(open(sys.argv[1]))
+offered = {("2 X 8", 144, 17.4)} | {(s, l, p) for s in ("2 X 3", "2 X 4") for l, p in ((96, 6.48), (120, 8.98))}
+print(all((b["lumber"], b["length"], b["price"]) in offered for b in d["boards"]),
+      any(b["lumber"] == "2 X 8" for b in d["boards"]), d["kerf"], d["trim"])' "$work/s.json")
+check "stock, kerf and trim" "True True 0.25 0.5" "$stock"
+
+for bad in "--stock 8:x" "--stock 2X4=8:1" "--kerf -1" "--trim abc" "--budget -5"; do
+  # shellcheck disable=SC2086
+  "$plan" --materials - $bad >/dev/null 2>&1
+  check "usage error: $bad" 2 $?
+done
+
+finish "materials cli"
