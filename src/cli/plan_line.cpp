@@ -8,6 +8,7 @@
 #include "canvas/trace_canvas.h"
 #include "cli/design_file_options.h"
 #include "cli/materials_output.h"
+#include "cli/plan_book_outputs.h"
 #include "cli/plan_design.h"
 #include "cli/plan_files.h"
 #include "cli/plan_gif.h"
@@ -68,6 +69,16 @@ int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& stre
     if (options.id) design.state.designId = *options.id;
     status = std::max(
         status, WriteSheetOutputs(design, options, options.trace ? &trace : nullptr, streams));
+  }
+  if (options.book || options.dxf) {
+    if (!options.sheet && !options.print) {
+      if (options.views.empty())
+        SetLayoutIdentity(design);
+      else if (!ComputePlanDesign(design, options, streams))
+        return 1;
+      if (options.id) design.state.designId = *options.id;
+    }
+    status = std::max(status, WriteBookOutputs(design, options, streams));
   }
   if (options.trace &&
       !WriteOutputFile(*options.trace, QByteArray::fromStdString(trace.text()), streams))

@@ -53,7 +53,7 @@ std::size_t ValueCount(const OptionRow& row) {
 }
 
 // The options table, in the order --help lists them.
-const std::array<OptionRow, 28> kOptionRows = {{
+const OptionRow kOptionRows[] = {
     {"--design", "FILE", false,
      "start from a design file (.tavolux); --preset and --set\napply on top of it, in that order",
      [](PlanOptions& o, const Values& v) {
@@ -115,7 +115,21 @@ const std::array<OptionRow, 28> kOptionRows = {{
        o.print = v[0];
        return std::string();
      }},
-    {"--page-size", "A4|Letter", false, "paper of --print (default Letter, 600 dpi)",
+    {"--book", "FILE", false,
+     "write the plan book as one .pdf (the plan sheet, the lists and\n"
+     "the full-size templates); paper of --page-size",
+     [](PlanOptions& o, const Values& v) {
+       o.book = v[0];
+       return std::string();
+     }},
+    {"--dxf", "FILE", false,
+     "write every piece at full size with its bolt holes as a .dxf drawing\n"
+     "(inches, or millimetres with --metric)",
+     [](PlanOptions& o, const Values& v) {
+       o.dxf = v[0];
+       return std::string();
+     }},
+    {"--page-size", "A4|Letter", false, "paper of --print and --book (default Letter)",
      [](PlanOptions& o, const Values& v) {
        if (v[0] == "A4" || v[0] == "a4") {
          o.a4 = true;
@@ -224,7 +238,7 @@ const std::array<OptionRow, 28> kOptionRows = {{
        o.help = true;
        return std::string();
      }},
-}};
+};
 
 const OptionRow* FindOption(std::string_view name) {
   for (const OptionRow& row : kOptionRows)
@@ -253,7 +267,7 @@ std::string UsageLines(const OptionRow& row) {
 }  // namespace
 
 bool DrawsAnything(const PlanOptions& options) {
-  return !options.views.empty() || options.sheet || options.print;
+  return !options.views.empty() || options.sheet || options.print || options.book || options.dxf;
 }
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error) {

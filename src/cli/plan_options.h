@@ -27,6 +27,8 @@ struct PlanOptions {
   bool a4 = false;                                         // --page-size A4 (default Letter)
   int pageWidth = 0;                                       // --page WxH, printer pixels
   int pageHeight = 0;
+  std::optional<std::string> book;                         // --book FILE (.pdf)
+  std::optional<std::string> dxf;                          // --dxf FILE (.dxf)
   std::optional<std::string> id;                           // --id TEXT, designId of the sheet
   std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
   std::optional<std::string> status;                       // --status TEXT
@@ -43,8 +45,8 @@ struct PlanOptions {
   bool version = false;                                    // --version
 };
 
-// True when the options ask for a drawing (a view, the sheet or the printed
-// sheet), which needs the offscreen GUI.
+// True when the options ask for a drawing (a view, the sheet, the printed
+// sheet, the plan book or the DXF pieces), which needs the computed design.
 [[nodiscard]] bool DrawsAnything(const PlanOptions& options);
 
 // Parses the arguments (without the program name).  On a usage error returns

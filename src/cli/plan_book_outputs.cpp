@@ -1,0 +1,48 @@
+#include "cli/plan_book_outputs.h"
+
+#include <algorithm>
+
+#include "book/plan_book.h"
+#include "cli/plan_files.h"
+#include "export/table_dxf.h"
+
+namespace tavolux {
+
+namespace {
+
+int WrongKind(const char* option, const char* kind, const std::string& path,
+              const PlanStreams& streams) {
+  Say(streams, std::string("tavolux-plan: ") + option + " writes " + kind + ", not '" + path + "'");
+  return 2;
+}
+
+}  // namespace
+
+int WriteBookOutputs(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
+  int status = 0;
+  if (options.book) {
+    if (LowerExtension(*options.book) != "pdf")
+      return WrongKind("--book", ".pdf", *options.book, streams);
+    BookOptions book;
+    book.paper = options.a4 ? BookPaper::a4 : BookPaper::letter;
+    book.statusText = design.statusText;
+    const QByteArray bytes = PlanBookPdf(design.state, book);
+    if (bytes.isEmpty()) {
+      Say(streams,
+          "tavolux-plan: cannot write " + *options.book + ": the book could not be painted");
+      status = 1;
+    } else if (!WriteOutputFile(*options.book, bytes, streams)) {
+      status = 1;
+    }
+  }
+  if (options.dxf) {
+    if (LowerExtension(*options.dxf) != "dxf")
+      return WrongKind("--dxf", ".dxf", *options.dxf, streams);
+    const std::string text = TableDxfText(design.state.design, design.state.imperialUnits);
+    if (!WriteOutputFile(*options.dxf, QByteArray::fromStdString(text), streams))
+      status = std::max(status, 1);
+  }
+  return status;
+}
+
+}  // namespace tavolux
