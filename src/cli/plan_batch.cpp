@@ -1,5 +1,7 @@
 #include "cli/plan_batch.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -75,6 +77,13 @@ std::vector<BatchLine> ParseBatch(const std::string& text) {
   return lines;
 }
 
+// The cores this process may run on (taskset and cgroups included).
+std::size_t UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 LineResult RunLine(const BatchLine& line) {
   std::ostringstream out, err;
   LineResult result;
@@ -111,16 +120,19 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
                   [](const BatchLine& line) { return DrawsAnything(line.options); }))
     gui.emplace();
 
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t threads =
-      std::min<std::size_t>(jobs > 0 ? static_cast<std::size_t>(jobs) : cores, lines.size());
+  const std::size_t threads = std::min<std::size_t>(
+      jobs > 0 ? static_cast<std::size_t>(jobs) : UsableCores(), lines.size());
   std::vector<LineResult> results(lines.size());
   std::mutex mutex;
   std::condition_variable lineDone;
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < lines.size(); i = next++) {
-      LineResult result = RunLine(lines[i]);
+      // Qt keeps its font engines and glyph caches per thread, and a glyph
+      // drawn from a warm cache may differ in a pixel from one drawn cold:
+      // each line runs on a thread of its own, as cold as a process of its own.
+      LineResult result;
+      std::thread([&] { result = RunLine(lines[i]); }).join();
       result.done = true;
       const std::lock_guard<std::mutex> lock(mutex);
       results[i] = std::move(result);

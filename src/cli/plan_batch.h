@@ -14,7 +14,7 @@
 
 namespace tavolux {
 
-// `jobs` 0 runs one thread per core.  Returns 0 when every line succeeded, 1
+// `jobs` 0 runs one thread per core the process may use.  Returns 0 when every line succeeded, 1
 // when any failed or the file cannot be read.
 [[nodiscard]] int RunPlanBatch(const std::string& path, int jobs, bool showProgress,
                                const PlanStreams& streams);

@@ -1,8 +1,20 @@
 #include "cli/plan_gui.h"
 
+#include "cli/plan_fonts.h"
+
 namespace tavolux {
 
-PlanGui::PlanGui() : application_(std::make_unique<QGuiApplication>(argc_, argv_)) {}
+namespace {
+
+// Chooses the fonts before Qt's font database is first asked for them.
+std::unique_ptr<QGuiApplication> StartGui(int& argc, char** argv) {
+  UsePlanFonts();
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+PlanGui::PlanGui() : application_(StartGui(argc_, argv_)) {}
 
 PlanGui::~PlanGui() = default;
 

@@ -2,7 +2,8 @@
 // The one Qt start-up of a tavolux-plan process.  Every drawing needs a
 // QGuiApplication (fonts, painters); tavolux-plan always draws on Qt's
 // offscreen platform, whatever DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM
-// name, so a missing or broken display never stops it.
+// name, so a missing or broken display never stops it; and it draws with
+// its own small font configuration (plan_fonts.h).
 #include <memory>
 
 #include <QGuiApplication>

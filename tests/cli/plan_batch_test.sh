@@ -18,6 +18,7 @@ lines=(
   "--set ComboBox1=15 --id 15 --print bare.png --page 1200x1650 --trace d.txt"
   "--preset 'Pentagon Adult Table' --record"
   "--length 1.9428 --metric"
+  "--preset '6 Side Hexagon Childrens Table' --metric --id X --view support s.png --print hex.png --page 1275x1650"
 )
 {
   echo "# every output kind, one design a line"
@@ -27,12 +28,17 @@ for line in "${lines[@]}"; do
   eval "set -- $line"
   (cd "$work/alone" && "$plan" "$@" >>stdout.txt 2>/dev/null)
 done
-(cd "$work/batch" && "$plan" --batch "$work/batch.txt" --jobs 3 >stdout.txt 2>/dev/null)
-check "batch exit" 0 $?
-
-for file in sheet.bmp a.txt three.png b.txt l.svg g.bmp m.svg c.txt bare.png d.txt stdout.txt; do
-  cmp -s "$work/alone/$file" "$work/batch/$file"
-  check "batch $file equals the single run" 0 $?
+# A glyph drawn after other drawings of the same thread may differ from one
+# drawn first: one thread for all lines shows it (hex.png).
+for jobs in 3 1; do
+  rm -f "$work/batch/"*
+  (cd "$work/batch" && "$plan" --batch "$work/batch.txt" --jobs $jobs >stdout.txt 2>/dev/null)
+  check "batch exit, $jobs jobs" 0 $?
+  for file in sheet.bmp a.txt three.png b.txt l.svg g.bmp m.svg c.txt bare.png d.txt s.png \
+    hex.png stdout.txt; do
+    cmp -s "$work/alone/$file" "$work/batch/$file"
+    check "batch $file equals the single run, $jobs jobs" 0 $?
+  done
 done
 for dir in alone batch; do
   pdftoppm -r 30 -png "$work/$dir/page.pdf" "$work/$dir/page"
