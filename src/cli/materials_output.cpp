@@ -14,7 +14,7 @@ int WriteMaterialsOutput(PlanDesign& design, const PlanOptions& options,
   if (!ComputePlanDesign(design, options, streams)) return 1;
   const Materials materials = MakeMaterials(design.state.design, MaterialsOptionsOf(options));
   const std::string& path = *options.materials;
-  const std::string extension = LowerExtension(path);
+  const std::string extension = OutputExtension(path, "txt");
   const bool imperial = design.state.imperialUnits;
   const std::string text = extension == "json"  ? MaterialsJson(materials)
                            : extension == "csv" ? MaterialsCsv(materials, imperial)

@@ -21,7 +21,7 @@ int WrongKind(const char* option, const char* kind, const std::string& path,
 int WriteBookOutputs(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
   int status = 0;
   if (options.book) {
-    if (LowerExtension(*options.book) != "pdf")
+    if (OutputExtension(*options.book, "pdf") != "pdf")
       return WrongKind("--book", ".pdf", *options.book, streams);
     BookOptions book;
     book.paper = options.a4 ? BookPaper::a4 : BookPaper::letter;
@@ -36,7 +36,7 @@ int WriteBookOutputs(PlanDesign& design, const PlanOptions& options, const PlanS
     }
   }
   if (options.dxf) {
-    if (LowerExtension(*options.dxf) != "dxf")
+    if (OutputExtension(*options.dxf, "dxf") != "dxf")
       return WrongKind("--dxf", ".dxf", *options.dxf, streams);
     const std::string text = TableDxfText(design.state.design, design.state.imperialUnits);
     if (!WriteOutputFile(*options.dxf, QByteArray::fromStdString(text), streams))

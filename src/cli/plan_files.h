@@ -10,10 +10,14 @@
 namespace tavolux {
 
 // True when written; otherwise false with "cannot write PATH: REASON" said.
+// "-" is the run's standard output.
 [[nodiscard]] bool WriteOutputFile(const std::string& path, const QByteArray& bytes,
                                    const PlanStreams& streams);
 
 // The file name's extension in lower case, without the dot; empty for none.
-[[nodiscard]] std::string LowerExtension(const std::string& path);
+// Standard output ("-") or a stream (a device, FIFO or socket) whose name
+// has none is of the kind `streamExtension` names.
+[[nodiscard]] std::string OutputExtension(const std::string& path,
+                                          const std::string& streamExtension);
 
 }  // namespace tavolux

@@ -1,11 +1,8 @@
 #include "cli/plan_sheet.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <algorithm>
 
 #include "canvas/tee_canvas.h"
@@ -14,6 +11,7 @@
 #include "plans/plan_sheet_drawings.h"
 #include "plans/plan_style.h"
 #include "plans/printed_page.h"
+#include "plans/printed_pdf.h"
 #include "plans/sheet_bitmap.h"
 
 namespace tavolux {
@@ -46,7 +44,7 @@ int Written(bool written) { return written ? 0 : 1; }
 
 int WriteSheetFile(DesignState& state, const std::string& path, const std::string& statusText,
                    TraceCanvas* trace, const PlanStreams& streams) {
-  const std::string suffix = LowerExtension(path);
+  const std::string suffix = OutputExtension(path, "bmp");
   if (suffix != "bmp" && suffix != "png" && suffix != "svg") {
     Say(streams, "tavolux-plan: --sheet writes .bmp, .png or .svg, not '" + path + "'");
     return 2;
@@ -73,33 +71,17 @@ int WriteSheetFile(DesignState& state, const std::string& path, const std::strin
   return Written(WriteOutputFile(path, bitmap, streams));
 }
 
-// The printer's PDF mode writes to a named file: it goes to a private folder
-// first and replaces the target only when complete.
 int WritePdf(DesignState& state, const PrintOutput& output, TraceCanvas* trace,
              const PlanStreams& streams) {
-  QTemporaryDir folder;
-  if (!folder.isValid()) {
-    SayCannotWrite(streams, output.path, folder.errorString().toStdString());
+  const PdfPage page = PortraitPdfPage(
+      output.paper == PrintPaper::a4 ? QPageSize::A4 : QPageSize::Letter, kPrintDpi);
+  QByteArray pdf;
+  QString error;
+  if (!PrintedPdf(state, page, output.statusText, trace, pdf, error)) {
+    SayCannotWrite(streams, output.path, error.toStdString());
     return 1;
   }
-  const QString draft = folder.filePath("page.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(kPrintDpi);
-  printer.setPageSize(
-      QPageSize(output.paper == PrintPaper::a4 ? QPageSize::A4 : QPageSize::Letter));
-  printer.setOutputFileName(draft);
-  if (trace) trace->BeginDrawing("print", printer.width(), printer.height());
-  if (!PaintPrintedPage(state, printer, output.statusText, trace)) {
-    SayCannotWrite(streams, output.path, "the printer could not start the page");
-    return 1;
-  }
-  QFile pdf(draft);
-  if (!pdf.open(QIODevice::ReadOnly)) {
-    SayCannotWrite(streams, output.path, pdf.errorString().toStdString());
-    return 1;
-  }
-  return Written(WriteOutputFile(output.path, pdf.readAll(), streams));
+  return Written(WriteOutputFile(output.path, pdf, streams));
 }
 
 int WriteBarePage(DesignState& state, const PrintOutput& output, TraceCanvas* trace,
@@ -124,7 +106,8 @@ int WriteBarePage(DesignState& state, const PrintOutput& output, TraceCanvas* tr
 int WritePrintFile(DesignState& state, const PrintOutput& output, TraceCanvas* trace,
                    const PlanStreams& streams) {
   const bool bare = output.pageWidth > 0 && output.pageHeight > 0;
-  if (LowerExtension(output.path) != (bare ? "png" : "pdf")) {
+  const std::string kind = bare ? "png" : "pdf";
+  if (OutputExtension(output.path, kind) != kind) {
     Say(streams, std::string("tavolux-plan: --print writes ") +
                      (bare ? ".png with --page" : ".pdf") + ", not '" + output.path + "'");
     return 2;

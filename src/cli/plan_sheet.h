@@ -3,10 +3,12 @@
 // computed design written to a file without a window.
 //   --sheet FILE  the screen sheet on a 681 x 941 image: .bmp (the bitmap the
 //                 Plans window's Save writes), .png or .svg by extension;
-//   --print FILE  the printed sheet on one page: .pdf through the printer's
-//                 PDF mode (Letter or A4, 600 dpi), or, with a bare page of
-//                 W x H printer pixels, .png.
-// Files are written whole or not at all.  With a trace, each drawing's
+//   --print FILE  the printed sheet on one page: .pdf (Letter or A4, 600 dpi,
+//                 made in memory: no printer or print server is asked), or,
+//                 with a bare page of W x H printer pixels, .png.
+// "-" or a stream without an extension (/dev/stdout, a pipe) gets the .bmp
+// sheet and the .pdf (or bare .png) page.  Files are written whole or not at
+// all.  With a trace, each drawing's
 // operations follow a "drawing sheet 681 941" or "drawing print W H" header.
 #include <string>
 

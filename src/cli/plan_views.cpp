@@ -83,7 +83,7 @@ bool DrawAndWriteView(const std::string& name, const std::string& file, DesignSt
                       const PlanStreams& streams) {
   const ViewMetrics& m = surface.metrics;
   trace.BeginDrawing(name, surface.image.width(), surface.image.height());
-  const std::string ext = LowerExtension(file);
+  const std::string ext = OutputExtension(file, "png");
   QByteArray bytes;
   if (ext == "svg") {
     const SvgPicture picture{surface.image.size(), kScreenDotsPerInch, true};
@@ -110,7 +110,7 @@ bool IsPlanViewName(std::string_view name) {
 }
 
 bool IsPlanViewFile(std::string_view file) {
-  const std::string ext = LowerExtension(std::string(file));
+  const std::string ext = OutputExtension(std::string(file), "png");
   return ext == "png" || ext == "bmp" || ext == "svg";
 }
 

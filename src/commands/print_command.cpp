@@ -5,7 +5,9 @@
 #include <string>
 
 #include "design/compute_design.h"
+#include "files/atomic_file.h"
 #include "plans/printed_page.h"
+#include "plans/printed_pdf.h"
 #include "platform/platform.h"
 
 namespace tavolux {
@@ -13,9 +15,21 @@ namespace {
 
 // The reason a print job failed, as the user can act on it.
 std::string PrintFailure(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat)
-    return QString("Cannot create file \"%1\"").arg(printer.outputFileName()).toStdString();
   return QString("The printer \"%1\" could not print the page").arg(printer.printerName()).toStdString();
+}
+
+// A print to a PDF file: the page made in memory on the printer's paper and
+// resolution, then written as one whole file, so a failed print leaves an
+// existing file as it was.
+void PrintToPdfFile(DesignState& state, std::string_view statusText, const QPrinter& printer) {
+  const QString path = printer.outputFileName();
+  QByteArray pdf;
+  QString reason;
+  if (!PrintedPdf(state, {printer.pageLayout(), printer.resolution()}, statusText, nullptr, pdf,
+                  reason) ||
+      !WriteFileAtomically(path, pdf, reason))
+    throw std::runtime_error(
+        QString("Cannot create file \"%1\". %2").arg(path, reason).toStdString());
 }
 
 }  // namespace
@@ -26,6 +40,10 @@ bool RunPrintCommand(DesignState& state, const PanelTexts& panel, int clientWidt
   ComputeDesign(state, panel, clientWidth, clientHeight);
   if (!platform.RunPrintDialog(printer)) return false;
 
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    PrintToPdfFile(state, statusText, printer);
+    return true;
+  }
   if (!PaintPrintedPage(state, printer, statusText) || printer.printerState() == QPrinter::Error)
     throw std::runtime_error(PrintFailure(printer));
   return true;

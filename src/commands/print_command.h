@@ -7,6 +7,8 @@
 // dialog (Cancel ends the command: nothing drawn, nothing printed); one page
 // on the chosen printer with the printed plan sheet, W and H the printable
 // area in printer pixels; the job ended.  True when a page was printed.
+// A print to a PDF file (the dialog's print to file) is made in memory on
+// the printer's paper and resolution and written as one whole file.
 // The Plans window and the main window's image are not touched.  A text
 // that does not convert, an arithmetic failure, or a printer that cannot
 // print is raised for the caller.

@@ -82,7 +82,8 @@ TEST_F(PrintCommandTest, UnwritablePrintFileIsAFailureNotASuccess) {
     Print(PresetPanel(kOctagonAdultPreset), pdf, kOctagonAdultPreset.statusText);
     FAIL() << "printing into a missing folder reported success";
   } catch (const std::runtime_error& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot create file \"" + pdf.toStdString() + "\"");
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot create file \"" + pdf.toStdString() + "\". No such file or directory");
   }
   EXPECT_FALSE(QFile::exists(pdf));
 }

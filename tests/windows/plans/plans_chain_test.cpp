@@ -116,7 +116,8 @@ TEST_F(PlansChainTest, PlansWindowPrintButtonPrintsThePanelAsItIsNow) {
   EXPECT_EQ(TestPlatform().printDialogs, 4);
   ASSERT_EQ(TestPlatform().messages.size(), 2u);
   EXPECT_EQ(TestPlatform().messages.back().kind, FakePlatform::MessageKind::error);
-  EXPECT_EQ(TestPlatform().messages.back().text, "Cannot create file \"" + unwritable + "\".");
+  EXPECT_EQ(TestPlatform().messages.back().text,
+            "Cannot create file \"" + unwritable + "\". No such file or directory.");
 }
 
 TEST_F(PlansChainTest, FilePrintLaysThePageOutInPrinterPixels) {
