@@ -25,6 +25,7 @@ constexpr int kFewestSides = 3;
 
 void TForm1::OnDesign() {
   EnableCommand(Command::drawPlansIfEnabled, true);
+  EnableCommand(Command::materials, true);
   if (MenuItem(kOctagonAdultPreset.menuItem)->isChecked()) {
     RunPreset(kOctagonAdultPreset);
     return;

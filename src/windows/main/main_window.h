@@ -136,6 +136,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   // Menu commands.
   void DrawPlans();
   void DrawPlansIfEnabled();
+  void ShowMaterials();
   void SaveAsBitmap();
   void ConvertBitmapToGif();
   void PrintSetup();

@@ -6,11 +6,13 @@
 #include <QMenu>
 
 #include "commands/print_command.h"
+#include "design/compute_design.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/help_notes.h"
 #include "windows/main/image_view.h"
 #include "windows/main/main_window.h"
+#include "windows/materials/materials_window.h"
 #include "windows/plans/plans_window.h"
 
 namespace tavolux {
@@ -50,6 +52,15 @@ void TForm1::DrawPlans() {
 
 void TForm1::DrawPlansIfEnabled() {
   if (MenuItemEnabled(kFileDrawPlansItem)) DrawPlans();
+}
+
+void TForm1::ShowMaterials() {
+  const ViewMetrics metrics = Metrics();
+  ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
+  auto* window = findChild<MaterialsWindow*>();
+  if (!window) window = new MaterialsWindow(platform_, Printer(), this);
+  window->ShowDesign(state_.design, state_.imperialUnits,
+                     QString::fromStdString(state_.designTitle));
 }
 
 void TForm1::SaveAsBitmap() {

@@ -26,6 +26,9 @@ void TForm1::Perform(const MenuRow& row) {
     case Command::drawPlansIfEnabled:
       DrawPlansIfEnabled();
       break;
+    case Command::materials:
+      ShowMaterials();
+      break;
     case Command::saveAsBitmap:
       SaveAsBitmap();
       break;

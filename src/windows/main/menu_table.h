@@ -19,6 +19,7 @@ enum class Command {
   none,
   drawPlans,           // compute the panel's design, draw its plan sheet, show the Plans window
   drawPlansIfEnabled,  // File > Draw Plans, only while that item is enabled
+  materials,           // compute the panel's design, show its cut, buy and hardware lists
   saveAsBitmap,        // the sheet of the design as last computed, saved as a bitmap
   convertToGif,
   printSetup,
@@ -152,6 +153,7 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
     Item("", "DrawPlans3", "Draw Plans", Command::drawPlansIfEnabled)
         .Picture(assets::kDrawPlansMenuGlyph)
         .Traits(kStartsDisabled),
+    Item("", "Materials1", "Materials", Command::materials).Traits(kStartsDisabled),
 
     Menu("", "PreSettings1", "Pre-&Settings", Command::enableViews)
         .Picture(assets::kPreSettingsMenuGlyph),

@@ -146,6 +146,7 @@ TEST_F(StartTest, EveryMenuItemAsCreated) {
       {"Exit1", "E&xit", true, true, false},
       {"Design1", "Design Form", true, true, false},
       {"DrawPlans3", "Draw Plans", false, true, false},
+      {"Materials1", "Materials", false, true, false},
       {"PreSettings1", "Pre-&Settings", true, true, false},
       {"N5SidePentagonAdultTable1", "5   Side Pentagon Adult Table", true, true, false},
       {"N6SideHexagonAdultTable1", "6  Side Hexagon Adult Table", true, true, false},
@@ -201,8 +202,8 @@ TEST_F(StartTest, EveryMenuItemAsCreated) {
   // Display order of the menu bar and of the Pre-Settings menu.
   QStringList top;
   for (QAction* a : form->menuBar()->actions()) top << a->objectName();
-  EXPECT_EQ(top, QStringList({"File1", "Design1", "DrawPlans3", "PreSettings1", "DesignPanel1",
-                              "Details1", "Print1", "About1"}));
+  EXPECT_EQ(top, QStringList({"File1", "Design1", "DrawPlans3", "Materials1", "PreSettings1",
+                              "DesignPanel1", "Details1", "Print1", "About1"}));
   QStringList presets;
   for (QAction* a : Find<QMenu>("PreSettings1")->actions()) presets << a->objectName();
   EXPECT_EQ(presets, QStringList({"N5SidePentagonAdultTable1", "N6SideHexagonAdultTable1",

@@ -1,0 +1,341 @@
+#include "windows/materials/materials_window.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "canvas/painter_canvas.h"
+#include "materials/materials_report.h"
+#include "measures/convert.h"
+#include "measures/number_text.h"
+#include "platform/handler_guard.h"
+#include "windows/materials/stock_board_drawing.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr int kDrawingWidth = 900;  // px of the stock board drawing
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 640;
+constexpr int kPrintMargin = 200;  // printer pixels around the printed page
+constexpr double kLargestSawInches = 12;
+
+QString Length(double inches, bool imperial) {
+  return QString::fromStdString(
+      FormatLength(static_cast<float>(inches / kInchesPerFoot), imperial));
+}
+
+QTableWidget* Table(QWidget* parent, const QStringList& headings) {
+  auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+  table->setHorizontalHeaderLabels(headings);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
+}
+
+void SetRow(QTableWidget* table, int row, const QStringList& cells, bool editable = false) {
+  for (int column = 0; column < cells.size(); ++column) {
+    auto* item = new QTableWidgetItem(cells[column]);
+    if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    table->setItem(row, column, item);
+  }
+}
+
+QString CutText(const EndCut& cut) {
+  if (cut.lean == CutLean::square) return QStringLiteral("square");
+  return QString::fromStdString(FormatFixed(cut.angle, 15, 1)) + "\u00B0 " +
+         (cut.lean == CutLean::inward ? "in" : "out");
+}
+
+std::optional<double> Number(const QString& text) {
+  double v = 0;
+  if (ParseDecimal(text.toStdString(), v) != ParseResult::ok) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+MaterialsWindow::MaterialsWindow(Platform& platform, QPrinter& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), platform_(platform), printer_(printer) {
+  setObjectName("MaterialsWindow");
+  setWindowTitle("Materials");
+  resize(kWindowWidth, kWindowHeight);
+  auto* layout = new QVBoxLayout(this);
+  heading_ = new QLabel(this);
+  heading_->setObjectName("MaterialsHeading");
+  QFont headingFont = heading_->font();
+  headingFont.setPointSize(headingFont.pointSize() + 4);
+  heading_->setFont(headingFont);
+  layout->addWidget(heading_);
+  tabs_ = new QTabWidget(this);
+  layout->addWidget(tabs_, 1);
+  BuildTabs();
+
+  auto* buttons = new QHBoxLayout;
+  printButton_ = new QPushButton("Print", this);
+  printButton_->setObjectName("MaterialsPrint");
+  csvButton_ = new QPushButton("Save as CSV", this);
+  csvButton_->setObjectName("MaterialsSaveCsv");
+  closeButton_ = new QPushButton("Close", this);
+  closeButton_->setObjectName("MaterialsClose");
+  buttons->addWidget(printButton_);
+  buttons->addWidget(csvButton_);
+  buttons->addStretch(1);
+  buttons->addWidget(closeButton_);
+  layout->addLayout(buttons);
+  connect(printButton_, &QPushButton::clicked, this,
+          [this] { RunGuarded(platform_, [this] { Print(); }); });
+  connect(csvButton_, &QPushButton::clicked, this,
+          [this] { RunGuarded(platform_, [this] { SaveAsCsv(); }); });
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void MaterialsWindow::BuildTabs() {
+  cutList_ =
+      Table(this, {"Id", "Piece", "Lumber", "Count", "Long", "Short", "Start cut", "End cut"});
+  cutList_->setObjectName("CutList");
+  tabs_->addTab(cutList_, "Cut List");
+
+  auto* buyPage = new QWidget(this);
+  auto* buyLayout = new QVBoxLayout(buyPage);
+  totals_ = new QLabel(buyPage);
+  totals_->setObjectName("BuyTotals");
+  totals_->setWordWrap(true);
+  buyLayout->addWidget(totals_);
+  auto* scroller = new QScrollArea(buyPage);
+  boards_ = new QLabel;
+  boards_->setObjectName("StockBoards");
+  boards_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroller->setWidget(boards_);
+  scroller->setWidgetResizable(true);
+  buyLayout->addWidget(scroller, 1);
+  tabs_->addTab(buyPage, "Buy List");
+
+  auto* hardwarePage = new QWidget(this);
+  auto* hardwareLayout = new QVBoxLayout(hardwarePage);
+  hardware_ = Table(hardwarePage, {"Count", "Item", "Size", "Where"});
+  hardware_->setObjectName("Hardware");
+  hardwareLayout->addWidget(hardware_, 1);
+  assumptions_ = new QLabel(hardwarePage);
+  assumptions_->setObjectName("HardwareAssumptions");
+  assumptions_->setWordWrap(true);
+  hardwareLayout->addWidget(assumptions_);
+  tabs_->addTab(hardwarePage, "Hardware");
+
+  auto* stockPage = new QWidget(this);
+  auto* stockLayout = new QVBoxLayout(stockPage);
+  auto* saw = new QFormLayout;
+  kerf_ = new QDoubleSpinBox(stockPage);
+  kerf_->setObjectName("Kerf");
+  trim_ = new QDoubleSpinBox(stockPage);
+  trim_->setObjectName("Trim");
+  for (QDoubleSpinBox* box : {kerf_, trim_}) {
+    box->setDecimals(4);
+    box->setRange(0, kLargestSawInches);
+    box->setSingleStep(1.0 / 16);
+  }
+  kerf_->setValue(options_.saw.kerf);
+  trim_->setValue(options_.saw.trim);
+  saw->addRow("Saw kerf (in):", kerf_);
+  saw->addRow("End trim (in):", trim_);
+  stockLayout->addLayout(saw);
+  stock_ = Table(stockPage, {"Size", "Length (ft)", "Price per board"});
+  stock_->setObjectName("StockTable");
+  stockLayout->addWidget(stock_, 1);
+  stockLayout->addWidget(new QLabel(
+      "Example prices, not quotes: edit a length or a price and the buy list is made again.",
+      stockPage));
+  tabs_->addTab(stockPage, "Stock");
+  FillStockTable();
+  connect(stock_, &QTableWidget::cellChanged, this, &MaterialsWindow::OnStockEdited);
+  for (QDoubleSpinBox* box : {kerf_, trim_})
+    connect(box, &QDoubleSpinBox::valueChanged, this, &MaterialsWindow::OnSawChanged);
+}
+
+void MaterialsWindow::FillStockTable() {
+  filling_ = true;
+  int rows = 0;
+  for (const StockSize& size : options_.stock.sizes) rows += static_cast<int>(size.lengths.size());
+  stock_->setRowCount(rows);
+  int row = 0;
+  for (const StockSize& size : options_.stock.sizes)
+    for (const StockLength& length : size.lengths) {
+      SetRow(stock_, row,
+             {QString::fromStdString(size.lumber),
+              QString::fromStdString(FormatFixed(length.length / kInchesPerFoot, 15, 2)),
+              QString::fromStdString(PriceText(length.price))});
+      stock_->item(row, 1)->setFlags(stock_->item(row, 1)->flags() | Qt::ItemIsEditable);
+      stock_->item(row, 2)->setFlags(stock_->item(row, 2)->flags() | Qt::ItemIsEditable);
+      ++row;
+    }
+  filling_ = false;
+}
+
+// A length or price the user typed: taken when it reads as a number in range,
+// otherwise the cell shows its value again.
+void MaterialsWindow::OnStockEdited(int row, int column) {
+  if (filling_) return;
+  int index = row;
+  for (StockSize& size : options_.stock.sizes) {
+    if (index >= static_cast<int>(size.lengths.size())) {
+      index -= static_cast<int>(size.lengths.size());
+      continue;
+    }
+    StockLength& length = size.lengths[index];
+    const std::optional<double> v = Number(stock_->item(row, column)->text());
+    if (column == 1 && v && *v > 0) length.length = *v * kInchesPerFoot;
+    if (column == 2 && v && *v >= 0) length.price = *v;
+    break;
+  }
+  FillStockTable();
+  Refresh();
+}
+
+void MaterialsWindow::OnSawChanged() {
+  options_.saw.kerf = kerf_->value();
+  options_.saw.trim = trim_->value();
+  Refresh();
+}
+
+void MaterialsWindow::ShowDesign(const TableDesign& design, bool imperialUnits,
+                                 const QString& title) {
+  design_ = design;
+  imperial_ = imperialUnits;
+  title_ = title;
+  heading_->setText(title_.isEmpty() ? QStringLiteral("Materials") : title_ + "  Materials");
+  Refresh();
+  show();
+  raise();
+  activateWindow();
+}
+
+void MaterialsWindow::Refresh() {
+  materials_ = MakeMaterials(design_, options_);
+  FillCutList();
+  FillBuyList();
+  FillHardware();
+}
+
+void MaterialsWindow::FillCutList() {
+  const std::vector<CutPiece>& pieces = materials_.cutList.pieces;
+  cutList_->setRowCount(static_cast<int>(pieces.size()));
+  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
+    const CutPiece& p = pieces[i];
+    SetRow(
+        cutList_, i,
+        {QString::fromStdString(p.id), QString::fromStdString(p.name),
+         QString::fromStdString(p.lumber), QString::number(p.count), Length(p.longEdge, imperial_),
+         Length(p.shortEdge, imperial_), p.plywood ? QString() : CutText(p.startCut),
+         p.plywood ? QString() : CutText(p.endCut)});
+  }
+  cutList_->resizeColumnsToContents();
+}
+
+void MaterialsWindow::FillBuyList() {
+  const BuyTotals& t = materials_.buyList.totals;
+  QString text = QString("%1 boards, price %2, lower bound %3, %4")
+                     .arg(t.boards)
+                     .arg(QString::fromStdString(PriceText(t.price)),
+                          QString::fromStdString(PriceText(t.lowerBound)),
+                          QString::fromStdString(ProofText(t)));
+  text += QString("\nBoard feet %1, weight %2 lb, gusset plywood %3 sq ft")
+              .arg(QString::fromStdString(FormatFixed(t.boardFeet, 15, 1)),
+                   QString::fromStdString(FormatFixed(t.weight, 15, 1)),
+                   QString::fromStdString(FormatFixed(t.plywoodArea, 15, 2)));
+  for (const SectionPlan& s : materials_.buyList.sections)
+    text += QString("\n%1: %2 boards, %3 lineal ft")
+                .arg(QString::fromStdString(s.lumber))
+                .arg(s.plan.boards.size())
+                .arg(QString::fromStdString(FormatFixed(s.linealFeet, 15, 0)));
+  totals_->setText(text);
+
+  const int height = StockBoardsHeight(materials_, kDrawingWidth);
+  QImage image(kDrawingWidth, std::max(height, 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    DrawStockBoards(materials_, canvas, kDrawingWidth, imperial_);
+  }
+  boards_->setPixmap(QPixmap::fromImage(image));
+}
+
+void MaterialsWindow::FillHardware() {
+  const std::vector<HardwareItem>& items = materials_.hardware.items;
+  hardware_->setRowCount(static_cast<int>(items.size()));
+  for (int i = 0; i < static_cast<int>(items.size()); ++i)
+    SetRow(hardware_, i,
+           {QString::number(items[i].count), QString::fromStdString(items[i].item),
+            QString::fromStdString(items[i].size), QString::fromStdString(items[i].where)});
+  hardware_->resizeColumnsToContents();
+  QString text;
+  for (const std::string& line : HardwareAssumptions())
+    text += QString::fromUtf8("\u2022 ") + QString::fromStdString(line) + "\n";
+  assumptions_->setText(text.trimmed());
+}
+
+void MaterialsWindow::SaveAsCsv() {
+  const QString name = (title_.isEmpty() ? QStringLiteral("Materials") : title_) + " materials";
+  SaveMaterialsCsv(platform_, MaterialsCsv(materials_, imperial_), name, csvMemory_);
+}
+
+void MaterialsWindow::Print() {
+  PrintMaterials(platform_, printer_,
+                 [this](QPainter& painter, QPrinter& printer) { PaintPages(painter, printer); });
+}
+
+// The report's text, page after page, then the stock boards scaled to the
+// page's width on pages of their own.
+void MaterialsWindow::PaintPages(QPainter& painter, QPrinter& printer) {
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRect area = page.adjusted(kPrintMargin, kPrintMargin, -kPrintMargin, -kPrintMargin)
+                         .translated(-page.topLeft());
+  QFont font("Arial", 9);
+  painter.setFont(font);
+  const int lineHeight = painter.fontMetrics().lineSpacing();
+  int y = area.top();
+  const QStringList lines =
+      QString::fromStdString(MaterialsText(materials_, imperial_)).split('\n');
+  painter.drawText(area.left(), y + lineHeight, heading_->text());
+  y += 2 * lineHeight;
+  for (const QString& line : lines) {
+    if (y + lineHeight > area.bottom()) {
+      printer.newPage();
+      y = area.top();
+    }
+    painter.drawText(QRect(area.left(), y, area.width(), lineHeight), Qt::AlignLeft, line);
+    y += lineHeight;
+  }
+  const int height = StockBoardsHeight(materials_, kDrawingWidth);
+  QImage image(kDrawingWidth, std::max(height, 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter imagePainter(&image);
+    PainterCanvas canvas(imagePainter);
+    DrawStockBoards(materials_, canvas, kDrawingWidth, imperial_);
+  }
+  const double scale = static_cast<double>(area.width()) / kDrawingWidth;
+  const int pageRows = static_cast<int>(area.height() / scale);
+  for (int top = 0; top < image.height(); top += pageRows) {
+    printer.newPage();
+    const QImage slice =
+        image.copy(0, top, kDrawingWidth, std::min(pageRows, image.height() - top));
+    painter.drawImage(
+        QRect(area.left(), area.top(), area.width(), static_cast<int>(slice.height() * scale)),
+        slice);
+  }
+}
+
+}  // namespace tavolux

@@ -1,0 +1,80 @@
+#pragma once
+// The Materials window: what to buy and cut for the design last computed.
+// Four tabs - the cut list, the buy list (its totals and a drawing of every
+// stock board with its cuts), the hardware list with its assumptions, and the
+// stock table (board lengths and prices per size, saw kerf and end trim),
+// editable in place: every edit makes the buy list again.  Buttons: Print,
+// Save as CSV and Close.
+//
+// It is a top-level window owned by the window that opens it.  Failures of
+// Print and Save as CSV are shown through the handler guard.
+#include <QString>
+#include <QWidget>
+
+#include "commands/materials_commands.h"
+#include "design/table_design.h"
+#include "materials/materials.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace tavolux {
+
+class Platform;
+
+class MaterialsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  MaterialsWindow(Platform& platform, QPrinter& printer, QWidget* parent = nullptr);
+
+  // Makes the lists of a computed design and shows the window in front.
+  void ShowDesign(const TableDesign& design, bool imperialUnits, const QString& title);
+
+  void Print();
+  void SaveAsCsv();
+
+  const Materials& CurrentMaterials() const { return materials_; }
+  const MaterialsOptions& Options() const { return options_; }
+
+ private:
+  void BuildTabs();
+  void FillStockTable();
+  void OnStockEdited(int row, int column);
+  void OnSawChanged();
+  void Refresh();
+  void FillCutList();
+  void FillBuyList();
+  void FillHardware();
+  void PaintPages(QPainter& painter, QPrinter& printer);
+
+  Platform& platform_;
+  QPrinter& printer_;
+  TableDesign design_;
+  bool imperial_ = true;
+  QString title_;
+  MaterialsOptions options_;
+  Materials materials_;
+  MaterialsCsvMemory csvMemory_;
+  bool filling_ = false;  // the program, not the user, is writing the stock table
+
+  QLabel* heading_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QTableWidget* cutList_ = nullptr;
+  QLabel* totals_ = nullptr;
+  QLabel* boards_ = nullptr;
+  QTableWidget* hardware_ = nullptr;
+  QLabel* assumptions_ = nullptr;
+  QTableWidget* stock_ = nullptr;
+  QDoubleSpinBox* kerf_ = nullptr;
+  QDoubleSpinBox* trim_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* csvButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
+};
+
+}  // namespace tavolux

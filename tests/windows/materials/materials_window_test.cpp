@@ -1,0 +1,140 @@
+// The Materials window opened from the main window's menu: its lists are the
+// materials module's for the design on the panel (the same JSON), the stock
+// table edits in place, and Save as CSV and Print go through the desktop seam.
+#include "windows/materials/materials_window.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "design_fixture.h"
+#include "materials/materials_report.h"
+#include "pdf_reading.h"
+#include "window_fixture.h"
+
+namespace tavolux::testing {
+namespace {
+
+class MaterialsWindowTest : public WindowTest {
+ public:
+  MaterialsWindow* OpenMaterials() {
+    ClickDesign();
+    form->Perform("Materials1");
+    auto* window = form->findChild<MaterialsWindow*>();
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  static Materials Expected() {
+    return MakeMaterials(Computed(PresetPanel(kOctagonAdultPreset)).design, MaterialsOptions());
+  }
+  template <typename T>
+  static T* In(MaterialsWindow* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+};
+
+TEST_F(MaterialsWindowTest, EnabledWithDrawPlansAndAgreesWithTheJson) {
+  EXPECT_FALSE(form->MenuItemEnabled("Materials1"));
+  MaterialsWindow* window = OpenMaterials();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(form->MenuItemEnabled("Materials1"));
+  EXPECT_TRUE(window->isVisible());
+  const Materials expected = Expected();
+  EXPECT_EQ(MaterialsJson(window->CurrentMaterials()), MaterialsJson(expected));
+
+  auto* cutList = In<QTableWidget>(window, "CutList");
+  ASSERT_EQ(cutList->rowCount(), static_cast<int>(expected.cutList.pieces.size()));
+  EXPECT_EQ(cutList->item(0, 0)->text(), "T1");
+  EXPECT_EQ(cutList->item(0, 2)->text(), "2 X 8");
+  EXPECT_EQ(cutList->item(0, 4)->text(), "1'- 7  1/2\"");
+  EXPECT_EQ(In<QTableWidget>(window, "Hardware")->rowCount(),
+            static_cast<int>(expected.hardware.items.size()));
+  const QString totals = In<QLabel>(window, "BuyTotals")->text();
+  EXPECT_TRUE(
+      totals.startsWith(QString("%1 boards, price %2, lower bound %2, optimal")
+                            .arg(expected.buyList.totals.boards)
+                            .arg(QString::fromStdString(PriceText(expected.buyList.totals.price)))))
+      << totals.toStdString();
+  EXPECT_FALSE(In<QLabel>(window, "StockBoards")->pixmap().isNull());
+  window->close();
+}
+
+TEST_F(MaterialsWindowTest, StockEditedInPlaceMakesTheBuyListAgain) {
+  MaterialsWindow* window = OpenMaterials();
+  ASSERT_NE(window, nullptr);
+  auto* stock = In<QTableWidget>(window, "StockTable");
+  int row = -1;
+  for (int r = 0; r < stock->rowCount(); ++r)
+    if (stock->item(r, 0)->text() == "2 X 8" && stock->item(r, 1)->text() == "16.00") row = r;
+  ASSERT_GE(row, 0);
+  const double before = window->CurrentMaterials().buyList.totals.price;
+  stock->item(row, 2)->setText("1");  // a 16 ft 2 X 8 for one unit
+  EXPECT_EQ(stock->item(row, 2)->text(), "1.00");
+  const BuyList& after = window->CurrentMaterials().buyList;
+  EXPECT_LT(after.totals.price, before);
+  for (const SectionPlan& s : after.sections) {
+    if (s.stockLumber != "2 X 8") continue;
+    for (const StockBoard& b : s.plan.boards) EXPECT_EQ(b.length, 192);
+  }
+
+  stock->item(row, 1)->setText("long");  // no length: the cell shows its value again
+  EXPECT_EQ(stock->item(row, 1)->text(), "16.00");
+  In<QDoubleSpinBox>(window, "Kerf")->setValue(0.25);
+  EXPECT_EQ(window->CurrentMaterials().saw.kerf, 0.25);
+  window->close();
+}
+
+TEST_F(MaterialsWindowTest, SaveAsCsvWritesTheListsOrNothingWhenCancelled) {
+  MaterialsWindow* window = OpenMaterials();
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("octagon.csv");
+  TestPlatform().fileAnswers = {path};
+  QTest::mouseClick(In<QPushButton>(window, "MaterialsSaveCsv"), Qt::LeftButton);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), MaterialsCsv(window->CurrentMaterials(), true));
+  ASSERT_EQ(TestPlatform().fileDialogs.size(), 1u);
+  EXPECT_TRUE(TestPlatform().fileDialogs[0].save);
+  EXPECT_EQ(TestPlatform().fileDialogs[0].options.filter, "CSV File (*.csv)");
+  EXPECT_EQ(TestPlatform().fileDialogs[0].options.suggestedName,
+            "8 Side Octagon Adult Table materials");
+
+  TestPlatform().fileAnswers = {std::nullopt};
+  QFile::remove(path);
+  QTest::mouseClick(In<QPushButton>(window, "MaterialsSaveCsv"), Qt::LeftButton);
+  EXPECT_FALSE(QFile::exists(path));
+
+  TestPlatform().fileAnswers = {dir.filePath("no/such/folder/x.csv")};
+  QTest::mouseClick(In<QPushButton>(window, "MaterialsSaveCsv"), Qt::LeftButton);
+  ASSERT_EQ(Messages(FakePlatform::MessageKind::error).size(), 1u);
+  window->close();
+}
+
+TEST_F(MaterialsWindowTest, PrintWritesTheListsAndTheBoards) {
+  if (!PopplerInstalled()) GTEST_SKIP() << "poppler-utils are missing";
+  MaterialsWindow* window = OpenMaterials();
+  ASSERT_NE(window, nullptr);
+  QTemporaryDir dir;
+  TestPlatform().printToFile = dir.filePath("materials.pdf");
+  QTest::mouseClick(In<QPushButton>(window, "MaterialsPrint"), Qt::LeftButton);
+  EXPECT_EQ(TestPlatform().printDialogs, 1);
+  EXPECT_TRUE(Messages(FakePlatform::MessageKind::error).empty());
+  const QString text = PdfText(TestPlatform().printToFile);
+  EXPECT_TRUE(text.contains("Cut list")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Hardware"));
+  EXPECT_TRUE(text.contains("optimal"));
+  EXPECT_GE(PdfPages(TestPlatform().printToFile), 2);
+
+  TestPlatform().printDialogAccepts = false;
+  QTest::mouseClick(In<QPushButton>(window, "MaterialsPrint"), Qt::LeftButton);
+  EXPECT_EQ(TestPlatform().printDialogs, 2);
+  window->close();
+}
+
+}  // namespace
+}  // namespace tavolux::testing
