@@ -35,7 +35,6 @@ DesignState OctagonDesign() {
   DesignState state;
   state.imperialUnits = true;
   state.designTitle = std::string(kOctagonAdultPreset.title);
-  state.presetRunning = true;
   ComputeDesign(state, panel, kWindow.cw, kWindow.ch);
   return state;
 }
@@ -66,7 +65,7 @@ void BM_View(benchmark::State& st, View view) {
     PainterCanvas canvas(painter);
     switch (view) {
       case View::layout:
-        DrawTableLayout(state, kWindow, canvas, host);
+        DrawTableLayout(state, kWindow, canvas, host, DesignTitle::keep);
         DrawSideSection(state, kWindow, canvas);
         break;
       case View::support: DrawSupportDetail(state, kWindow, canvas); break;

@@ -61,9 +61,9 @@ struct PlanSurface {
 };
 
 void DrawNamedView(const std::string& name, DesignState& state, const ViewMetrics& m,
-                   Canvas& canvas, ViewHost& host) {
+                   Canvas& canvas, ViewHost& host, DesignTitle title) {
   if (name == "layout") {
-    DrawTableLayout(state, m, canvas, host);
+    DrawTableLayout(state, m, canvas, host, title);
     DrawSideSection(state, m, canvas);
   } else if (name == "support") {
     DrawSupportDetail(state, m, canvas);
@@ -80,7 +80,7 @@ void DrawNamedView(const std::string& name, DesignState& state, const ViewMetric
 // writes the file.
 bool DrawAndWriteView(const std::string& name, const std::string& file, DesignState& state,
                       PlanSurface& surface, TraceCanvas& trace, ViewHost& host,
-                      const PlanStreams& streams) {
+                      DesignTitle title, const PlanStreams& streams) {
   const ViewMetrics& m = surface.metrics;
   trace.BeginDrawing(name, surface.image.width(), surface.image.height());
   const std::string ext = OutputExtension(file, "png");
@@ -91,10 +91,10 @@ bool DrawAndWriteView(const std::string& name, const std::string& file, DesignSt
       svg.SetPen(surface.canvas->pen());
       svg.SetFont(surface.canvas->font());
       TeeCanvas both(*surface.canvas, svg);
-      DrawNamedView(name, state, m, both, host);
+      DrawNamedView(name, state, m, both, host, title);
     });
   } else {
-    DrawNamedView(name, state, m, *surface.canvas, host);
+    DrawNamedView(name, state, m, *surface.canvas, host, title);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     surface.image.save(&buffer, ext == "bmp" ? "BMP" : "PNG");
@@ -126,9 +126,11 @@ bool DrawPlanViews(PlanDesign& design, const PlanOptions& options, TraceCanvas& 
     first = false;
     if (name == "layout" && !designCommand && !ComputePlanDesign(design, options, streams))
       return false;
-    state.presetRunning = designCommand && design.preset;
-    const bool written = DrawAndWriteView(name, file, state, surface, trace, host, streams);
-    state.presetRunning = false;
+    // The design command of a preset keeps the preset's title.
+    const DesignTitle title =
+        designCommand && design.preset ? DesignTitle::keep : DesignTitle::fromShape;
+    const bool written =
+        DrawAndWriteView(name, file, state, surface, trace, host, title, streams);
     if (!designCommand) host.SetStatusText(ViewStatusText(name));
     if (!written) return false;
   }

@@ -86,7 +86,9 @@ std::string DesignRecordText(const DesignState& state) {
   line("memberSizeText", state.memberSizeText);
   line("productTitle", state.productTitle);
   line("dateText", state.dateText);
-  flag("presetRunning", state.presetRunning);
+  // A record is written between commands, never while a preset's command
+  // runs: the session flag of that name reads false.
+  flag("presetRunning", false);
   flag("imperialUnits", state.imperialUnits);
   return out;
 }

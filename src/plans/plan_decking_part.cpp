@@ -2,35 +2,37 @@
 // seat and table deck board, beside the member drawings.
 #include <string>
 
+#include "drawing/conventions.h"
+#include "drawing/design_texts.h"
+#include "drawing/drawing_number.h"
 #include "measures/angles.h"
 #include "measures/number_text.h"
 #include "plans/plan_parts.h"
 #include "plans/sheet_canvas_ops.h"
-#include "drawing/conventions.h"
-#include "drawing/drawing_number.h"
 
 namespace tavolux::plans {
 
 namespace {
 
-// The heading and the board lines of one deck ring, outermost board first;
-// the working lengths are local, so the outer side keeps its computed value.
-void BoardList(DesignState& state, Canvas& c, int L, double xA, double xD, const char* heading,
-               int count, double boardWidth, double outerSide) {
+// The heading and the board lines of one deck ring, outermost board first,
+// from the row cursorY on; the working lengths are local, so the outer side
+// keeps its computed value.
+void BoardList(const DesignState& state, Canvas& c, int L, double xA, double xD,
+               const char* heading, int count, double boardWidth, double outerSide,
+               double& cursorY) {
   const TableDesign& d = state.design;
-  double& cursorY = state.drawing.cursorY;
   const double tanDeck = TanDeg(static_cast<float>(d.deckAngle));
   Text(c, xA, cursorY,
-       heading + FormatFixed(count, 2, 0) + "  --  " + MemberSize(state, boardWidth) +
-           ")   SB = " + Length(state, boardWidth * tanDeck));
+       heading + FormatFixed(count, 2, 0) + "  --  " + MemberSizeText(state, boardWidth) +
+           ")   SB = " + LengthText(state, boardWidth * tanDeck));
   cursorY += L;
   const double a = 2 * tanDeck * boardWidth;
   const double g = 2 * tanDeck * d.deckGap;
   DrawNum longSide = Fixed(outerSide);
   DrawNum shortSide = longSide - a;
   for (int k = 1; k <= count; ++k) {
-    Text(c, xA, cursorY, std::to_string(k) + ". Long = " + Length(state, longSide.value()));
-    Text(c, xD, cursorY, "Short = " + Length(state, shortSide.value()));
+    Text(c, xA, cursorY, std::to_string(k) + ". Long = " + LengthText(state, longSide.value()));
+    Text(c, xD, cursorY, "Short = " + LengthText(state, shortSide.value()));
     longSide = shortSide - g;
     shortSide = longSide - a;
     cursorY += L;
@@ -39,22 +41,19 @@ void BoardList(DesignState& state, Canvas& c, int L, double xA, double xD, const
 
 }  // namespace
 
-void DeckingPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style) {
-  const bool printed = style == SheetStyle::printed;
+double DeckingPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
+                   const SheetStyle& style, double membersTopY) {
   const SheetMetrics m = MetricsOf(W, H, style);
   const int L = m.L;
   const TableDesign& d = state.design;
-  DrawingState& dr = state.drawing;
   Canvas& c = canvas;
-  const double S = dr.drawScale;
+  const double S = scale.S;
   const double sb = 4.0 / 12 * TanDeg(static_cast<float>(d.deckAngle)) * S;
   const double dp = S / 3;
   const double xA = 0.02 * W, xB = 0.08 * W, xC = 0.15 * W, xD = 0.25 * W, f = 0.25 * W;
 
-  c.SetPenColour(printed ? kSheetBlue : kSheetGreen);
-  c.SetPenWidth(printed ? 3 : 1);
-  dr.cursorY = MembersTopY(state, style) - L;
-  const double Y = dr.cursorY;
+  SetColourThenWidth(c, style.detailPen);
+  const double Y = membersTopY - L;
 
   // The long edge with its dimension line.
   VerticalLine(c, xB, Y, Y + L);
@@ -81,13 +80,14 @@ void DeckingPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle st
   for (double x : {xB, xB + sb, xB + f, xB + f - sb}) VerticalLine(c, x, below, Y + 3 * L + dp);
   HorizontalLine(c, xB + sb, xB + f - sb, Y + 2.5 * L + dp);
   Text(c, xC, below, " Short ");
-  dr.cursorY = Y + 3.5 * L + dp;
+  double row = Y + 3.5 * L + dp;
 
   BoardList(state, c, L, xA, xD, "Seat Decking:    (", d.seatDeckCount, d.seatDeckBoardWidth,
-            d.seatOuterSide);
-  dr.cursorY += L;
+            d.seatOuterSide, row);
+  row += L;
   BoardList(state, c, L, xA, xD, "Table Decking:   (", d.tableDeckCount, d.tableDeckBoardWidth,
-            d.tableOuterSide);
+            d.tableOuterSide, row);
+  return row;
 }
 
 }  // namespace tavolux::plans

@@ -1,7 +1,9 @@
 #pragma once
 // The parts of the plan sheet composition, each drawn in either style; the
 // Draw and Print names of plan_sheet_drawings.h are entry points over these.
-#include <string>
+// Each part takes what the parts before it found - the scale and the plan's
+// place from the scale search, the rows the details start from - and
+// returns what the parts after it need; nothing is left in shared state.
 #include <string_view>
 
 #include "canvas/canvas.h"
@@ -10,26 +12,67 @@
 
 namespace tavolux::plans {
 
-void SheetPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style,
-               std::string_view statusText);
-void LayoutPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style);
-void PlanOutline(DesignState& state, Canvas& canvas, int W, int H, float radius);
-void GussetPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style);
-void GussetOutline(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style,
-                   float radius);
-void MembersPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style);
-void DeckingPart(DesignState& state, Canvas& canvas, int W, int H, SheetStyle style);
+// The sheet's scale and the plan's place, found once by the scale search.
+struct SheetScale {
+  double S = 0;      // pixels per foot on the whole sheet
+  DrawNum Rc = 0;    // the plan's corner radius in pixels: overallCornerRadius x S
+  Point planCentre;  // (trunc(0.045 W + Rc), trunc(0.08 H + Rc))
+};
 
-// One closed outline of N = sideCount corners about (cx, cy), 16 points; a
-// side count above 15 becomes 15 in the design.
-void RegularOutline(DesignState& state, Canvas& canvas, int cx, int cy, float radius);
+// Pixels per foot: the largest 3 Wu / R less a whole number that brings three
+// corner radii R (layoutCornerRadius), the margin and two line pitches
+// strictly inside the usable width; the scale keeps its fraction.  Without a
+// positive radius there is nothing to fit and the scale is 0.
+[[nodiscard]] SheetScale FindSheetScale(const TableDesign& design, const SheetMetrics& m);
+// The plan placed at scale S.
+[[nodiscard]] SheetScale PlaceAtScale(const TableDesign& design, const SheetMetrics& m, double S);
 
-// The text of a member width: memberSizeText right after MemberSizeLabel.
-std::string MemberSize(DesignState& state, double widthFeet);
-// A length text of a value in feet, taken in single precision.
-std::string Length(const DesignState& state, double feet);
+// The left end of the member drawings, as a fraction of the sheet's width.
+inline constexpr double kMembersLeft = 0.45;
 
-// The row memory of the style's member drawings.
-double& MembersTopY(DesignState& state, SheetStyle style);
+// Where the parts below the section start and end, in pixels.
+struct SheetRows {
+  SheetScale scale;          // what the scale search found
+  double gussetTextTop = 0;  // the row the gusset texts count their strips from
+  double membersX = 0;       // the left end of the member drawings
+  double membersTopY = 0;    // the table support block's first row
+  double lastRow = 0;        // one row below the last table board line
+};
+
+// The upper part: clearing, scale search, title line, plan, section,
+// dimensions list with the owner's notice, seat gussets and leg.  Rebuilds
+// layoutCornerRadius from the plan's rings.
+SheetScale SheetPart(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+                     std::string_view statusText);
+// The plan's rings; sets layoutCornerRadius to the outer ring's corner
+// radius in feet and returns it in pixels.
+double LayoutPart(DesignState& state, Canvas& canvas, const SheetScale& scale,
+                  const SheetStyle& style);
+// One ring of the plan about its centre.
+void PlanOutline(const DesignState& state, Canvas& canvas, const SheetScale& scale, float radius);
+
+// The gusset plate and its four lines; returns gussetTextTop.
+double GussetPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
+                  const SheetStyle& style);
+// One polygon about the gusset plate's centre, just below the plan.
+void GussetOutline(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
+                   const SheetStyle& style, float radius);
+
+// The member drawings seven pitches below gussetTextTop, and the footer line;
+// returns membersTopY.
+double MembersPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
+                   const SheetStyle& style, double gussetTextTop);
+// The deck member sketch one pitch above membersTopY and the board lists;
+// returns the row below the last board line.
+double DeckingPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
+                   const SheetStyle& style, double membersTopY);
+
+// All four parts in order.
+SheetRows DrawSheet(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+                    std::string_view statusText);
+
+// One closed outline of the design's side count (more than 15 drawn as 15)
+// about a pixel centre, 16 points.
+void RegularOutline(const DesignState& state, Canvas& canvas, Point centre, float radius);
 
 }  // namespace tavolux::plans

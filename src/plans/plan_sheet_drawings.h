@@ -2,10 +2,10 @@
 // The construction plan sheet of the current design, drawn on a W x H surface:
 // on the Plans window's image (the Draw names, line pitch H div 62) or on a
 // printer page (the Print names, line pitch H div 60).  The four parts always
-// run together and in order - sheet, gusset, members, decking - since each
-// uses the scale and rows the earlier ones leave in the state.  They read the
-// design as last computed; they write only the drawing state, the plan row
-// memory, layoutCornerRadius, memberSizeText and a side count above 15.
+// run together and in order - sheet, gusset, members, decking - each taking
+// the scale and rows the parts before it return.  They read the design as
+// last computed and write back only layoutCornerRadius, rebuilt from the
+// plan's rings (design/design_state.h says why).
 //
 // statusText is the text naming what the main window shows; it chooses the
 // owner's notice of the dimensions list.
@@ -13,29 +13,45 @@
 
 #include "canvas/canvas.h"
 #include "design/design_state.h"
+#include "plans/plan_parts.h"
 
 namespace tavolux {
 
 // The screen sheet.
-void DrawPlanSheet(DesignState& state, Canvas& canvas, int W, int H, std::string_view statusText);
-void DrawPlanLayout(DesignState& state, Canvas& canvas, int W, int H);
-void DrawPlanPolygon(DesignState& state, Canvas& canvas, int W, int H, float radius);
-void DrawPlanGusset(DesignState& state, Canvas& canvas, int W, int H);
-void DrawPlanGussetPolygon(DesignState& state, Canvas& canvas, int W, int H, float radius);
-void DrawPlanMembers(DesignState& state, Canvas& canvas, int W, int H);
-void DrawPlanDecking(DesignState& state, Canvas& canvas, int W, int H);
+plans::SheetScale DrawPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+                                std::string_view statusText);
+double DrawPlanLayout(DesignState& state, Canvas& canvas, const plans::SheetScale& scale);
+void DrawPlanPolygon(const DesignState& state, Canvas& canvas, const plans::SheetScale& scale,
+                     float radius);
+double DrawPlanGusset(const DesignState& state, Canvas& canvas, int W, int H,
+                      const plans::SheetScale& scale);
+void DrawPlanGussetPolygon(const DesignState& state, Canvas& canvas, int W, int H,
+                           const plans::SheetScale& scale, float radius);
+double DrawPlanMembers(const DesignState& state, Canvas& canvas, int W, int H,
+                       const plans::SheetScale& scale, double gussetTextTop);
+double DrawPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
+                       const plans::SheetScale& scale, double membersTopY);
 
 // The printed page.
-void PrintPlanSheet(DesignState& state, Canvas& canvas, int W, int H, std::string_view statusText);
-void PrintPlanLayout(DesignState& state, Canvas& canvas, int W, int H);
-void PrintPlanPolygon(DesignState& state, Canvas& canvas, int W, int H, float radius);
-void PrintPlanGusset(DesignState& state, Canvas& canvas, int W, int H);
-void PrintPlanGussetPolygon(DesignState& state, Canvas& canvas, int W, int H, float radius);
-void PrintPlanMembers(DesignState& state, Canvas& canvas, int W, int H);
-void PrintPlanDecking(DesignState& state, Canvas& canvas, int W, int H);
+plans::SheetScale PrintPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+                                 std::string_view statusText);
+double PrintPlanLayout(DesignState& state, Canvas& canvas, const plans::SheetScale& scale);
+void PrintPlanPolygon(const DesignState& state, Canvas& canvas, const plans::SheetScale& scale,
+                      float radius);
+double PrintPlanGusset(const DesignState& state, Canvas& canvas, int W, int H,
+                       const plans::SheetScale& scale);
+void PrintPlanGussetPolygon(const DesignState& state, Canvas& canvas, int W, int H,
+                            const plans::SheetScale& scale, float radius);
+double PrintPlanMembers(const DesignState& state, Canvas& canvas, int W, int H,
+                        const plans::SheetScale& scale, double gussetTextTop);
+double PrintPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
+                        const plans::SheetScale& scale, double membersTopY);
 
 // All four parts in order: the whole screen sheet, the whole printed page.
-void DrawPlans(DesignState& state, Canvas& canvas, int W, int H, std::string_view statusText);
-void PrintPlans(DesignState& state, Canvas& canvas, int W, int H, std::string_view statusText);
+// Each returns where its parts started and ended.
+plans::SheetRows DrawPlans(DesignState& state, Canvas& canvas, int W, int H,
+                           std::string_view statusText);
+plans::SheetRows PrintPlans(DesignState& state, Canvas& canvas, int W, int H,
+                            std::string_view statusText);
 
 }  // namespace tavolux

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "drawing/design_texts.h"
 #include "measures/angles.h"
-#include "measures/convert.h"
 
 namespace tavolux {
 
@@ -11,9 +11,10 @@ namespace {
 
 enum class Ring { seat, tableTop };
 
-void DrawRingDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas, Ring ring) {
+DrawingState DrawRingDetail(const DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                            Ring ring) {
   const TableDesign& d = state.design;
-  DrawingState& g = state.drawing;
+  DrawingState g;
   const DrawNum cw = m.cw, ch = m.ch;
   const bool seat = ring == Ring::seat;
 
@@ -30,7 +31,7 @@ void DrawRingDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas, Ri
 
   // A ring without boards has no rows to draw.
   const int n = seat ? d.seatDeckCount : d.tableDeckCount;
-  if (n < 1) return;
+  if (n < 1) return g;
 
   // Scale and row font.
   g.drawScale = (ch / 2.25 / n).value();
@@ -55,31 +56,30 @@ void DrawRingDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas, Ri
   // One row per board, outermost first.
   const int rows = DrawnBoardCount(n);
   for (int i = 0; i < rows; ++i) {
-    DrawDeckBoardRow(state, m, canvas, detail);
+    DrawDeckBoardRow(state, m, canvas, g, detail);
     detail.boardLongSide =
         (Fixed(detail.boardLongSide) - detail.boardTaper - detail.gapTaper).value();
     detail.boardShortSide = (Fixed(detail.boardLongSide) - detail.boardTaper).value();
     g.cursorY = (Fixed(g.cursorY) + 2 * g.stripHeight).value();
   }
+  return g;
 }
 
 }  // namespace
 
-void DrawSeatDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
-  DrawRingDetail(state, m, canvas, Ring::seat);
+DrawingState DrawSeatDetail(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+  return DrawRingDetail(state, m, canvas, Ring::seat);
 }
 
-void DrawTableTopDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
-  DrawRingDetail(state, m, canvas, Ring::tableTop);
+DrawingState DrawTableTopDetail(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+  return DrawRingDetail(state, m, canvas, Ring::tableTop);
 }
 
-void DrawDeckBoardRow(DesignState& state, const ViewMetrics& m, Canvas& canvas,
-                      DeckBoardDetail& detail) {
+void DrawDeckBoardRow(const DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                      DrawingState& drawing, DeckBoardDetail& detail) {
   const TableDesign& d = state.design;
-  DrawingState& g = state.drawing;
-  auto length = [&](double feet) {
-    return FormatLength(static_cast<float>(feet), state.imperialUnits);
-  };
+  DrawingState& g = drawing;
+  auto length = [&](double feet) { return LengthText(state, feet); };
   auto line = [&](DrawNum x1, DrawNum y1, DrawNum x2, DrawNum y2) {
     canvas.MoveTo(Rounded(x1), Rounded(y1));
     canvas.LineTo(Rounded(x2), Rounded(y2));
@@ -103,9 +103,9 @@ void DrawDeckBoardRow(DesignState& state, const ViewMetrics& m, Canvas& canvas,
   line(x0, y0 + Fixed(0.5) * s, x0 + b, y0 + Fixed(0.5) * s);
   text(x0 - 25, y0, " A ");
   text(x0 + b + 10, y0, "(A = " + length(detail.boardLongSide) + ")");
-  MemberSizeLabel(state, static_cast<float>(detail.detailBoardWidth));
   text(x0 + b + 10, y0 + Fixed(1.125) * s,
-       AngleText(d.deckAngle) + kDegreeSign + " ( " + state.memberSizeText + " )  Decking ");
+       AngleText(d.deckAngle) + kDegreeSign + " ( " +
+           MemberSizeText(state, detail.detailBoardWidth) + " )  Decking ");
 
   // 7-8. The board outline, long side at the top.
   const DrawNum y1 = y0 + Fixed(1.25) * s;

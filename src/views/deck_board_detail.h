@@ -8,6 +8,7 @@
 #include "canvas/canvas.h"
 #include "design/design_state.h"
 #include "drawing/conventions.h"
+#include "drawing/drawing_state.h"
 
 namespace tavolux {
 
@@ -23,12 +24,14 @@ struct DeckBoardDetail {
   bool cursorYFixed = false;
 };
 
-void DrawSeatDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas);
-void DrawTableTopDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas);
+// Each returns the drawing state it leaves.
+DrawingState DrawSeatDetail(const DesignState& state, const ViewMetrics& m, Canvas& canvas);
+DrawingState DrawTableTopDetail(const DesignState& state, const ViewMetrics& m, Canvas& canvas);
 
-// One board row at the drawing state's cursorY; sets cursorX to 0.1 CW and
-// leaves cursorY at the top of the row's B dimension strip.
-void DrawDeckBoardRow(DesignState& state, const ViewMetrics& m, Canvas& canvas,
-                      DeckBoardDetail& detail);
+// One board row at the drawing's cursorY, to its scale and strip height;
+// sets cursorX to 0.1 CW and leaves cursorY at the top of the row's B
+// dimension strip.
+void DrawDeckBoardRow(const DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                      DrawingState& drawing, DeckBoardDetail& detail);
 
 }  // namespace tavolux

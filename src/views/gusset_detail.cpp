@@ -2,26 +2,24 @@
 
 #include <string>
 
+#include "drawing/design_texts.h"
 #include "measures/angles.h"
-#include "measures/convert.h"
 
 namespace tavolux {
 
-void DrawGussetPolygon(DesignState& state, const ViewMetrics& m, Canvas& canvas, float radius) {
-  TableDesign& d = state.design;
-  if (d.sideCount > kMaxPolygonSides) d.sideCount = kMaxPolygonSides;
+void DrawGussetPolygon(const DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                       float radius) {
+  const TableDesign& d = state.design;
   const Point centre{Truncated(0.25 * DrawNum(m.cw)), Truncated(0.35 * DrawNum(m.ch))};
   std::vector<Point> points = RegularPolygonPoints(d.sideCount, centre, radius);
   if (!points.empty()) canvas.Polyline(points);
 }
 
-void DrawGussetDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+DrawingState DrawGussetDetail(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
   const TableDesign& d = state.design;
-  DrawingState& g = state.drawing;
+  DrawingState g;
   const DrawNum cw = m.cw, ch = m.ch;
-  auto length = [&](double feet) {
-    return FormatLength(static_cast<float>(feet), state.imperialUnits);
-  };
+  auto length = [&](double feet) { return LengthText(state, feet); };
 
   // 1-3. Text rows, start position, font, pen and scale.
   g.stripHeight = (ch / 20).value();
@@ -66,6 +64,7 @@ void DrawGussetDetail(DesignState& state, const ViewMetrics& m, Canvas& canvas) 
   row(6, "Gusset Outer Point to Point: " + length(2 * sine * d.gussetOuterRadius));
   row(7, "Gusset Outer Hole Point to Point: " + length(2 * sine * d.gussetOuterHoleRadius));
   row(8, "Gusset Inner Hole Point to Point: " + length(2 * sine * d.gussetInnerHoleRadius));
+  return g;
 }
 
 }  // namespace tavolux

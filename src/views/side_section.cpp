@@ -1,7 +1,7 @@
 #include "views/side_section.h"
 
+#include "drawing/design_texts.h"
 #include "measures/angles.h"
-#include "measures/convert.h"
 
 namespace tavolux {
 
@@ -26,10 +26,10 @@ struct RoundedPen {
 
 }  // namespace
 
-void DrawSideSection(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
   const TableDesign& d = state.design;
-  const bool imperial = state.imperialUnits;
-  auto length = [&](double feet) { return FormatLength(static_cast<float>(feet), imperial); };
+  auto length = [&](double feet) { return LengthText(state, feet); };
+  DrawingState drawing;
   const RoundedPen pen{canvas};
   const DrawNum cw = m.cw, ch = m.ch;
   const int step = Truncated(ch / 20);
@@ -37,10 +37,10 @@ void DrawSideSection(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
   // Inner ends of the supports, top face of the table support, the scale.
   const DrawNum X0 = 0.65 * cw;
   const DrawNum Y0 = 0.09 * ch;
-  state.drawing.cursorX = X0.value();
-  state.drawing.cursorY = Y0.value();
+  drawing.cursorX = X0.value();
+  drawing.cursorY = Y0.value();
   const DrawNum s = cw / Fixed(d.layoutCornerRadius) / Fixed(3.8);
-  state.drawing.drawScale = s.value();
+  drawing.drawScale = s.value();
   const double t = TanDeg(static_cast<float>(d.legAngle));
   const DrawNum w = d.legCutWidth * s;
   const DrawNum halfInch = s / 24;
@@ -167,6 +167,7 @@ void DrawSideSection(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
 
   // 15.
   canvas.SetPenColour(kGreen);
+  return drawing;
 }
 
 }  // namespace tavolux

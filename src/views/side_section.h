@@ -7,9 +7,11 @@
 #include "canvas/canvas.h"
 #include "design/design_state.h"
 #include "drawing/conventions.h"
+#include "drawing/drawing_state.h"
 
 namespace tavolux {
 
-void DrawSideSection(DesignState& state, const ViewMetrics& m, Canvas& canvas);
+// Returns the drawing state it leaves: the scale and the section's origin.
+DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Canvas& canvas);
 
 }  // namespace tavolux

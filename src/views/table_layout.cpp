@@ -1,6 +1,9 @@
 #include "views/table_layout.h"
 
+#include <algorithm>
+
 #include "design/presets.h"
+#include "drawing/design_texts.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
 #include "views/polygon_outline.h"
@@ -12,7 +15,7 @@ namespace {
 // Upper bound (exclusive) of the number that tells custom designs apart.
 constexpr long long kDesignNumberBound = 100000000;
 
-void DrawSpecificationBlock(DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+void DrawSpecificationBlock(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
   const TableDesign& d = state.design;
   const bool imperial = state.imperialUnits;
   const DrawNum cw = m.cw, ch = m.ch;
@@ -20,10 +23,7 @@ void DrawSpecificationBlock(DesignState& state, const ViewMetrics& m, Canvas& ca
   const int x = Truncated(0.6 * cw) + step;
   const int top = Truncated(0.495 * ch) + 5;
   auto line = [&](int k, const std::string& text) { canvas.TextOut(x, top + k * step, text); };
-  auto size = [&](double width) {
-    MemberSizeLabel(state, static_cast<float>(width));
-    return state.memberSizeText;
-  };
+  auto size = [&](double width) { return MemberSizeText(state, width); };
   auto length = [&](double feet) { return FormatLength(static_cast<float>(feet), imperial); };
 
   line(0, "Table Height:    " + length(d.tableHeight));
@@ -40,16 +40,15 @@ void DrawSpecificationBlock(DesignState& state, const ViewMetrics& m, Canvas& ca
 }
 
 // The plan: one outline per board edge, from the centre hole outward; the
-// table rings blue, the seat rings rose.
-void DrawPlan(DesignState& state, const ViewMetrics& m, Canvas& canvas, DrawNum s) {
-  TableDesign& d = state.design;
+// table rings blue, the seat rings rose.  Returns the outer ring's corner
+// radius in pixels.
+DrawNum DrawPlan(const DesignState& state, const ViewMetrics& m, Canvas& canvas, DrawNum s) {
+  const TableDesign& d = state.design;
   auto outline = [&](DrawNum radius) {
-    state.drawing.ringRadius = radius.value();
-    DrawPolygonOutline(state, m, canvas, static_cast<float>(radius.value()));
+    DrawPolygonOutline(state, m, canvas, s.value(), static_cast<float>(radius.value()));
   };
   canvas.SetPenWidth(kLinePenWidth);
   canvas.SetPenColour(kBlue);
-  d.layoutCornerRadius = 0;
   DrawNum ring = Fixed(d.holeSlant) * s;
   outline(ring);
   const int tableBoards = DrawnBoardCount(d.tableDeckCount);
@@ -73,7 +72,7 @@ void DrawPlan(DesignState& state, const ViewMetrics& m, Canvas& canvas, DrawNum 
       outline(ring);
     }
   }
-  d.layoutCornerRadius = (ring / s).value();
+  return ring;
 }
 
 }  // namespace
@@ -109,8 +108,10 @@ std::string LayoutDesignTitle(int sideCount) {
   return std::to_string(sideCount) + " Side" + ShapeWord(sideCount) + " Patio Table";
 }
 
-void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, ViewHost& host) {
+DrawingState DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                             ViewHost& host, DesignTitle title) {
   TableDesign& d = state.design;
+  DrawingState drawing;
   const DrawNum cw = m.cw, ch = m.ch;
 
   // 1. The design's identity: the status text, numbered for a custom design.
@@ -121,7 +122,7 @@ void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, V
 
   // 3. Scale: the outer ring's corner radius becomes CW / 3.8 pixels.
   const DrawNum s = cw / Fixed(d.layoutCornerRadius) / Fixed(3.8);
-  state.drawing.drawScale = s.value();
+  drawing.drawScale = s.value();
 
   // 4-6. Frame and dimensions box.
   canvas.SetFontName(kDrawingFontName);
@@ -135,8 +136,9 @@ void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, V
   canvas.SetPenWidth(kLinePenWidth);
   canvas.SetFontColour(kBlue);
   canvas.SetFontSize(14);
-  if (d.sideCount > kMaxPolygonSides) d.sideCount = kMaxPolygonSides;
-  if (!state.presetRunning) state.designTitle = LayoutDesignTitle(d.sideCount);
+  // The title names the sides drawn.
+  if (title == DesignTitle::fromShape)
+    state.designTitle = LayoutDesignTitle(std::min(d.sideCount, kMaxPolygonSides));
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.04 * ch), state.designTitle);
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.88 * ch), AreasLineText(state));
 
@@ -144,8 +146,12 @@ void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, V
   canvas.SetFontSize(11);
   DrawSpecificationBlock(state, m, canvas);
 
-  // 12. Plan of the table.
-  DrawPlan(state, m, canvas, s);
+  // 12. Plan of the table; the outer ring's corner radius in feet is the one
+  // the side section and the next drawings scale from.
+  const DrawNum outerRing = DrawPlan(state, m, canvas, s);
+  d.layoutCornerRadius = (outerRing / s).value();
+  drawing.ringRadius = outerRing.value();
+  return drawing;
 }
 
 }  // namespace tavolux

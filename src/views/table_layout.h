@@ -9,6 +9,7 @@
 #include "canvas/canvas.h"
 #include "design/design_state.h"
 #include "drawing/conventions.h"
+#include "drawing/drawing_state.h"
 #include "views/view_host.h"
 
 namespace tavolux {
@@ -30,6 +31,14 @@ std::string LayoutDesignId(const std::string& statusText, ViewHost& host);
 // The title a layout view gives a design that is not a running preset.
 std::string LayoutDesignTitle(int sideCount);
 
-void DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas, ViewHost& host);
+// Whose title the layout shows: a custom design's is built from its side
+// count and shape; a preset's command keeps the preset's own title.
+enum class DesignTitle { fromShape, keep };
+
+// Draws the layout and writes back designId, designTitle (unless kept) and
+// layoutCornerRadius (design/design_state.h says why); returns the drawing
+// state it leaves: the layout's scale and the outer ring's radius.
+DrawingState DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                             ViewHost& host, DesignTitle title);
 
 }  // namespace tavolux

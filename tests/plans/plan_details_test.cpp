@@ -10,27 +10,19 @@ namespace {
 
 using Kind = CanvasOp::Kind;
 
-// The operations of one part, drawn after the parts before it.
-std::vector<CanvasOp> MembersOps(DesignState& state) {
-  RecordingCanvas before;
-  DrawPlanSheet(state, before, 681, 941, "Octagon Adult Table");
-  DrawPlanGusset(state, before, 681, 941);
-  RecordingCanvas members;
-  DrawPlanMembers(state, members, 681, 941);
-  return members.ops();
-}
-
 TEST(PlanDetails, MemberDrawingsStartAtFortyFivePercentOfTheWidth) {
   DesignState state = Computed(Octagon());
-  const auto ops = MembersOps(state);
-  EXPECT_DOUBLE_EQ(state.drawing.cursorX, 306.45);
-  const auto moves = OfKind(ops, Kind::moveTo);
+  RecordingCanvas before;
+  const plans::SheetScale scale = DrawPlanSheet(state, before, 681, 941, "Octagon Adult Table");
+  const double gussetTextTop = DrawPlanGusset(state, before, 681, 941, scale);
+  RecordingCanvas members;
+  const double membersTopY = DrawPlanMembers(state, members, 681, 941, scale, gussetTextTop);
+  const auto moves = OfKind(members.ops(), Kind::moveTo);
   ASSERT_FALSE(moves.empty());
-  EXPECT_EQ(moves[0].points[0].x, 306);
+  EXPECT_EQ(moves[0].points[0].x, 306);  // 306.45
   EXPECT_EQ(moves[0].pen.colour, plans::kSheetGreen);
   // The table support block starts seven pitches below the gusset texts' row.
-  EXPECT_NEAR(state.planRows.membersTopY,
-              0.08 * 941 + 2.1 * state.design.overallCornerRadius * state.drawing.drawScale + 7 * 15,
+  EXPECT_NEAR(membersTopY, 0.08 * 941 + 2.1 * state.design.overallCornerRadius * scale.S + 7 * 15,
               1e-3);
 }
 
@@ -73,15 +65,15 @@ TEST(PlanDetails, FooterNamesTheVersionAndTheWebAddress) {
 TEST(PlanDetails, GussetTexts) {
   DesignState state = Computed(Octagon());
   RecordingCanvas canvas;
-  DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const plans::SheetScale scale = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
   canvas.Clear();
-  DrawPlanGusset(state, canvas, 681, 941);
+  DrawPlanGusset(state, canvas, 681, 941, scale);
   const auto texts = Texts(canvas.ops());
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0].text, "Three Gusset plates are required (Recommend  1/2\" Plywood)");
   EXPECT_EQ(texts[1].text, "Gusset Outer Radius: 8 \" and Point to Point: 6  1/8\"");
   // Rows 1 to 4 of the strip below cursorY = 0.08 H + 2.1 Rc.
-  const double top = 0.08 * 941 + 2.1 * state.design.overallCornerRadius * state.drawing.drawScale;
+  const double top = 0.08 * 941 + 2.1 * state.design.overallCornerRadius * scale.S;
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(texts[k].points[0].y, top + (k + 1) * 15, 0.5001);
   // The bolt circles are dotted, the plate solid.
   const auto outlines = OfKind(canvas.ops(), Kind::polyline);
@@ -98,11 +90,11 @@ TEST(PlanDetails, GussetTexts) {
 TEST(PlanDetails, DeckSketchLongEdge) {
   DesignState state = Computed(Octagon());
   RecordingCanvas canvas;
-  DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
-  DrawPlanGusset(state, canvas, 681, 941);
-  DrawPlanMembers(state, canvas, 681, 941);
+  const plans::SheetScale scale = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const double gussetTextTop = DrawPlanGusset(state, canvas, 681, 941, scale);
+  const double membersTopY = DrawPlanMembers(state, canvas, 681, 941, scale, gussetTextTop);
   canvas.Clear();
-  DrawPlanDecking(state, canvas, 681, 941);
+  DrawPlanDecking(state, canvas, 681, 941, scale, membersTopY);
   const auto sketch = OfKind(canvas.ops(), Kind::polyline).at(0);
   ASSERT_EQ(sketch.points.size(), 5u);
   EXPECT_EQ(sketch.points[0].x, 54);   // 54.48
@@ -111,7 +103,7 @@ TEST(PlanDetails, DeckSketchLongEdge) {
   EXPECT_EQ(sketch.points[4], sketch.points[0]);
   // It starts one pitch above the table support block.
   EXPECT_EQ(OfKind(canvas.ops(), Kind::moveTo).at(0).points[0].y,
-            static_cast<int>(std::nearbyint(state.planRows.membersTopY - 15)));
+            static_cast<int>(std::nearbyint(membersTopY - 15)));
 }
 
 TEST(PlanDetails, BoardListsFromTheOutsideIn) {
@@ -159,21 +151,20 @@ TEST(PlanDetails, DrawingTheSheetAgainGivesTheSameSheet) {
   EXPECT_EQ(state.design.tableOuterSide, tableOuterSide);
 }
 
-TEST(PlanDetails, LeavesTheStateTheNextDrawingRelies) {
+TEST(PlanDetails, EndsWhereItSaysAndWithThePenAndFontItSays) {
   DesignState state = Computed(Octagon());
   RecordingCanvas canvas;
-  DrawPlans(state, canvas, 681, 941, "Octagon Adult Table");
-  EXPECT_EQ(state.drawing.stripHeight, 15);
-  EXPECT_DOUBLE_EQ(state.drawing.cursorX, 306.45);
+  const plans::SheetRows rows = DrawPlans(state, canvas, 681, 941, "Octagon Adult Table");
+  EXPECT_DOUBLE_EQ(rows.membersX, 306.45);
   EXPECT_EQ(canvas.pen().colour, plans::kSheetGreen);
   EXPECT_EQ(canvas.pen().width, 1);
   EXPECT_EQ(canvas.pen().style, PenStyle::solid);
   EXPECT_EQ(canvas.font().name, "Arial");
   EXPECT_EQ(canvas.font().size, 9);
   EXPECT_EQ(canvas.font().colour, plans::kSheetNavy);
-  // cursorY one row below the last table board line.
+  // The last row one below the last table board line.
   const auto lines = Texts(canvas.ops());
-  EXPECT_NEAR(state.drawing.cursorY, lines.back().points[0].y + 15, 0.5001);
+  EXPECT_NEAR(rows.lastRow, lines.back().points[0].y + 15, 0.5001);
 }
 
 }  // namespace

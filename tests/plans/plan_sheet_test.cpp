@@ -2,6 +2,7 @@
 // dimensions list, owner's notice and metric texts.
 #include <gtest/gtest.h>
 
+#include "design/design_record.h"
 #include "plan_fixture.h"
 #include "plans/plan_style.h"
 #include "plans/plan_texts.h"
@@ -14,12 +15,12 @@ using Kind = CanvasOp::Kind;
 TEST(PlanSheet, QuantitiesOfTheScreenSheetAndThePrintedPage) {
   struct Case {
     int W, H;
-    plans::SheetStyle style;
+    const plans::SheetStyle* style;
     int L, M, T, Wu;
   };
-  for (const Case& c : {Case{681, 941, plans::SheetStyle::screen, 15, 20, 68, 612},
-                        Case{4800, 6600, plans::SheetStyle::printed, 110, 144, 480, 4320}}) {
-    const plans::SheetMetrics m = plans::MetricsOf(c.W, c.H, c.style);
+  for (const Case& c : {Case{681, 941, &plans::kScreenSheet, 15, 20, 68, 612},
+                        Case{4800, 6600, &plans::kPrintedPage, 110, 144, 480, 4320}}) {
+    const plans::SheetMetrics m = plans::MetricsOf(c.W, c.H, *c.style);
     EXPECT_EQ(m.L, c.L);
     EXPECT_EQ(m.M, c.M);
     EXPECT_EQ(m.T, c.T);
@@ -43,11 +44,10 @@ TEST(PlanSheet, ScaleSearchKeepsItsFraction) {
     DesignState state = Computed(Octagon());
     state.design.layoutCornerRadius = c.cornerRadius;
     RecordingCanvas canvas;
-    if (c.printed)
-      PrintPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table");
-    else
-      DrawPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table");
-    EXPECT_DOUBLE_EQ(state.drawing.drawScale, c.scale) << c.cornerRadius << " on " << c.W;
+    const plans::SheetScale scale =
+        c.printed ? PrintPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table")
+                  : DrawPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table");
+    EXPECT_DOUBLE_EQ(scale.S, c.scale) << c.cornerRadius << " on " << c.W;
   }
   EXPECT_NEAR(3.0 * 612 / 4.3 - 384, 42.976, 0.001);
 }
@@ -64,8 +64,12 @@ TEST(PlanSheet, TitleLineAndSectionOrigin) {
   EXPECT_EQ(texts[1].text, "  Tavolux Patio Table Designs");
   EXPECT_EQ(texts[1].points[0], (Point{476, 15}));
   EXPECT_EQ(texts[1].font.size, 8);
-  EXPECT_DOUBLE_EQ(state.drawing.cursorX, 476.7);
-  EXPECT_DOUBLE_EQ(state.drawing.cursorY, 75.28);
+  // The section's origin (X0, Y0) = (476.7, 75.28): the table support's
+  // inner top corner.
+  const auto corners = OfKind(canvas.ops(), Kind::lineTo);
+  EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [](const CanvasOp& op) {
+    return op.points[0] == Point{477, 75};
+  }));
   // The sheet is cleared first, and every text is Arial in navy.
   const CanvasOp& clear = canvas.ops()[1];
   EXPECT_EQ(clear.kind, Kind::rectangle);
@@ -83,8 +87,8 @@ TEST(PlanSheet, SectionOfTheOctagon) {
   // (overall corner radius 3.202 ft, leg angle 29.4546 degrees).
   DesignState state = Computed(Octagon());
   RecordingCanvas canvas;
-  DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
-  EXPECT_NEAR(state.drawing.drawScale, 58.39163023110552, 1e-9);
+  const plans::SheetScale scale = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  EXPECT_NEAR(scale.S, 58.39163023110552, 1e-9);
   const auto ops = Stated(canvas.ops());
   auto at = [](Kind kind, int x, int y) {
     CanvasOp op;
@@ -128,10 +132,12 @@ TEST(PlanSheet, PlanHasTwoOutlinesPerBoardOnOneCentre) {
     size_t outlines;
   };
   for (const Case& c : {Case{"1", "1", 4}, Case{"3", "1", 8}, Case{"6", "6", 24}}) {
-    DesignState state = Computed(Octagon(), {{"ComboBox7", c.tableBoards}, {"ComboBox8", c.seatBoards}});
-    state.drawing.drawScale = 41;
+    DesignState state =
+        Computed(Octagon(), {{"ComboBox7", c.tableBoards}, {"ComboBox8", c.seatBoards}});
     RecordingCanvas canvas;
-    DrawPlanLayout(state, canvas, 681, 941);
+    DrawPlanLayout(
+        state, canvas,
+        plans::PlaceAtScale(state.design, plans::MetricsOf(681, 941, plans::kScreenSheet), 41));
     const auto outlines = OfKind(canvas.ops(), Kind::polyline);
     EXPECT_EQ(outlines.size(), c.outlines) << c.tableBoards << " and " << c.seatBoards;
     // Vertex 0 of every ring lies straight below the centre.
@@ -234,16 +240,30 @@ TEST(PlanSheet, TitleCarriesTheDesignIdentity) {
             "Custom Design Patio Table 4711     Tuesday,  December 22, 2026");
 }
 
-TEST(PlanSheet, SideCountAboveFifteenIsReducedByTheFirstOutline) {
+TEST(PlanSheet, SideCountAboveFifteenIsDrawnAsFifteen) {
   DesignState state = Computed(Octagon());
   state.design.sideCount = 18;
-  state.drawing.drawScale = 41;
   RecordingCanvas canvas;
-  DrawPlanPolygon(state, canvas, 681, 941, 100);
-  EXPECT_EQ(state.design.sideCount, 15);
+  DrawPlanPolygon(
+      state, canvas,
+      plans::PlaceAtScale(state.design, plans::MetricsOf(681, 941, plans::kScreenSheet), 41), 100);
+  EXPECT_EQ(state.design.sideCount, 18);  // the design keeps its count
   const std::vector<Point> points = OfKind(canvas.ops(), Kind::polyline).at(0).points;
   ASSERT_EQ(points.size(), 16u);
   EXPECT_EQ(points[15], points[0]);
+  EXPECT_NE(points[14], points[0]);
+}
+
+TEST(PlanSheet, WritesBackOnlyTheCornerRadiusOfItsRings) {
+  DesignState state = Computed(Octagon(), {{"ComboBox1", "17"}});
+  const DesignState computed = state;
+  RecordingCanvas screen, printed;
+  DrawPlans(state, screen, 681, 941, "Octagon Adult Table");
+  PrintPlans(state, printed, 4800, 6600, "Octagon Adult Table");
+  EXPECT_NEAR(state.design.layoutCornerRadius, computed.design.overallCornerRadius, 0.001);
+  DesignState expected = computed;
+  expected.design.layoutCornerRadius = state.design.layoutCornerRadius;
+  EXPECT_EQ(DesignRecordText(state), DesignRecordText(expected));
 }
 
 TEST(PlanSheet, DesignWithoutCornerRadiusDrawsWithoutHanging) {
@@ -254,11 +274,10 @@ TEST(PlanSheet, DesignWithoutCornerRadiusDrawsWithoutHanging) {
       DesignState state;
       state.design.layoutCornerRadius = radius;
       RecordingCanvas canvas;
-      if (printed)
-        PrintPlans(state, canvas, 4800, 6600, "Custom Design Patio Table");
-      else
-        DrawPlans(state, canvas, 681, 941, "Custom Design Patio Table");
-      EXPECT_EQ(state.drawing.drawScale, 0);
+      const plans::SheetRows rows =
+          printed ? PrintPlans(state, canvas, 4800, 6600, "Custom Design Patio Table")
+                  : DrawPlans(state, canvas, 681, 941, "Custom Design Patio Table");
+      EXPECT_EQ(rows.scale.S, 0);
       EXPECT_GE(OfKind(canvas.ops(), Kind::polyline).size(), 3u);  // the member outlines
     }
   }

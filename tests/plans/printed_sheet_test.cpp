@@ -13,9 +13,10 @@ namespace {
 using Kind = CanvasOp::Kind;
 constexpr int kW = 4800, kH = 6600;
 
-std::vector<CanvasOp> PrintedPage(DesignState& state) {
+std::vector<CanvasOp> PrintedPage(DesignState& state, plans::SheetRows* rows = nullptr) {
   RecordingCanvas canvas;
-  PrintPlans(state, canvas, kW, kH, state.designId);
+  const plans::SheetRows printed = PrintPlans(state, canvas, kW, kH, state.designId);
+  if (rows) *rows = printed;
   return canvas.ops();
 }
 
@@ -70,7 +71,8 @@ TEST(PrintedSheet, FontsOfThePrintedTexts) {
 
 TEST(PrintedSheet, MovedPositions) {
   DesignState state = Computed(Octagon());
-  const auto ops = PrintedPage(state);
+  plans::SheetRows printed;
+  const auto ops = PrintedPage(state, &printed);
   const double X0 = 0.7 * kW, Y0 = 0.08 * kH;
   // Seat Deck Thickness two pitches below Y0, not one and a half.
   EXPECT_EQ(TextStarting(ops, "Seat Deck Thickness:  ").points[0],
@@ -86,7 +88,7 @@ TEST(PrintedSheet, MovedPositions) {
   EXPECT_EQ(rows[1] - rows[0], 220);
   EXPECT_EQ(rows[2] - rows[1], 110);
   EXPECT_EQ(rows[3] - rows[2], 110);
-  const double S = state.drawing.drawScale;
+  const double S = printed.scale.S;
   const double rc = state.design.overallCornerRadius * S;
   EXPECT_NEAR(rows[0], 0.08 * kH + 2.1 * rc, 0.5001);
   // The gusset plate centred at 0.09 H + 2 Rc + its radius.
@@ -134,14 +136,15 @@ TEST(PrintedSheet, TwoPrintsGiveTheSamePage) {
   EXPECT_EQ(first.pen().colour, kBlue);  // each page ends with the pen blue
 }
 
-TEST(PrintedSheet, KeepsItsOwnRowMemory) {
+TEST(PrintedSheet, MembersStartFromItsOwnGussetRowsInItsOwnPitch) {
   DesignState state = Computed(Octagon());
   RecordingCanvas screen;
-  DrawPlans(state, screen, 681, 941, "Octagon Adult Table");
-  const double screenTop = state.planRows.membersTopY;
-  PrintedPage(state);
-  EXPECT_EQ(state.planRows.membersTopY, screenTop);
-  EXPECT_GT(state.planRows.printedMembersTopY, screenTop);
+  const plans::SheetRows onScreen = DrawPlans(state, screen, 681, 941, "Octagon Adult Table");
+  plans::SheetRows printed;
+  PrintedPage(state, &printed);
+  EXPECT_DOUBLE_EQ(onScreen.membersTopY, onScreen.gussetTextTop + 7 * 15);
+  EXPECT_DOUBLE_EQ(printed.membersTopY, printed.gussetTextTop + 7 * 110);
+  EXPECT_GT(printed.membersTopY, onScreen.membersTopY);
 }
 
 }  // namespace

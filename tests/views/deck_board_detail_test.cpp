@@ -34,9 +34,9 @@ TEST(SeatDetail, ScaleStripAndFontForOneToSixBoards) {
                         Case{"6", ch / 13.5, ch / 40.5, 14}}) {
     DesignState state = ComputedDesign({{"ComboBox8", c.boards}});
     RecordingCanvas canvas;
-    DrawSeatDetail(state, {20000, 700, 19}, canvas);
-    EXPECT_NEAR(state.drawing.drawScale, c.scale, 1e-9) << c.boards;
-    EXPECT_NEAR(state.drawing.stripHeight, c.strip, 1e-9) << c.boards;
+    const DrawingState left = DrawSeatDetail(state, {20000, 700, 19}, canvas);
+    EXPECT_NEAR(left.drawScale, c.scale, 1e-9) << c.boards;
+    EXPECT_NEAR(left.stripHeight, c.strip, 1e-9) << c.boards;
     EXPECT_EQ(FontSizes(canvas), (std::vector<int>{8, 16, c.fontSize})) << c.boards;
     EXPECT_EQ(Rows(canvas), static_cast<size_t>(std::stoi(c.boards)));
   }
@@ -45,9 +45,9 @@ TEST(SeatDetail, ScaleStripAndFontForOneToSixBoards) {
 TEST(SeatDetail, LongestBoardIsDrawnAtMostHalfTheClientWidth) {
   DesignState state = ComputedDesign({{"ComboBox8", "1"}});
   RecordingCanvas canvas;
-  DrawSeatDetail(state, {800, 700, 19}, canvas);
+  const DrawingState left = DrawSeatDetail(state, {800, 700, 19}, canvas);
   ASSERT_GT(2 * state.design.seatOuterSide * 700 / 4, 800);
-  EXPECT_DOUBLE_EQ(state.drawing.drawScale, 800 / state.design.seatOuterSide / 2);
+  EXPECT_DOUBLE_EQ(left.drawScale, 800 / state.design.seatOuterSide / 2);
   // The long side's ticks: from 0.1 CW to 0.1 CW + CW / 2.
   std::vector<CanvasOp> moves = OpsOf(canvas, Kind::moveTo);
   EXPECT_EQ(moves[0].points[0].x, 80);
@@ -57,8 +57,8 @@ TEST(SeatDetail, LongestBoardIsDrawnAtMostHalfTheClientWidth) {
 TEST(TableTopDetail, IsNeverScaledDownToTheWidth) {
   DesignState state = ComputedDesign({{"ComboBox7", "1"}, {"Edit16", "11.25"}});
   RecordingCanvas canvas;
-  DrawTableTopDetail(state, {200, 700, 19}, canvas);
-  EXPECT_DOUBLE_EQ(state.drawing.drawScale, 700 / 2.25);
+  const DrawingState left = DrawTableTopDetail(state, {200, 700, 19}, canvas);
+  EXPECT_DOUBLE_EQ(left.drawScale, 700 / 2.25);
   EXPECT_GT(OpsOf(canvas, Kind::moveTo)[1].points[0].x, 200);
 }
 

@@ -35,9 +35,9 @@ TEST(SupportDetail, ScaleDependsOnTheHeightAndTheThreeWidthsOnly) {
   for (const char* sides : {"4", "8", "12"}) {
     DesignState state = ComputedDesign({{"ComboBox1", sides}, {"Edit3", "3"}});
     RecordingCanvas canvas;
-    DrawSupportDetail(state, {1000, 700, 19}, canvas);
-    EXPECT_NEAR(state.drawing.drawScale, 116.447, 0.0005) << sides;
-    EXPECT_EQ(state.drawing.cursorX, 100);
+    const DrawingState left = DrawSupportDetail(state, {1000, 700, 19}, canvas);
+    EXPECT_NEAR(left.drawScale, 116.447, 0.0005) << sides;
+    EXPECT_EQ(left.cursorX, 100);
   }
 }
 

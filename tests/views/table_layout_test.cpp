@@ -1,8 +1,12 @@
 // The table layout view and its side section, on a recording canvas.
 #include <gtest/gtest.h>
 
+#include "design/design_record.h"
 #include "view_fixture.h"
+#include "views/deck_board_detail.h"
+#include "views/gusset_detail.h"
 #include "views/side_section.h"
+#include "views/support_detail.h"
 #include "views/table_layout.h"
 
 namespace tavolux {
@@ -16,9 +20,13 @@ using Kind = CanvasOp::Kind;
 
 const ViewMetrics kWindow{1000, 700, 19};
 
-RecordingCanvas Layout(DesignState& state, RecordingHost& host, ViewMetrics m = kWindow) {
+// The layout drawn for a custom design; `left`, when given, receives the
+// drawing state the layout leaves.
+RecordingCanvas Layout(DesignState& state, RecordingHost& host, ViewMetrics m = kWindow,
+                       DrawingState* left = nullptr, DesignTitle title = DesignTitle::fromShape) {
   RecordingCanvas canvas;
-  DrawTableLayout(state, m, canvas, host);
+  const DrawingState drawn = DrawTableLayout(state, m, canvas, host, title);
+  if (left) *left = drawn;
   return canvas;
 }
 
@@ -31,7 +39,8 @@ TEST(TableLayout, OuterRingHasCornerRadiusCwOver38AboutTheSameCentreForEveryTabl
   for (const auto& changes : designs) {
     DesignState state = ComputedDesign(changes);
     RecordingHost host;
-    RecordingCanvas canvas = Layout(state, host);
+    DrawingState left;
+    RecordingCanvas canvas = Layout(state, host, kWindow, &left);
     std::vector<CanvasOp> rings = OpsOf(canvas, Kind::polyline);
     ASSERT_FALSE(rings.empty());
     // A square: corners below, right, above and left of (308, 318), 263 pixels out.
@@ -40,7 +49,7 @@ TEST(TableLayout, OuterRingHasCornerRadiusCwOver38AboutTheSameCentreForEveryTabl
     EXPECT_EQ(outer[1], (Point{571, 318}));
     EXPECT_EQ(outer[2], (Point{308, 55}));
     EXPECT_EQ(outer[3], (Point{45, 318}));
-    EXPECT_NEAR(state.drawing.ringRadius, 1000 / 3.8, 0.05);
+    EXPECT_NEAR(left.ringRadius, 1000 / 3.8, 0.05);
     EXPECT_NEAR(state.design.layoutCornerRadius, state.design.overallCornerRadius, 0.0005);
   }
 }
@@ -87,9 +96,8 @@ TEST(TableLayout, TitleFromTheSideCountUnlessAPresetIsRunning) {
   }
   DesignState preset = ComputedDesign({{"ComboBox1", "5"}});
   preset.designTitle = "5 Side Pentagon Adult Table";
-  preset.presetRunning = true;
   RecordingHost host;
-  Layout(preset, host);
+  Layout(preset, host, kWindow, nullptr, DesignTitle::keep);
   EXPECT_EQ(preset.designTitle, "5 Side Pentagon Adult Table");
 }
 
@@ -97,11 +105,31 @@ TEST(TableLayout, MoreThanFifteenSidesAreDrawnAsFifteen) {
   DesignState state = ComputedDesign({{"ComboBox1", "18"}});
   RecordingHost host;
   RecordingCanvas canvas = Layout(state, host);
-  EXPECT_EQ(state.design.sideCount, 15);
+  // The design keeps the count it was computed with.
+  EXPECT_EQ(state.design.sideCount, 18);
   EXPECT_EQ(state.designTitle, "15 Side Patio Table");
   const std::vector<Point> ring = OpsOf(canvas, Kind::polyline).back().points;
   EXPECT_EQ(ring[15], ring[0]);
   EXPECT_NE(ring[14], ring[0]);
+}
+
+TEST(TableLayout, ViewsWriteBackOnlyTheIdentityTitleAndCornerRadius) {
+  // Eighteen sides, drawn as fifteen: the design keeps its count.
+  DesignState state = ComputedDesign({{"ComboBox1", "18"}});
+  DesignState expected = state;
+  RecordingHost host;
+  Layout(state, host);
+  RecordingCanvas canvas;
+  DrawSideSection(state, kWindow, canvas);
+  DrawSupportDetail(state, kWindow, canvas);
+  DrawSeatDetail(state, kWindow, canvas);
+  DrawTableTopDetail(state, kWindow, canvas);
+  DrawGussetDetail(state, kWindow, canvas);
+  EXPECT_NE(state.design.layoutCornerRadius, expected.design.layoutCornerRadius);
+  expected.designId = "Custom Design Patio Table 4242";
+  expected.designTitle = "15 Side Patio Table";
+  expected.design.layoutCornerRadius = state.design.layoutCornerRadius;
+  EXPECT_EQ(DesignRecordText(state), DesignRecordText(expected));
 }
 
 TEST(TableLayout, DesignIdentityFromTheStatusTextAndTheEnabledCommands) {
@@ -159,15 +187,16 @@ TEST(TableLayout, FrameBoxTitleAreasAndSpecificationBlockPlaces) {
 TEST(SideSection, MembersInTheirColoursDrawnAfterTheLayoutAtItsScale) {
   DesignState state = ComputedDesign({{"ComboBox7", "3"}, {"ComboBox8", "2"}});
   RecordingHost host;
-  RecordingCanvas layout = Layout(state, host);
-  const double scale = state.drawing.drawScale;
+  DrawingState layoutLeft;
+  RecordingCanvas layout = Layout(state, host, kWindow, &layoutLeft);
+  const double scale = layoutLeft.drawScale;
   RecordingCanvas canvas;
-  DrawSideSection(state, kWindow, canvas);
+  const DrawingState section = DrawSideSection(state, kWindow, canvas);
   // The scale again, from the outer ring radius the plan reached.
-  EXPECT_NEAR(state.drawing.drawScale, scale, scale * 1e-4);
-  EXPECT_DOUBLE_EQ(state.drawing.drawScale, 1000 / state.design.layoutCornerRadius / 3.8);
-  EXPECT_EQ(state.drawing.cursorX, 650);
-  EXPECT_EQ(state.drawing.cursorY, 0.09 * 700);
+  EXPECT_NEAR(section.drawScale, scale, scale * 1e-4);
+  EXPECT_DOUBLE_EQ(section.drawScale, 1000 / state.design.layoutCornerRadius / 3.8);
+  EXPECT_EQ(section.cursorX, 650);
+  EXPECT_EQ(section.cursorY, 0.09 * 700);
 
   // Rectangles and ellipses in the pen colour current when they are drawn.
   std::vector<std::pair<Kind, Rgb>> shapes;

@@ -71,7 +71,7 @@ TEST(UnusualDesigns, NoOrNegativeBoardsDrawNoRowsAndNoPlate) {
     }
     RecordingHost host;
     RecordingCanvas layout;
-    DrawTableLayout(state, kWindow, layout, host);
+    DrawTableLayout(state, kWindow, layout, host, DesignTitle::fromShape);
     DrawSideSection(state, kWindow, layout);
     // The centre hole and the seat ring's inner edge.
     EXPECT_EQ(OpsOf(layout, Kind::polyline).size(), 2u);
@@ -82,10 +82,10 @@ TEST(UnusualDesigns, GussetRadiusZeroDrawsTextsWithoutPolygons) {
   DesignState state = ComputedDesign();
   state.design.gussetOuterRadius = 0;
   RecordingCanvas canvas;
-  DrawGussetDetail(state, kWindow, canvas);
+  const DrawingState left = DrawGussetDetail(state, kWindow, canvas);
   EXPECT_TRUE(OpsOf(canvas, Kind::polyline).empty());
   EXPECT_EQ(OpsOf(canvas, Kind::text).size(), 8u);
-  EXPECT_EQ(state.drawing.drawScale, 0);
+  EXPECT_EQ(left.drawScale, 0);
 }
 
 TEST(UnusualDesigns, AnEnormousBoardCountDrawsAThousandRowsAndStops) {
@@ -103,7 +103,7 @@ TEST(UnusualDesigns, SideCountsBelowThreeDrawNoRingsButTheRest) {
   state.design.sideCount = 0;
   RecordingHost host;
   RecordingCanvas canvas;
-  DrawTableLayout(state, kWindow, canvas, host);
+  DrawTableLayout(state, kWindow, canvas, host, DesignTitle::fromShape);
   EXPECT_TRUE(OpsOf(canvas, Kind::polyline).empty());
   EXPECT_EQ(state.designTitle, "0 Side Patio Table");
   RecordingCanvas gusset;

@@ -35,7 +35,7 @@ class ViewPixels : public ::testing::Test {
 TEST_F(ViewPixels, LayoutFrameBoxAndRingsInTheirColours) {
   DesignState state = ComputedDesign();
   RecordingHost host;
-  DrawTableLayout(state, kWindow, canvas_, host);
+  DrawTableLayout(state, kWindow, canvas_, host, DesignTitle::fromShape);
   DrawSideSection(state, kWindow, canvas_);
   painter_.end();
   EXPECT_EQ(image_.pixel(10, 300), Pixel(kBlue));   // frame, left edge
@@ -52,7 +52,7 @@ TEST_F(ViewPixels, LayoutFrameBoxAndRingsInTheirColours) {
 TEST_F(ViewPixels, AnotherViewClearsEverythingInsideTheFrame) {
   DesignState state = ComputedDesign();
   RecordingHost host;
-  DrawTableLayout(state, kWindow, canvas_, host);
+  DrawTableLayout(state, kWindow, canvas_, host, DesignTitle::fromShape);
   DrawSideSection(state, kWindow, canvas_);
   DrawGussetDetail(state, kWindow, canvas_);
   painter_.end();

@@ -54,11 +54,11 @@ void TForm1::OnDesign() {
 
 void TForm1::OnClose() { close(); }
 
-void TForm1::DrawLayoutView() {
+void TForm1::DrawLayoutView(DesignTitle title) {
   const ViewMetrics metrics = Metrics();
   ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
-  image_->Draw([this](Canvas& canvas) {
-    DrawTableLayout(state_, Metrics(), canvas, *this);
+  image_->Draw([this, title](Canvas& canvas) {
+    DrawTableLayout(state_, Metrics(), canvas, *this, title);
     DrawSideSection(state_, Metrics(), canvas);
   });
 }
@@ -68,19 +68,10 @@ void TForm1::RunPreset(const PresetDesign& preset) {
   SetStatusText(std::string(preset.statusText));
   EnableCommand(Command::print, true);
   state_.designTitle = preset.title;
-  state_.presetRunning = true;
-  // An echo of a row whose other box still holds a text that is no number
-  // fails while the boxes are filled; the flag must not outlive the command.
-  try {
-    for (const ControlText& box : PresetPanelTexts(preset))
-      SetPanelText(box.first, std::string(box.second));
-    designPanel_->hide();
-    DrawLayoutView();
-  } catch (...) {
-    state_.presetRunning = false;
-    throw;
-  }
-  state_.presetRunning = false;
+  for (const ControlText& box : PresetPanelTexts(preset))
+    SetPanelText(box.first, std::string(box.second));
+  designPanel_->hide();
+  DrawLayoutView(DesignTitle::keep);
 }
 
 void TForm1::StartCustomDesign() {

@@ -20,6 +20,7 @@
 #include "design/panel_texts.h"
 #include "design/presets.h"
 #include "drawing/conventions.h"
+#include "views/table_layout.h"
 #include "views/view_host.h"
 #include "windows/main/menu_table.h"
 #include "windows/main/panel_rows.h"
@@ -148,7 +149,8 @@ class TForm1 : public QMainWindow, public ViewHost {
   void EnableViews();
   void StartCustomDesign();
   void ShowTableLayout();
-  void ShowDetail(Command view, void (*draw)(DesignState&, const ViewMetrics&, Canvas&));
+  void ShowDetail(Command view,
+                  DrawingState (*draw)(const DesignState&, const ViewMetrics&, Canvas&));
   void ShowAbout();
   void ShowIllustration();
   void ShowHelpNote(const HelpNote& note);
@@ -159,7 +161,8 @@ class TForm1 : public QMainWindow, public ViewHost {
   void SetViewItemsEnabled(bool enabled);
   void Enable(QAction* item, bool enabled);
   void ClearImage();
-  void DrawLayoutView();
+  // Computes the design and draws the layout; a preset's command keeps its title.
+  void DrawLayoutView(DesignTitle title = DesignTitle::fromShape);
 
   QString BoxText(std::string_view control) const;
   QAction* MenuItem(std::string_view itemName) const;

@@ -38,7 +38,8 @@ void TForm1::ShowTableLayout() {
   DrawLayoutView();
 }
 
-void TForm1::ShowDetail(Command view, void (*draw)(DesignState&, const ViewMetrics&, Canvas&)) {
+void TForm1::ShowDetail(Command view,
+                        DrawingState (*draw)(const DesignState&, const ViewMetrics&, Canvas&)) {
   TickView(view);
   designPanel_->hide();
   image_->Draw([this, draw](Canvas& canvas) { draw(state_, Metrics(), canvas); });

@@ -23,7 +23,6 @@ TEST_F(DesignTest, FirstPressRunsTheOctagonPreset) {
   EXPECT_EQ(Status(), "Octagon Adult Table");
   EXPECT_EQ(s.designTitle, "8 Side Octagon Adult Table");
   EXPECT_EQ(s.designId, "Octagon Adult Table");
-  EXPECT_FALSE(s.presetRunning);
   EXPECT_EQ(s.design.sideCount, 8);
   EXPECT_DOUBLE_EQ(s.design.seatDeckBoardWidth, 7.25 / 12);
   EXPECT_DOUBLE_EQ(s.design.tableArea, 12.7088);
@@ -190,7 +189,6 @@ TEST_F(DesignTest, PresetFailingOnALeftoverTextEndsItsRun) {
   const auto errors = Messages(FakePlatform::MessageKind::error);
   ASSERT_EQ(errors.size(), shownBefore + 1);
   EXPECT_EQ(errors.back().text, "'x' is not a valid floating point value.");
-  EXPECT_FALSE(form->State().presetRunning);
   EXPECT_EQ(Edit(5)->text(), "x");
   EXPECT_TRUE(Panel()->isVisible());  // the run ended before the panel was hidden
   // The next custom design builds its own title.
