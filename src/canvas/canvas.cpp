@@ -42,6 +42,13 @@ void Canvas::SetFont(const Font& font) {
   FontChanged();
 }
 
+void Canvas::FilledPolygon(const std::vector<Point>& corners, Rgb) {
+  if (corners.empty()) return;
+  std::vector<Point> closed = corners;
+  closed.push_back(corners.front());
+  Polyline(closed);
+}
+
 void Canvas::AdoptPenAndFont(const Pen& pen, const Font& font) {
   pen_ = pen;
   font_ = font;

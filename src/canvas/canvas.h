@@ -10,6 +10,9 @@
 // and bottom edges excluded, as the classic desktop canvas does: the shape
 // covers x1..x2-1 and y1..y2-1.  A line-to draws from the current position to
 // the point, excluding the end point, and makes the point current.
+//
+// A filled polygon is filled with its own colour and outlined with the pen;
+// a canvas that keeps no fills draws just the closed outline.
 #include <string>
 #include <vector>
 
@@ -64,6 +67,7 @@ class Canvas {
   virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
   virtual void Polyline(const std::vector<Point>& points) = 0;
   virtual void TextOut(int x, int y, const std::string& text) = 0;
+  virtual void FilledPolygon(const std::vector<Point>& corners, Rgb fill);
 
  protected:
   // Told after every pen or font setter, with the new state.

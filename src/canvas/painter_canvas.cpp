@@ -83,4 +83,13 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   painter_.setPen(linePen);
 }
 
+void PainterCanvas::FilledPolygon(const std::vector<Point>& corners, Rgb fill) {
+  QPolygonF polygon;
+  polygon.reserve(static_cast<int>(corners.size()));
+  for (const Point& p : corners) polygon << QPointF(p.x, p.y);
+  painter_.setBrush(QBrush(ToQColor(fill), Qt::SolidPattern));
+  painter_.drawPolygon(polygon);
+  painter_.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+}
+
 }  // namespace tavolux

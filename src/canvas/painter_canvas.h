@@ -4,7 +4,8 @@
 // white, covering x1..x2-1 and y1..y2-1; lines and polylines leave out their
 // end point; text is written on an opaque white box whose top-left corner is
 // the given point.  Font sizes are points of the painter's device; a size
-// below 1 point or above kLargestFontPoints is drawn at that limit.
+// below 1 point or above kLargestFontPoints is drawn at that limit.  A filled
+// polygon is filled with its own colour.
 #include <QPainter>
 
 #include "canvas/canvas.h"
@@ -25,6 +26,7 @@ class PainterCanvas : public Canvas {
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void Polyline(const std::vector<Point>& points) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void FilledPolygon(const std::vector<Point>& corners, Rgb fill) override;
 
  protected:
   void PenChanged() override;

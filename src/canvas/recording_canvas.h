@@ -9,12 +9,13 @@
 namespace tavolux {
 
 struct CanvasOp {
-  enum class Kind { pen, font, moveTo, lineTo, rectangle, ellipse, polyline, text };
+  enum class Kind { pen, font, moveTo, lineTo, rectangle, ellipse, polyline, text, polygon };
   Kind kind = Kind::moveTo;
   Pen pen;                    // pen: the pen after the change
   Font font;                  // font: the font after the change
   std::vector<Point> points;  // moveTo/lineTo/text: one; rectangle/ellipse: two corners
   std::string text;           // text: the text written
+  Rgb fill;                   // polygon: its fill (points: its corners)
   friend bool operator==(const CanvasOp&, const CanvasOp&) = default;
 };
 
@@ -26,6 +27,7 @@ class RecordingCanvas : public Canvas {
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void Polyline(const std::vector<Point>& points) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void FilledPolygon(const std::vector<Point>& corners, Rgb fill) override;
 
   const std::vector<CanvasOp>& ops() const { return ops_; }
   void Clear() { ops_.clear(); }

@@ -46,4 +46,9 @@ void TeeCanvas::TextOut(int x, int y, const std::string& text) {
   second_.TextOut(x, y, text);
 }
 
+void TeeCanvas::FilledPolygon(const std::vector<Point>& corners, Rgb fill) {
+  first_.FilledPolygon(corners, fill);
+  second_.FilledPolygon(corners, fill);
+}
+
 }  // namespace tavolux

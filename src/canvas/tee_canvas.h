@@ -18,6 +18,7 @@ class TeeCanvas : public Canvas {
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void Polyline(const std::vector<Point>& points) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void FilledPolygon(const std::vector<Point>& corners, Rgb fill) override;
 
  protected:
   void PenChanged() override;

@@ -59,4 +59,10 @@ void TraceCanvas::TextOut(int x, int y, const std::string& text) {
   text_ += "text" + Numbers({x, y}) + " " + QuotedTraceText(text) + "\n";
 }
 
+void TraceCanvas::FilledPolygon(const std::vector<Point>& corners, Rgb fill) {
+  text_ += "polygon" + Numbers({fill.r, fill.g, fill.b});
+  for (const Point& p : corners) text_ += Numbers({p.x, p.y});
+  text_ += "\n";
+}
+
 }  // namespace tavolux

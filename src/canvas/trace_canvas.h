@@ -7,6 +7,7 @@
 //   moveto X Y / lineto X Y / rect X1 Y1 X2 Y2 / ellipse X1 Y1 X2 Y2
 //   polyline X1 Y1 X2 Y2 ...         (every point)
 //   text X Y "TEXT"
+//   polygon R G B X1 Y1 X2 Y2 ...    (its fill, then every corner)
 // Numbers are decimal; texts are quoted with \" and \\ escaped.
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class TraceCanvas : public Canvas {
   void Ellipse(int x1, int y1, int x2, int y2) override;
   void Polyline(const std::vector<Point>& points) override;
   void TextOut(int x, int y, const std::string& text) override;
+  void FilledPolygon(const std::vector<Point>& corners, Rgb fill) override;
 
   // Every line written so far, each ended by "\n".
   const std::string& text() const { return text_; }

@@ -71,6 +71,17 @@ TEST(PainterCanvas, TextIsWrittenOnAnOpaqueWhiteBoxAtItsTopLeft) {
   EXPECT_TRUE(blueInk);
 }
 
+TEST(PainterCanvas, FilledPolygonKeepsItsFillAndLaterShapesStayWhite) {
+  QImage image = Painted(20, 20, [](PainterCanvas& c) {
+    c.SetPenColour({0, 0, 255});
+    c.FilledPolygon({{2, 2}, {12, 2}, {12, 12}, {2, 12}}, {0, 200, 0});
+    c.Rectangle(14, 14, 19, 19);
+  });
+  EXPECT_EQ(image.pixel(7, 7), qRgb(0, 200, 0));
+  EXPECT_EQ(image.pixel(2, 7), qRgb(0, 0, 255));  // the outline in the pen
+  EXPECT_EQ(image.pixel(16, 16), kWhitePixel);
+}
+
 TEST(PainterCanvas, FarOffCoordinatesStillDrawTheVisiblePart) {
   const int far = std::numeric_limits<int>::max();
   QImage image = Painted(20, 20, [far](PainterCanvas& c) {

@@ -9,6 +9,32 @@
 namespace tavolux {
 namespace {
 
+// A canvas that only draws lines: a filled polygon comes to it as its
+// closed outline.
+class OutlineOnly : public Canvas {
+ public:
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void Rectangle(int, int, int, int) override {}
+  void Ellipse(int, int, int, int) override {}
+  void Polyline(const std::vector<Point>& points) override { lines.push_back(points); }
+  void TextOut(int, int, const std::string&) override {}
+  std::vector<std::vector<Point>> lines;
+
+ protected:
+  void PenChanged() override {}
+  void FontChanged() override {}
+};
+
+TEST(TraceCanvas, FilledPolygonWithItsFillAndCorners) {
+  TraceCanvas trace;
+  trace.FilledPolygon({{1, 2}, {30, 4}, {5, 60}}, {9, 8, 7});
+  EXPECT_EQ(trace.text(), "polygon 9 8 7 1 2 30 4 5 60\n");
+  OutlineOnly lines;
+  lines.FilledPolygon({{1, 2}, {30, 4}, {5, 60}}, {9, 8, 7});
+  EXPECT_EQ(lines.lines, (std::vector<std::vector<Point>>{{{1, 2}, {30, 4}, {5, 60}, {1, 2}}}));
+}
+
 TEST(TraceCanvas, WritesOneLinePerOperationAndSetting) {
   TraceCanvas trace;
   trace.BeginDrawing("sheet", 681, 941);
