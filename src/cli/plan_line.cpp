@@ -15,6 +15,7 @@
 #include "cli/plan_sheet.h"
 #include "cli/plan_views.h"
 #include "design/compute_design.h"
+#include "design/design_check.h"
 #include "design/design_error.h"
 #include "design/design_record.h"
 #include "measures/convert.h"
@@ -37,11 +38,13 @@ int PrintLength(const std::string& text, bool imperial, const PlanStreams& strea
   return 0;
 }
 
-// The record as ComputeDesign leaves it, also when it fails part way.
+// The record as ComputeDesign leaves it, also when it fails part way; the
+// check's refusal of a computed design follows it as a failure.
 int PrintRecord(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
   std::string failure;
   try {
     ComputeDesign(design.state, design.panel, options.clientWidth, options.clientHeight);
+    CheckDesign(design.state.design);
   } catch (const DesignError& e) {
     failure = WithFullStop(e.what());
   }

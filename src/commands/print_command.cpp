@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/compute_design.h"
+#include "design/design_check.h"
 #include "files/atomic_file.h"
 #include "plans/printed_page.h"
 #include "plans/printed_pdf.h"
@@ -38,6 +39,7 @@ bool RunPrintCommand(DesignState& state, const PanelTexts& panel, int clientWidt
                      int clientHeight, std::string_view statusText, Platform& platform,
                      QPrinter& printer) {
   ComputeDesign(state, panel, clientWidth, clientHeight);
+  CheckDesign(state.design);
   if (!platform.RunPrintDialog(printer)) return false;
 
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

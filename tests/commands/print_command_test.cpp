@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "design/design_error.h"
 #include "design_fixture.h"
 #include "pdf_reading.h"
 #include "windows/plans/plans_window.h"
@@ -50,6 +51,19 @@ TEST_F(PrintCommandTest, CancelledDialogPrintsNothingButTheDesignIsRecomputed) {
   EXPECT_EQ(TestPlatform().printDialogs, 1);
   EXPECT_FALSE(QFile::exists(PathIn("cancelled.pdf")));
   EXPECT_EQ(state.design.sideCount, 7);
+}
+
+TEST_F(PrintCommandTest, ImpossibleDesignIsRefusedBeforeTheDialog) {
+  PanelTexts panel = PresetPanel(kOctagonAdultPreset);
+  panel.SetText("Edit6", "3");  // a seat three feet high, above the table
+  try {
+    Print(panel, PathIn("refused.pdf"), kOctagonAdultPreset.statusText);
+    ADD_FAILURE() << "no refusal";
+  } catch (const DesignError& e) {
+    EXPECT_STREQ(e.what(), "Seat Height: the seat must be below the table top");
+  }
+  EXPECT_EQ(TestPlatform().printDialogs, 0);
+  EXPECT_FALSE(QFile::exists(PathIn("refused.pdf")));
 }
 
 TEST_F(PrintCommandTest, PrintsOnePageOfThePanelAsItIsNow) {

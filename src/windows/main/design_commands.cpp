@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "design/compute_design.h"
+#include "design/design_check.h"
 #include "design/design_error.h"
 #include "measures/number_text.h"
 #include "platform/platform.h"
@@ -57,6 +58,7 @@ void TForm1::OnClose() { close(); }
 void TForm1::DrawLayoutView(DesignTitle title) {
   const ViewMetrics metrics = Metrics();
   ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
+  CheckDesign(state_.design);
   image_->Draw([this, title](Canvas& canvas) {
     DrawTableLayout(state_, Metrics(), canvas, *this, title);
     DrawSideSection(state_, Metrics(), canvas);

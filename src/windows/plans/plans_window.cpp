@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "design/compute_design.h"
+#include "design/design_check.h"
 #include "plans/plan_style.h"
 #include "plans/sheet_bitmap.h"
 #include "platform/handler_guard.h"
@@ -106,11 +107,13 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
 void TForm5::RunDrawPlans(const PanelTexts& panel, int clientWidth, int clientHeight,
                           std::string_view statusText) {
   ComputeDesign(state_, panel, clientWidth, clientHeight);
+  CheckDesign(state_.design);
   DrawSheet(statusText);
   BringToFront();
 }
 
 void TForm5::RunSaveAsBitmap(std::string_view statusText) {
+  CheckDesign(state_.design);
   DrawSheet(statusText);
   Save();
 }

@@ -84,6 +84,42 @@ TEST_F(DesignTest, SideCountThatIsNoIntegerStopsBeforeAnything) {
   EXPECT_TRUE(form->Image().Bitmap().isNull());  // nothing drawn
 }
 
+TEST_F(DesignTest, ImpossibleDesignIsRefusedBeforeAnythingIsDrawn) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"ComboBox7", "1000000",
+       "Table Decking Amount: 1000000 boards per side; a ring holds 1 to 12"},
+      {"Edit18", "40", "Table Height: the legs would have no length"},  // deck thicker than high
+      {"Edit13", "0", "Table Supports: the width must be more than 0"},
+  };
+  for (const Case& c : cases) {
+    form->Perform("DesignPanel2");
+    QLineEdit* box = c.box[0] == 'C' ? Find<QComboBox>(c.box)->lineEdit() : Find<QLineEdit>(c.box);
+    const QString original = box->text();
+    TestPlatform().messages.clear();
+    TypeInto(box, c.typed);
+    PressReturn();
+    const auto errors = Messages(FakePlatform::MessageKind::error);
+    ASSERT_EQ(errors.size(), 1u) << c.box;
+    EXPECT_EQ(errors[0].text, QString(c.message) + ".");
+    EXPECT_FALSE(LayoutFrameDrawn(*form)) << c.box;
+    // Table Layout computes anew and is refused the same way.
+    try {
+      form->Perform("TableLayout1");
+      ADD_FAILURE() << c.box << ": no refusal";
+    } catch (const DesignError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_FALSE(LayoutFrameDrawn(*form)) << c.box;
+    form->Perform("DesignPanel2");
+    TypeInto(box, original);
+  }
+}
+
 TEST_F(DesignTest, FailureInsideTheComputationLeavesTheImage) {
   ClickDesign();
   const QImage before = form->Image().Bitmap();

@@ -204,5 +204,26 @@ TEST_F(PlansWindowTest, ConversionErrorInDrawPlansDoesNotShowTheWindow) {
   EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(PlansWindowTest, ImpossibleDesignIsRefusedAndNeitherDrawnNorSaved) {
+  TForm5 window(state, TestPlatform());
+  DrawPreset(window, kOctagonAdultPreset);
+  const QImage sheet = window.SheetImage().copy();
+  window.hide();
+  PanelTexts panel = PresetPanel(kOctagonAdultPreset);
+  panel.SetText("ComboBox8", "50");
+  try {
+    window.RunDrawPlans(panel, kClientWidth, kClientHeight, kCustomDesignStatus);
+    ADD_FAILURE() << "no refusal";
+  } catch (const DesignError& e) {
+    EXPECT_STREQ(e.what(), "Seat Decking Amount: 50 boards per side; a ring holds 1 to 12");
+  }
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.SheetImage(), sheet);
+  // Save As Bitmap draws the design as last computed: that one is refused too.
+  EXPECT_THROW(window.RunSaveAsBitmap(kCustomDesignStatus), DesignError);
+  EXPECT_TRUE(TestPlatform().fileDialogs.empty());
+  EXPECT_EQ(window.SheetImage(), sheet);
+}
+
 }  // namespace
 }  // namespace tavolux

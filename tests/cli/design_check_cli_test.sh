@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# tavolux-plan refuses a design that could not be built: the check's message on
+# standard error, exit 1, and no output written; --record still prints the
+# plain record first.
+set -u
+plan=${TAVOLUX_PLAN:?}
+
+source "$(dirname "$0")/../lib/checks.sh"
+
+work=$(mktemp -d)
+out_dir=$work/out
+mkdir "$out_dir"
+trap 'rm -rf "$work"' EXIT
+# A runtime folder of its own, so that Qt adds no note about it to the messages.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+field() { awk -F'\t' -v f="$1" '$1 == f { print $2 }'; }
+
+# A table height of -5 ft: the record as computed, then the refusal.
+out=$("$plan" --set Edit3=-5 --record 2>"$work/err")
+check "record exit" 1 $?
+check "record message" "Table Height: the legs would have no length." "$(cat "$work/err")"
+check "record is the whole record" 63 "$(wc -l <<<"$out" | tr -d ' ')"
+check "record keeps the computed leg" "-" "$(field legLength <<<"$out" | cut -c1)"
+
+# Every drawing output refused before anything is drawn or written.
+too_many="Table Decking Amount: 1000000 boards per side; a ring holds 1 to 12."
+for output in "--sheet $out_dir/plan.bmp" "--sheet $out_dir/plan.svg" "--print $out_dir/plan.pdf" \
+              "--view layout $out_dir/layout.png" "--view gusset $out_dir/g.png --trace $out_dir/t"; do
+  # shellcheck disable=SC2086  # the output options split into words
+  err=$("$plan" --set ComboBox7=1000000 $output 2>&1 >/dev/null)
+  check "refused exit: $output" 1 $?
+  check "refused message: $output" "$too_many" "$err"
+done
+err=$("$plan" --preset "6 Side Hexagon Adult Table" --set Edit6=3 --sheet "$out_dir/seat.bmp" 2>&1)
+check "seat above the table" "Seat Height: the seat must be below the table top." "$err"
+check "nothing written" "" "$(ls "$out_dir")"
+
+# An existing file is left as it was.
+echo old >"$out_dir/kept.bmp"
+"$plan" --set Edit13=0 --sheet "$out_dir/kept.bmp" 2>/dev/null
+check "zero-width support exit" 1 $?
+check "existing file kept" old "$(cat "$out_dir/kept.bmp")"
+
+# The most boards a ring holds are drawn.
+"$plan" --set ComboBox7=12 --set ComboBox8=12 --sheet "$out_dir/twelve.bmp" 2>/dev/null
+check "twelve boards exit" 0 $?
+check "twelve boards drawn" yes "$([[ -s $out_dir/twelve.bmp ]] && echo yes)"
+
+finish "design check cli"
