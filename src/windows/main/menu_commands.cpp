@@ -7,6 +7,7 @@
 
 #include "commands/print_command.h"
 #include "design/compute_design.h"
+#include "design/design_check.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/help_notes.h"
@@ -58,6 +59,7 @@ void TForm1::DrawPlansIfEnabled() {
 void TForm1::ShowMaterials() {
   const ViewMetrics metrics = Metrics();
   ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
+  CheckDesign(state_.design);
   auto* window = findChild<MaterialsWindow*>();
   if (!window) window = new MaterialsWindow(platform_, Printer(), this);
   window->ShowDesign(state_.design, state_.imperialUnits,

@@ -107,14 +107,17 @@ TEST_F(DesignTest, ImpossibleDesignIsRefusedBeforeAnythingIsDrawn) {
     ASSERT_EQ(errors.size(), 1u) << c.box;
     EXPECT_EQ(errors[0].text, QString(c.message) + ".");
     EXPECT_FALSE(LayoutFrameDrawn(*form)) << c.box;
-    // Table Layout computes anew and is refused the same way.
-    try {
-      form->Perform("TableLayout1");
-      ADD_FAILURE() << c.box << ": no refusal";
-    } catch (const DesignError& e) {
-      EXPECT_STREQ(e.what(), c.message);
+    // Table Layout and Materials compute anew and are refused the same way.
+    for (const char* item : {"TableLayout1", "Materials1"}) {
+      try {
+        form->Perform(item);
+        ADD_FAILURE() << c.box << ": " << item << " not refused";
+      } catch (const DesignError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+      }
     }
     EXPECT_FALSE(LayoutFrameDrawn(*form)) << c.box;
+    EXPECT_EQ(form->findChild<QWidget*>("MaterialsWindow"), nullptr) << c.box;
     form->Perform("DesignPanel2");
     TypeInto(box, original);
   }
