@@ -6,6 +6,7 @@
 
 #include "book/template_pages.h"
 #include "materials/bolt_holes.h"
+#include "plans/device_text_measure.h"
 #include "plans/plan_sheet_drawings.h"
 
 namespace tavolux {
@@ -26,7 +27,8 @@ void AddPlanSheetPage(BookDocument& book, DesignState& state, const BookOptions&
   book.SetPageArea(
       {paint.left(), paint.top(), paint.left() + paint.width(), paint.top() + paint.height()});
   book.painter().translate(paint.left(), paint.top());
-  PrintPlans(state, book.canvas(), paint.width(), paint.height(), options.statusText);
+  const plans::DeviceTextMeasure measure(*book.painter().device());
+  PrintPlans(state, book.canvas(), paint.width(), paint.height(), options.statusText, &measure);
 }
 
 const CutPiece* FindPiece(const CutList& list, PieceKind kind) {

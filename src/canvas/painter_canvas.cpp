@@ -41,11 +41,13 @@ void PainterCanvas::PenChanged() {
   painter_.setPen(qpen);
 }
 
-void PainterCanvas::FontChanged() {
-  QFont qfont(QString::fromStdString(font().name));
-  qfont.setPointSize(std::clamp(font().size, 1, kLargestFontPoints));
-  painter_.setFont(qfont);
+QFont PainterFont(const Font& font) {
+  QFont qfont(QString::fromStdString(font.name));
+  qfont.setPointSize(std::clamp(font.size, 1, kLargestFontPoints));
+  return qfont;
 }
+
+void PainterCanvas::FontChanged() { painter_.setFont(PainterFont(font())); }
 
 void PainterCanvas::MoveTo(int x, int y) { position_ = QPoint(x, y); }
 

@@ -14,6 +14,9 @@ namespace tavolux {
 
 inline constexpr int kLargestFontPoints = 1000;
 
+// The Qt font a PainterCanvas writes a canvas font's text in.
+QFont PainterFont(const Font& font);
+
 class PainterCanvas : public Canvas {
  public:
   // The painter must stay active for the canvas's lifetime; its pen, brush

@@ -1,5 +1,6 @@
 // The gusset plate of the sheet: centre mark, plate outline, the two dotted
 // bolt circles and the four lines of plate sizes below the plan.
+#include <algorithm>
 #include <string>
 
 #include "drawing/design_texts.h"
@@ -10,8 +11,9 @@
 
 namespace tavolux::plans {
 
-double GussetPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
+double GussetPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetTop& top,
                   const SheetStyle& style) {
+  const SheetScale& scale = top.scale;
   const SheetMetrics m = MetricsOf(W, H, style);
   const TableDesign& d = state.design;
   const double S = scale.S;
@@ -32,8 +34,13 @@ double GussetPart(const DesignState& state, Canvas& canvas, int W, int H, const 
   c.SetPenStyle(PenStyle::solid);
   SetColourThenWidth(c, style.afterBoltCircles);
 
-  // The texts' top, just below the plan, and their column right of the plate.
-  const double textTop = (0.08 * H + Fixed(2.1) * scale.Rc).value();
+  // The texts' top, just below the plan (and below the dimensions list where
+  // the style says so), and their column right of the plate.
+  const double belowPlan = (0.08 * H + Fixed(2.1) * scale.Rc).value();
+  const double textTop =
+      style.gussetTextsBelowTheList
+          ? std::max(belowPlan, top.belowList - style.gussetFirstRow * stripHeight)
+          : belowPlan;
   const int x = Rounded(0.045 * W + Fixed(2.5) * d.gussetOuterRadius * S);
   const float deckAngle = static_cast<float>(d.deckAngle);
   auto length = [&](double feet) { return LengthText(state, feet); };

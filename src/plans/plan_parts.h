@@ -9,6 +9,7 @@
 #include "canvas/canvas.h"
 #include "design/design_state.h"
 #include "plans/plan_style.h"
+#include "plans/text_measure.h"
 
 namespace tavolux::plans {
 
@@ -27,6 +28,13 @@ struct SheetScale {
 // The plan placed at scale S.
 [[nodiscard]] SheetScale PlaceAtScale(const TableDesign& design, const SheetMetrics& m, double S);
 
+// What the upper part hands on: the scale, and the row one pitch below the
+// dimensions list's last line (the owner's notice).
+struct SheetTop {
+  SheetScale scale;
+  double belowList = 0;
+};
+
 // The left end of the member drawings, as a fraction of the sheet's width.
 inline constexpr double kMembersLeft = 0.45;
 
@@ -41,9 +49,11 @@ struct SheetRows {
 
 // The upper part: clearing, scale search, title line, plan, section,
 // dimensions list with the owner's notice, seat gussets and leg.  Rebuilds
-// layoutCornerRadius from the plan's rings.
-SheetScale SheetPart(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
-                     std::string_view statusText);
+// layoutCornerRadius from the plan's rings.  With a measure of the surface's
+// texts, the thickness texts above the section start right of the design
+// title where the two would overlap.
+SheetTop SheetPart(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+                   std::string_view statusText, const TextMeasure* measure);
 // The plan's rings; sets layoutCornerRadius to the outer ring's corner
 // radius in feet and returns it in pixels.
 double LayoutPart(DesignState& state, Canvas& canvas, const SheetScale& scale,
@@ -52,7 +62,7 @@ double LayoutPart(DesignState& state, Canvas& canvas, const SheetScale& scale,
 void PlanOutline(const DesignState& state, Canvas& canvas, const SheetScale& scale, float radius);
 
 // The gusset plate and its four lines; returns gussetTextTop.
-double GussetPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
+double GussetPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetTop& top,
                   const SheetStyle& style);
 // One polygon about the gusset plate's centre, just below the plan.
 void GussetOutline(const DesignState& state, Canvas& canvas, int W, int H, const SheetScale& scale,
@@ -69,7 +79,7 @@ double DeckingPart(const DesignState& state, Canvas& canvas, int W, int H, const
 
 // All four parts in order.
 SheetRows DrawSheet(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
-                    std::string_view statusText);
+                    std::string_view statusText, const TextMeasure* measure);
 
 // One closed outline of the design's side count (more than 15 drawn as 15)
 // about a pixel centre, 16 points.

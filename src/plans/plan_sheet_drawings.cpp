@@ -6,10 +6,11 @@ namespace tavolux {
 namespace plans {
 
 SheetRows DrawSheet(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
-                    std::string_view statusText) {
+                    std::string_view statusText, const TextMeasure* measure) {
   SheetRows rows;
-  rows.scale = SheetPart(state, canvas, W, H, style, statusText);
-  rows.gussetTextTop = GussetPart(state, canvas, W, H, rows.scale, style);
+  const SheetTop top = SheetPart(state, canvas, W, H, style, statusText, measure);
+  rows.scale = top.scale;
+  rows.gussetTextTop = GussetPart(state, canvas, W, H, top, style);
   rows.membersX = kMembersLeft * W;
   rows.membersTopY = MembersPart(state, canvas, W, H, rows.scale, style, rows.gussetTextTop);
   rows.lastRow = DeckingPart(state, canvas, W, H, rows.scale, style, rows.membersTopY);
@@ -21,10 +22,11 @@ SheetRows DrawSheet(DesignState& state, Canvas& canvas, int W, int H, const Shee
 using plans::kPrintedPage;
 using plans::kScreenSheet;
 using plans::SheetScale;
+using plans::SheetTop;
 
-SheetScale DrawPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
-                         std::string_view statusText) {
-  return plans::SheetPart(state, canvas, W, H, kScreenSheet, statusText);
+SheetTop DrawPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+                       std::string_view statusText) {
+  return plans::SheetPart(state, canvas, W, H, kScreenSheet, statusText, nullptr);
 }
 double DrawPlanLayout(DesignState& state, Canvas& canvas, const SheetScale& scale) {
   return plans::LayoutPart(state, canvas, scale, kScreenSheet);
@@ -33,9 +35,8 @@ void DrawPlanPolygon(const DesignState& state, Canvas& canvas, const SheetScale&
                      float radius) {
   plans::PlanOutline(state, canvas, scale, radius);
 }
-double DrawPlanGusset(const DesignState& state, Canvas& canvas, int W, int H,
-                      const SheetScale& scale) {
-  return plans::GussetPart(state, canvas, W, H, scale, kScreenSheet);
+double DrawPlanGusset(const DesignState& state, Canvas& canvas, int W, int H, const SheetTop& top) {
+  return plans::GussetPart(state, canvas, W, H, top, kScreenSheet);
 }
 void DrawPlanGussetPolygon(const DesignState& state, Canvas& canvas, int W, int H,
                            const SheetScale& scale, float radius) {
@@ -50,9 +51,9 @@ double DrawPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
   return plans::DeckingPart(state, canvas, W, H, scale, kScreenSheet, membersTopY);
 }
 
-SheetScale PrintPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
-                          std::string_view statusText) {
-  return plans::SheetPart(state, canvas, W, H, kPrintedPage, statusText);
+SheetTop PrintPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+                        std::string_view statusText, const plans::TextMeasure* measure) {
+  return plans::SheetPart(state, canvas, W, H, kPrintedPage, statusText, measure);
 }
 double PrintPlanLayout(DesignState& state, Canvas& canvas, const SheetScale& scale) {
   return plans::LayoutPart(state, canvas, scale, kPrintedPage);
@@ -62,8 +63,8 @@ void PrintPlanPolygon(const DesignState& state, Canvas& canvas, const SheetScale
   plans::PlanOutline(state, canvas, scale, radius);
 }
 double PrintPlanGusset(const DesignState& state, Canvas& canvas, int W, int H,
-                       const SheetScale& scale) {
-  return plans::GussetPart(state, canvas, W, H, scale, kPrintedPage);
+                       const SheetTop& top) {
+  return plans::GussetPart(state, canvas, W, H, top, kPrintedPage);
 }
 void PrintPlanGussetPolygon(const DesignState& state, Canvas& canvas, int W, int H,
                             const SheetScale& scale, float radius) {
@@ -80,12 +81,12 @@ double PrintPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
 
 plans::SheetRows DrawPlans(DesignState& state, Canvas& canvas, int W, int H,
                            std::string_view statusText) {
-  return plans::DrawSheet(state, canvas, W, H, kScreenSheet, statusText);
+  return plans::DrawSheet(state, canvas, W, H, kScreenSheet, statusText, nullptr);
 }
 
 plans::SheetRows PrintPlans(DesignState& state, Canvas& canvas, int W, int H,
-                            std::string_view statusText) {
-  return plans::DrawSheet(state, canvas, W, H, kPrintedPage, statusText);
+                            std::string_view statusText, const plans::TextMeasure* measure) {
+  return plans::DrawSheet(state, canvas, W, H, kPrintedPage, statusText, measure);
 }
 
 }  // namespace tavolux

@@ -18,13 +18,13 @@
 namespace tavolux {
 
 // The screen sheet.
-plans::SheetScale DrawPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
-                                std::string_view statusText);
+plans::SheetTop DrawPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+                              std::string_view statusText);
 double DrawPlanLayout(DesignState& state, Canvas& canvas, const plans::SheetScale& scale);
 void DrawPlanPolygon(const DesignState& state, Canvas& canvas, const plans::SheetScale& scale,
                      float radius);
 double DrawPlanGusset(const DesignState& state, Canvas& canvas, int W, int H,
-                      const plans::SheetScale& scale);
+                      const plans::SheetTop& top);
 void DrawPlanGussetPolygon(const DesignState& state, Canvas& canvas, int W, int H,
                            const plans::SheetScale& scale, float radius);
 double DrawPlanMembers(const DesignState& state, Canvas& canvas, int W, int H,
@@ -32,14 +32,17 @@ double DrawPlanMembers(const DesignState& state, Canvas& canvas, int W, int H,
 double DrawPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
                        const plans::SheetScale& scale, double membersTopY);
 
-// The printed page.
-plans::SheetScale PrintPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
-                                 std::string_view statusText);
+// The printed page.  With a measure of the page's texts (the page a
+// PaintPrintedPage paints on has one), no two texts overlap on Letter or A4
+// paper; without one the page is laid out by its formulas alone.
+plans::SheetTop PrintPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+                               std::string_view statusText,
+                               const plans::TextMeasure* measure = nullptr);
 double PrintPlanLayout(DesignState& state, Canvas& canvas, const plans::SheetScale& scale);
 void PrintPlanPolygon(const DesignState& state, Canvas& canvas, const plans::SheetScale& scale,
                       float radius);
 double PrintPlanGusset(const DesignState& state, Canvas& canvas, int W, int H,
-                       const plans::SheetScale& scale);
+                       const plans::SheetTop& top);
 void PrintPlanGussetPolygon(const DesignState& state, Canvas& canvas, int W, int H,
                             const plans::SheetScale& scale, float radius);
 double PrintPlanMembers(const DesignState& state, Canvas& canvas, int W, int H,
@@ -52,6 +55,7 @@ double PrintPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
 plans::SheetRows DrawPlans(DesignState& state, Canvas& canvas, int W, int H,
                            std::string_view statusText);
 plans::SheetRows PrintPlans(DesignState& state, Canvas& canvas, int W, int H,
-                            std::string_view statusText);
+                            std::string_view statusText,
+                            const plans::TextMeasure* measure = nullptr);
 
 }  // namespace tavolux

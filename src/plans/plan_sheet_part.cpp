@@ -18,6 +18,9 @@ namespace tavolux::plans {
 
 namespace {
 
+// The lines of the dimensions list, the owner's notice the last.
+constexpr int kDimensionLines = 19;
+
 std::string AreaText(const DesignState& state, double squareFeet) {
   if (state.imperialUnits) return FormatFixed(squareFeet, 4, 2) + " ft." + kSuperscriptTwo;
   return FormatFixed(SquareFeetToSquareMetres(static_cast<float>(squareFeet)), 6, 2) + " m" +
@@ -65,9 +68,20 @@ void DimensionsList(const DesignState& state, Canvas& c, const SheetMetrics& m,
        "   Leg and Support Angle: " + FormatFixed(d.legAngle, 4, 1) + kDegreeSign + " is " +
            FormatLength(TanDeg(legAngle), state.imperialUnits) + " on " + oneFoot);
   if (style.noticeSize) c.SetFontSize(*style.noticeSize);
-  line(19, X0 - 3 * T,
+  line(kDimensionLines, X0 - 3 * T,
        statusText == kCustomDesignStatus ? kCustomDesignNotice : kPresetDesignNotice);
   if (style.noticeSize) c.SetFontSize(style.listSize);
+}
+
+// The x of a text box at (x, y) moved right of the design title's box, a
+// quarter pitch clear of it, where the two boxes would overlap; x otherwise.
+int RightOfTitle(const TextMeasure& measure, const Font& font, const std::string& text, int x,
+                 int y, const Font& titleFont, const std::string& title, Point titleAt, int L) {
+  const int titleRight = titleAt.x + measure.Width(titleFont, title);
+  const bool rowsMeet =
+      y < titleAt.y + measure.Height(titleFont) && titleAt.y < y + measure.Height(font);
+  const bool columnsMeet = x < titleRight && titleAt.x < x + measure.Width(font, text);
+  return rowsMeet && columnsMeet ? titleRight + L / 4 : x;
 }
 
 }  // namespace
@@ -130,8 +144,8 @@ double LayoutPart(DesignState& state, Canvas& canvas, const SheetScale& scale,
   return ringRadius;
 }
 
-SheetScale SheetPart(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
-                     std::string_view statusText) {
+SheetTop SheetPart(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+                   std::string_view statusText, const TextMeasure* measure) {
   const SheetMetrics m = MetricsOf(W, H, style);
   const int L = m.L;
   const int T = m.T;
@@ -213,11 +227,20 @@ SheetScale SheetPart(DesignState& state, Canvas& canvas, int W, int H, const She
     MoveTo(c, X0 + hole * S, supportBottom - halfInch);
     LineTo(c, X0 + hole * S, supportBottom + halfInch);
   }
-  // 6.5 the thickness texts.
+  // 6.5 the thickness texts, the first clear of the design title.
   if (style.seatSupportColour) c.SetPenColour(*style.seatSupportColour);
-  Text(c, Truncated(0.4 * W), Y0 - (tdt + tss) * S - L,
-       "Support Thickness:  " + LengthText(state, d.supportThickness) +
-           "     Table Deck Thickness:  " + LengthText(state, tdt));
+  const Point titleAt{Truncated(0.045 * W), Truncated(0.045 * H)};
+  Font titleFont = c.font();
+  titleFont.size = style.designTitleSize;
+  const std::string thicknesses = "Support Thickness:  " + LengthText(state, d.supportThickness) +
+                                  "     Table Deck Thickness:  " + LengthText(state, tdt);
+  const int thicknessesY = Rounded(Y0 - (tdt + tss) * S - L);
+  int thicknessesX = Truncated(0.4 * W);
+  if (measure) {
+    thicknessesX = RightOfTitle(*measure, c.font(), thicknesses, thicknessesX, thicknessesY,
+                                titleFont, state.designTitle, titleAt, L);
+  }
+  c.TextOut(thicknessesX, thicknessesY, thicknesses);
   Text(c, X0 - 1.5 * T, Y0 + style.seatThicknessDrop * L,
        "Seat Deck Thickness:  " + LengthText(state, sdt));
   // 6.6 the seat support, in two pieces either side of the leg.
@@ -235,10 +258,11 @@ SheetScale SheetPart(DesignState& state, Canvas& canvas, int W, int H, const She
   LineTo(c, xR, yB);
   // 6.7 the design title.
   c.SetFontSize(style.designTitleSize);
-  c.TextOut(Truncated(0.045 * W), Truncated(0.045 * H), state.designTitle);
+  c.TextOut(titleAt.x, titleAt.y, state.designTitle);
 
-  // 7: the dimensions list.
+  // 7: the dimensions list, nineteen lines below yB.
   DimensionsList(state, c, m, style, X0, yB, statusText);
+  const double belowList = yB + (kDimensionLines + 1) * L;
 
   // 8: the gussets of the seat supports and their bolt marks.
   SetColourThenWidth(c, style.seatGussetPen);
@@ -266,7 +290,7 @@ SheetScale SheetPart(DesignState& state, Canvas& canvas, int W, int H, const She
   // 10: the leg bolt holes, one inch across.
   Circle(c, X0 + Fixed(d.tableLegHole) * S, Y0 + tss / 2 * S, halfInch);
   Circle(c, X0 + Fixed(d.seatLegHole) * S, yT + sss / 2 * S, halfInch);
-  return scale;
+  return {scale, belowList};
 }
 
 }  // namespace tavolux::plans

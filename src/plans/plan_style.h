@@ -83,6 +83,9 @@ struct SheetStyle {
   // after them; the plate's centre row as a fraction of H; the row of its
   // first text line in strips below the text top.
   const char* detailFont = kSheetFont;
+  // The gusset texts start no higher than one pitch below the owner's
+  // notice, so that the dimensions list never runs into them.
+  bool gussetTextsBelowTheList = false;
   PenChange gussetPlatePen;
   PenChange boltCircles;
   PenChange afterBoltCircles;

@@ -13,8 +13,9 @@ using Kind = CanvasOp::Kind;
 TEST(PlanDetails, MemberDrawingsStartAtFortyFivePercentOfTheWidth) {
   DesignState state = Computed(Octagon());
   RecordingCanvas before;
-  const plans::SheetScale scale = DrawPlanSheet(state, before, 681, 941, "Octagon Adult Table");
-  const double gussetTextTop = DrawPlanGusset(state, before, 681, 941, scale);
+  const plans::SheetTop top = DrawPlanSheet(state, before, 681, 941, "Octagon Adult Table");
+  const plans::SheetScale& scale = top.scale;
+  const double gussetTextTop = DrawPlanGusset(state, before, 681, 941, top);
   RecordingCanvas members;
   const double membersTopY = DrawPlanMembers(state, members, 681, 941, scale, gussetTextTop);
   const auto moves = OfKind(members.ops(), Kind::moveTo);
@@ -65,16 +66,17 @@ TEST(PlanDetails, FooterNamesTheVersionAndTheWebAddress) {
 TEST(PlanDetails, GussetTexts) {
   DesignState state = Computed(Octagon());
   RecordingCanvas canvas;
-  const plans::SheetScale scale = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const plans::SheetTop top = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const plans::SheetScale& scale = top.scale;
   canvas.Clear();
-  DrawPlanGusset(state, canvas, 681, 941, scale);
+  DrawPlanGusset(state, canvas, 681, 941, top);
   const auto texts = Texts(canvas.ops());
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0].text, "Three Gusset plates are required (Recommend  1/2\" Plywood)");
   EXPECT_EQ(texts[1].text, "Gusset Outer Radius: 8 \" and Point to Point: 6  1/8\"");
   // Rows 1 to 4 of the strip below cursorY = 0.08 H + 2.1 Rc.
-  const double top = 0.08 * 941 + 2.1 * state.design.overallCornerRadius * scale.S;
-  for (int k = 0; k < 4; ++k) EXPECT_NEAR(texts[k].points[0].y, top + (k + 1) * 15, 0.5001);
+  const double textTop = 0.08 * 941 + 2.1 * state.design.overallCornerRadius * scale.S;
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(texts[k].points[0].y, textTop + (k + 1) * 15, 0.5001);
   // The bolt circles are dotted, the plate solid.
   const auto outlines = OfKind(canvas.ops(), Kind::polyline);
   ASSERT_EQ(outlines.size(), 4u);
@@ -90,8 +92,9 @@ TEST(PlanDetails, GussetTexts) {
 TEST(PlanDetails, DeckSketchLongEdge) {
   DesignState state = Computed(Octagon());
   RecordingCanvas canvas;
-  const plans::SheetScale scale = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
-  const double gussetTextTop = DrawPlanGusset(state, canvas, 681, 941, scale);
+  const plans::SheetTop top = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const plans::SheetScale& scale = top.scale;
+  const double gussetTextTop = DrawPlanGusset(state, canvas, 681, 941, top);
   const double membersTopY = DrawPlanMembers(state, canvas, 681, 941, scale, gussetTextTop);
   canvas.Clear();
   DrawPlanDecking(state, canvas, 681, 941, scale, membersTopY);

@@ -45,8 +45,8 @@ TEST(PlanSheet, ScaleSearchKeepsItsFraction) {
     state.design.layoutCornerRadius = c.cornerRadius;
     RecordingCanvas canvas;
     const plans::SheetScale scale =
-        c.printed ? PrintPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table")
-                  : DrawPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table");
+        c.printed ? PrintPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table").scale
+                  : DrawPlanSheet(state, canvas, c.W, c.H, "Octagon Adult Table").scale;
     EXPECT_DOUBLE_EQ(scale.S, c.scale) << c.cornerRadius << " on " << c.W;
   }
   EXPECT_NEAR(3.0 * 612 / 4.3 - 384, 42.976, 0.001);
@@ -87,7 +87,8 @@ TEST(PlanSheet, SectionOfTheOctagon) {
   // (overall corner radius 3.202 ft, leg angle 29.4546 degrees).
   DesignState state = Computed(Octagon());
   RecordingCanvas canvas;
-  const plans::SheetScale scale = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const plans::SheetTop top = DrawPlanSheet(state, canvas, 681, 941, "Octagon Adult Table");
+  const plans::SheetScale& scale = top.scale;
   EXPECT_NEAR(scale.S, 58.39163023110552, 1e-9);
   const auto ops = Stated(canvas.ops());
   auto at = [](Kind kind, int x, int y) {
