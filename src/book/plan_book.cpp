@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <cmath>
 
+#include "book/list_pages.h"
 #include "book/template_pages.h"
 #include "materials/bolt_holes.h"
 #include "plans/device_text_measure.h"
@@ -57,7 +58,9 @@ QByteArray PlanBookPdf(DesignState& state, const BookOptions& options, BookLayou
   BookDocument book(options.paper, state.designTitle + " plan book");
   AddPlanSheetPage(book, state, options);
 
-  const CutList cutList = MakeCutList(state.design);
+  const Materials materials = MakeMaterials(state.design, options.materials);
+  AddListPages(book, materials, state.imperialUnits);
+  const CutList& cutList = materials.cutList;
   TilePlan tiles;
   TemplateShape gusset;
   int firstTile = 0;

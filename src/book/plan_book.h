@@ -1,14 +1,16 @@
 #pragma once
 // The plan book: one PDF a woodworker takes to the shop.  Its pages, in
-// order: the plan sheet as printed, then the full-size gusset plate template
-// (page map with calibration squares, then its tiles).  Lengths follow the
-// design's unit display.
+// order: the plan sheet as printed; the cut list, the buy list with its
+// boards drawn and the hardware list; then the full-size gusset plate
+// template (page map with calibration squares, then its tiles).  Lengths
+// follow the design's unit display.
 #include <QByteArray>
 #include <string>
 
 #include "book/book_document.h"
 #include "book/template_pages.h"
 #include "design/design_state.h"
+#include "materials/buy_list.h"
 #include "materials/cut_list.h"
 
 namespace tavolux {
@@ -16,6 +18,7 @@ namespace tavolux {
 struct BookOptions {
   BookPaper paper = BookPaper::letter;
   std::string statusText;  // the text naming what the main window shows
+  MaterialsOptions materials;
 };
 
 // What was laid out, for checks: every page's printable area and the box of

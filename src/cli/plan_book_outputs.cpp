@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "book/plan_book.h"
+#include "cli/materials_options.h"
 #include "cli/plan_files.h"
 #include "export/table_dxf.h"
 
@@ -26,6 +27,7 @@ int WriteBookOutputs(PlanDesign& design, const PlanOptions& options, const PlanS
     BookOptions book;
     book.paper = options.a4 ? BookPaper::a4 : BookPaper::letter;
     book.statusText = design.statusText;
+    book.materials = MaterialsOptionsOf(options);
     const QByteArray bytes = PlanBookPdf(design.state, book);
     if (bytes.isEmpty()) {
       Say(streams,

@@ -12,6 +12,7 @@
 
 #include "book/plan_book.h"
 #include "design_fixture.h"
+#include "materials/materials_tables.h"
 #include "pdf_reading.h"
 
 namespace tavolux {
@@ -195,6 +196,26 @@ TEST_P(PlanBookTest, TemplateTilesAssembleToTheGussetOutline) {
       for (const MmPoint& p : drawn) nearest = std::min(nearest, std::hypot(p.x - q.x, p.y - q.y));
       EXPECT_LT(nearest, 0.5) << "side " << i << " step " << k << " is missing";
     }
+  }
+}
+
+// Runs of blanks as one blank, so that a text wrapped over lines still reads
+// as written.
+QString Squeezed(const QString& text) { return text.simplified(); }
+
+TEST_P(PlanBookTest, TextHoldsEveryCutListAndHardwareRow) {
+  auto book = WriteBook(GetParam());
+  const QString text = Squeezed(testing::ToolOutput("pdftotext", {"-raw", book->path, "-"}));
+  ASSERT_FALSE(text.isEmpty());
+  const DesignState state = BookDesign(GetParam());
+  const Materials materials = MakeMaterials(state.design, MaterialsOptions{});
+  for (const TextTable& table :
+       {CutListTable(materials, state.imperialUnits), HardwareTable(materials),
+        BuyListTable(materials, state.imperialUnits)}) {
+    ASSERT_FALSE(table.rows.empty());
+    for (const auto& row : table.rows)
+      for (const std::string& cell : row)
+        EXPECT_TRUE(text.contains(Squeezed(QString::fromStdString(cell)))) << "missing: " << cell;
   }
 }
 
