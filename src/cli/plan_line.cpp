@@ -8,6 +8,7 @@
 #include "canvas/trace_canvas.h"
 #include "cli/design_file_options.h"
 #include "cli/materials_output.h"
+#include "cli/model_outputs.h"
 #include "cli/plan_book_outputs.h"
 #include "cli/plan_design.h"
 #include "cli/plan_files.h"
@@ -83,6 +84,8 @@ int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& stre
     }
     status = std::max(status, WriteBookOutputs(design, options, streams));
   }
+  if (!options.modelViews.empty() || !options.models.empty())
+    status = std::max(status, WriteModelOutputs(design, options, streams));
   if (options.trace &&
       !WriteOutputFile(*options.trace, QByteArray::fromStdString(trace.text()), streams))
     status = 1;

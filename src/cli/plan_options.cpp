@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/materials_options.h"
+#include "cli/model_outputs.h"
 #include "cli/plan_controls.h"
 #include "cli/plan_views.h"
 #include "design/panel_texts.h"
@@ -152,12 +153,43 @@ const OptionRow kOptionRows[] = {
      }},
     {"--view", "NAME FILE", true,
      "draw a main-window view (layout, support, seat, tabletop,\ngusset) on a CWx(CH-19) image: "
-     ".png, .bmp or .svg;\nrepeatable, drawn in order on one image",
+     ".png, .bmp or .svg;\nrepeatable, drawn in order on one image; or 3d, the model\n"
+     "on an image of its own: .png, .svg or .pdf",
      [](PlanOptions& o, const Values& v) {
+       if (v[0] == "3d") {
+         if (!IsModelViewFile(v[1]))
+           return "--view 3d FILE must end in .png, .svg or .pdf, got '" + v[1] + "'";
+         o.modelViews.push_back(v[1]);
+         return std::string();
+       }
        if (!IsPlanViewName(v[0])) return "unknown view '" + v[0] + "'";
        if (!IsPlanViewFile(v[1]))
          return "--view FILE must end in .png, .bmp or .svg, got '" + v[1] + "'";
        o.views.emplace_back(v[0], v[1]);
+       return std::string();
+     }},
+    {"--camera", "AZIMUTH,ELEVATION", false,
+     "where --view 3d looks from, in degrees (default 30,25)",
+     [](PlanOptions& o, const Values& v) {
+       if (ParseCamera(v[0], o.camera)) return std::string();
+       return "--camera needs AZIMUTH,ELEVATION in degrees, got '" + v[0] + "'";
+     }},
+    {"--exploded", "", false, "--view 3d and --model with the pieces pulled apart",
+     [](PlanOptions& o, const Values&) {
+       o.exploded = true;
+       return std::string();
+     }},
+    {"--labels", "", false, "--view 3d with the pieces' cut-list names",
+     [](PlanOptions& o, const Values&) {
+       o.labels = true;
+       return std::string();
+     }},
+    {"--model", "FILE", true,
+     "write the model, every piece placed, as .obj (one group per\npiece copy) or binary .stl; "
+     "inches, z up, floor at z = 0",
+     [](PlanOptions& o, const Values& v) {
+       if (!IsModelFile(v[0])) return "--model FILE must end in .obj or .stl, got '" + v[0] + "'";
+       o.models.push_back(v[0]);
        return std::string();
      }},
     {"--status", "TEXT", false,
@@ -267,7 +299,8 @@ std::string UsageLines(const OptionRow& row) {
 }  // namespace
 
 bool DrawsAnything(const PlanOptions& options) {
-  return !options.views.empty() || options.sheet || options.print || options.book || options.dxf;
+  return !options.views.empty() || options.sheet || options.print || options.book ||
+         options.dxf || !options.modelViews.empty() || !options.models.empty();
 }
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/camera.h"
+
 namespace tavolux {
 
 struct PlanOptions {
@@ -31,6 +33,11 @@ struct PlanOptions {
   std::optional<std::string> dxf;                          // --dxf FILE (.dxf)
   std::optional<std::string> id;                           // --id TEXT, designId of the sheet
   std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
+  std::vector<std::string> modelViews;                     // --view 3d FILE, in order
+  Camera camera;                                           // --camera AZIMUTH,ELEVATION
+  bool exploded = false;                                   // --exploded
+  bool labels = false;                                     // --labels
+  std::vector<std::string> models;                         // --model FILE (.obj .stl), in order
   std::optional<std::string> status;                       // --status TEXT
   std::optional<std::string> trace;                        // --trace FILE
   std::optional<std::string> materials;                    // --materials FILE|-
@@ -46,7 +53,8 @@ struct PlanOptions {
 };
 
 // True when the options ask for a drawing (a view, the sheet, the printed
-// sheet, the plan book or the DXF pieces), which needs the computed design.
+// sheet, the plan book, the DXF pieces, the 3D view or the model files),
+// which needs the computed design.
 [[nodiscard]] bool DrawsAnything(const PlanOptions& options);
 
 // Parses the arguments (without the program name).  On a usage error returns

@@ -20,6 +20,14 @@ Vec3 Horizontal(double degrees) {
   return {std::cos(radians), std::sin(radians), 0};
 }
 
+// Coordinates nearer zero than this (inches) are the placement arithmetic's
+// rounding dust and are zero: a leg's foot stands at z = 0, not at -1e-15.
+constexpr double kRoundingDust = 1e-9;
+
+double WithoutDust(double coordinate) {
+  return std::abs(coordinate) < kRoundingDust ? 0 : coordinate;
+}
+
 // No corner of the target is held: the misfit is shared.
 constexpr size_t kSharedMisfit = static_cast<size_t>(-1);
 
@@ -31,6 +39,7 @@ Solid PlacedCopy(const CutPiece& piece, int copy, const std::vector<PlanePoint>&
   const OutlineFit fit = anchor == kSharedMisfit ? FitOutline(piece.outline, target)
                                                  : FitOutlineOnEdge(piece.outline, target, anchor);
   Solid solid = Placed(ExtrudedOutline(piece.outline, piece.thickness), PlacementOf(fit, plane));
+  for (Vec3& v : solid.vertices) v = {WithoutDust(v.x), WithoutDust(v.y), WithoutDust(v.z)};
   solid.pieceId = piece.id;
   solid.name = piece.name;
   solid.kind = piece.kind;
