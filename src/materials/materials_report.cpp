@@ -31,8 +31,6 @@ const char* LeanText(CutLean lean) {
   return "";
 }
 
-std::string Boards(std::size_t n) { return std::to_string(n) + (n == 1 ? " board" : " boards"); }
-
 std::string CutText(const EndCut& cut) {
   if (cut.lean == CutLean::square) return "square";
   return Fixed(cut.angle, 1) + " deg " + LeanText(cut.lean);
@@ -103,6 +101,10 @@ const char* PlacementText(Placement placement) {
 
 std::string PriceText(double price) { return Fixed(price, 2); }
 
+std::string BoardsText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " board" : " boards");
+}
+
 std::string ProofText(const BuyTotals& totals) {
   if (totals.optimal) return "optimal";
   return "gap " + PriceText(totals.price - totals.lowerBound);
@@ -122,8 +124,9 @@ std::string MaterialsText(const Materials& m, bool imperial) {
          Length(m.saw.trim, imperial) + ")\n";
   for (const SectionPlan& s : m.buyList.sections) {
     out += "  " + s.lumber + (s.stockLumber != s.lumber ? " cut from " + s.stockLumber : "") +
-           ": " + Boards(s.plan.boards.size()) + ", " + Fixed(s.linealFeet, 0) + " lineal ft, " +
-           Fixed(s.boardFeet, 1) + " board ft, price " + PriceText(s.plan.price) + "\n";
+           ": " + BoardsText(s.plan.boards.size()) + ", " + Fixed(s.linealFeet, 0) +
+           " lineal ft, " + Fixed(s.boardFeet, 1) + " board ft, price " + PriceText(s.plan.price) +
+           "\n";
     for (const StockBoard& b : s.plan.boards) {
       out += "    " + Length(b.length, imperial) + " board at " + PriceText(b.price) + ":";
       for (const PlacedCut& c : b.cuts)
@@ -133,7 +136,7 @@ std::string MaterialsText(const Materials& m, bool imperial) {
     }
   }
   const BuyTotals& t = m.buyList.totals;
-  out += "  Total: " + Boards(t.boards) + ", price " + PriceText(t.price) + ", lower bound " +
+  out += "  Total: " + BoardsText(t.boards) + ", price " + PriceText(t.price) + ", lower bound " +
          PriceText(t.lowerBound) + ", " + ProofText(t) + "\n";
   out += "  Board feet " + Fixed(t.boardFeet, 1) + ", weight " + Fixed(t.weight, 1) +
          " lb, plywood " + Fixed(t.plywoodArea, 2) + " sq ft\n";

@@ -10,6 +10,7 @@
 //    "hardware": [{"item","size","count","where"}],
 //    "totals":   {"boards","price","lowerBound","optimal","boardFeet","weight"}}
 // where a cut's outline is its piece's polygon placed in the board's frame.
+#include <cstddef>
 #include <string>
 
 #include "materials/materials.h"
@@ -22,6 +23,8 @@ namespace tavolux {
 
 // A placement in words: "as listed", "turned over", "end for end", "half turn".
 [[nodiscard]] const char* PlacementText(Placement placement);
+// "1 board", "8 boards".
+[[nodiscard]] std::string BoardsText(std::size_t count);
 // The price with two decimals: 103.60
 [[nodiscard]] std::string PriceText(double price);
 // "optimal" when the price is proved least, else "gap " and the difference

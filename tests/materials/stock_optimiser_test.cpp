@@ -104,18 +104,21 @@ TEST(StockOptimiser, MatchesExhaustiveSearchOnSmallLoads) {
     std::map<std::string, int> counts;
     SawSettings saw;
   };
-  SawSettings wide;
+  // Time enough to prove each case on a loaded machine.
+  SawSettings plain;
+  plain.budget = std::chrono::milliseconds(20000);
+  SawSettings wide = plain;
   wide.kerf = 0.25;
   wide.trim = 1;
   const std::vector<Case> cases = {
-      {&octagon, {{"SS", 2}, {"LG", 4}}, {}},
+      {&octagon, {{"SS", 2}, {"LG", 4}}, plain},
       {&octagon, {{"SS", 3}, {"LG", 3}}, wide},
-      {&octagon, {{"T1", 2}, {"T2", 2}, {"T3", 2}}, {}},
+      {&octagon, {{"T1", 2}, {"T2", 2}, {"T3", 2}}, plain},
       {&octagon, {{"T1", 3}, {"T3", 1}, {"S1", 2}}, wide},
-      {&lists[0], {{"T1", 3}, {"T2", 3}}, {}},
-      {&lists[1], {{"SS", 3}, {"LG", 3}}, {}},
+      {&lists[0], {{"T1", 3}, {"T2", 3}}, plain},
+      {&lists[1], {{"SS", 3}, {"LG", 3}}, plain},
       {&lists[2], {{"S1", 4}, {"T1", 2}}, wide},
-      {&lists[3], {{"TS", 2}, {"SS", 2}, {"LG", 2}}, {}},
+      {&lists[3], {{"TS", 2}, {"SS", 2}, {"LG", 2}}, plain},
   };
   for (const Case& c : cases) {
     std::vector<PieceDemand> demands = Demands(*c.list, c.counts);

@@ -221,6 +221,11 @@ void MaterialsWindow::ShowDesign(const TableDesign& design, bool imperialUnits,
   activateWindow();
 }
 
+void MaterialsWindow::SetSearchBudget(std::chrono::milliseconds budget) {
+  options_.saw.budget = budget;
+  Refresh();
+}
+
 void MaterialsWindow::Refresh() {
   materials_ = MakeMaterials(design_, options_);
   FillCutList();
@@ -245,9 +250,9 @@ void MaterialsWindow::FillCutList() {
 
 void MaterialsWindow::FillBuyList() {
   const BuyTotals& t = materials_.buyList.totals;
-  QString text = QString("%1 boards, price %2, lower bound %3, %4")
-                     .arg(t.boards)
-                     .arg(QString::fromStdString(PriceText(t.price)),
+  QString text = QString("%1, price %2, lower bound %3, %4")
+                     .arg(QString::fromStdString(BoardsText(t.boards)),
+                          QString::fromStdString(PriceText(t.price)),
                           QString::fromStdString(PriceText(t.lowerBound)),
                           QString::fromStdString(ProofText(t)));
   text += QString("\nBoard feet %1, weight %2 lb, gusset plywood %3 sq ft")
@@ -255,10 +260,10 @@ void MaterialsWindow::FillBuyList() {
                    QString::fromStdString(FormatFixed(t.weight, 15, 1)),
                    QString::fromStdString(FormatFixed(t.plywoodArea, 15, 2)));
   for (const SectionPlan& s : materials_.buyList.sections)
-    text += QString("\n%1: %2 boards, %3 lineal ft")
-                .arg(QString::fromStdString(s.lumber))
-                .arg(s.plan.boards.size())
-                .arg(QString::fromStdString(FormatFixed(s.linealFeet, 15, 0)));
+    text += QString("\n%1: %2, %3 lineal ft")
+                .arg(QString::fromStdString(s.lumber),
+                     QString::fromStdString(BoardsText(s.plan.boards.size())),
+                     QString::fromStdString(FormatFixed(s.linealFeet, 15, 0)));
   totals_->setText(text);
 
   const int height = StockBoardsHeight(materials_, kDrawingWidth);

@@ -10,6 +10,7 @@
 // Print and Save as CSV are shown through the handler guard.
 #include <QString>
 #include <QWidget>
+#include <chrono>
 
 #include "commands/materials_commands.h"
 #include "design/table_design.h"
@@ -37,6 +38,9 @@ class MaterialsWindow : public QWidget {
 
   void Print();
   void SaveAsCsv();
+  // The time the buy list may take to prove itself optimal; the lists are
+  // made again.
+  void SetSearchBudget(std::chrono::milliseconds budget);
 
   const Materials& CurrentMaterials() const { return materials_; }
   const MaterialsOptions& Options() const { return options_; }

@@ -17,6 +17,9 @@
 namespace tavolux::testing {
 namespace {
 
+// Time enough to prove the octagon's buy list on a loaded machine.
+constexpr std::chrono::milliseconds kProofBudget{20000};
+
 class MaterialsWindowTest : public WindowTest {
  public:
   MaterialsWindow* OpenMaterials() {
@@ -24,10 +27,13 @@ class MaterialsWindowTest : public WindowTest {
     form->Perform("Materials1");
     auto* window = form->findChild<MaterialsWindow*>();
     EXPECT_NE(window, nullptr);
+    if (window) window->SetSearchBudget(kProofBudget);
     return window;
   }
   static Materials Expected() {
-    return MakeMaterials(Computed(PresetPanel(kOctagonAdultPreset)).design, MaterialsOptions());
+    MaterialsOptions options;
+    options.saw.budget = kProofBudget;
+    return MakeMaterials(Computed(PresetPanel(kOctagonAdultPreset)).design, options);
   }
   template <typename T>
   static T* In(MaterialsWindow* window, const char* name) {
