@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QMenu>
 
+#include <memory>
+
 #include "design/compute_design.h"
 #include "design/design_check.h"
 #include "design/design_error.h"
@@ -15,6 +17,7 @@
 #include "views/table_layout.h"
 #include "windows/main/image_view.h"
 #include "windows/main/main_window.h"
+#include "windows/main/view_replay.h"
 
 namespace tavolux {
 
@@ -55,14 +58,30 @@ void TForm1::OnDesign() {
 
 void TForm1::OnClose() { close(); }
 
+// The layout of the panel's design.  Drawn again for another size, it is
+// computed again from the same texts, for that size, on a copy of the state
+// as the command found it, so that only the picture changes.
 void TForm1::DrawLayoutView(DesignTitle title) {
   const ViewMetrics metrics = Metrics();
-  ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
+  const PanelTexts panel = ReadPanel();
+  const DesignState before = state_;
+  ComputeDesign(state_, panel, metrics.cw, metrics.ch);
   CheckDesign(state_.design);
-  image_->Draw([this, title](Canvas& canvas) {
-    DrawTableLayout(state_, Metrics(), canvas, *this, title);
-    DrawSideSection(state_, Metrics(), canvas);
-  });
+  auto answers = std::make_shared<HostAnswers>();
+  RecordingHost host(*this, *answers);
+  image_->Draw(
+      [this, &host, title](Canvas& canvas) {
+        DrawTableLayout(state_, Metrics(), canvas, host, title);
+        DrawSideSection(state_, Metrics(), canvas);
+      },
+      [this, before, panel, answers, title](Canvas& canvas) {
+        DesignState again = before;
+        const ViewMetrics now = Metrics();
+        ComputeDesign(again, panel, now.cw, now.ch);
+        ReplayHost host(*answers);
+        DrawTableLayout(again, now, canvas, host, title);
+        DrawSideSection(again, now, canvas);
+      });
 }
 
 void TForm1::RunPreset(const PresetDesign& preset) {
@@ -88,9 +107,11 @@ void TForm1::EnableViews() {
 }
 
 void TForm1::ClearImage() {
-  const QRect outer = frameGeometry();
-  image_->Draw(
-      [&outer](Canvas& canvas) { tavolux::ClearImage(canvas, outer.width(), outer.height()); });
+  const auto clear = [this](Canvas& canvas) {
+    const QRect outer = frameGeometry();
+    tavolux::ClearImage(canvas, outer.width(), outer.height());
+  };
+  image_->Draw(clear, clear);
 }
 
 void TForm1::ShowDesignForm() {

@@ -43,7 +43,10 @@ void TForm1::ShowDetail(Command view,
                         DrawingState (*draw)(const DesignState&, const ViewMetrics&, Canvas&)) {
   TickView(view);
   designPanel_->hide();
-  image_->Draw([this, draw](Canvas& canvas) { draw(state_, Metrics(), canvas); });
+  // Drawn again for another size from the state it was drawn from.
+  const DesignState drawn = state_;
+  image_->Draw([this, draw](Canvas& canvas) { draw(state_, Metrics(), canvas); },
+               [this, draw, drawn](Canvas& canvas) { draw(drawn, Metrics(), canvas); });
 }
 
 void TForm1::DrawPlans() {
