@@ -51,6 +51,7 @@ void TForm1::OnDesign() {
     state_.design.sideCount = kFewestSides;
     SetPanelText("ComboBox1", std::to_string(kFewestSides));
   }
+  RefuseBadBoxes();
   EnableCommand(Command::print, true);
   designPanel_->hide();
   DrawLayoutView();

@@ -186,6 +186,12 @@ void TForm1::BuildUnitButtons() {
   for (QRadioButton* button : {metricButton_, imperialButton_}) {
     button->setBackgroundRole(QPalette::Window);
     button->setCursor(Qt::PointingHandCursor);
+    // The mark of the chosen button in black on white; the caption keeps the
+    // panel's white on the button's own background.
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Base, kWindowWhite);
+    palette.setColor(QPalette::Text, kUnitMarkBlack);
+    button->setPalette(palette);
   }
   SetUnitButtons(imperialButton_, metricButton_);
 
@@ -224,7 +230,7 @@ void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls) {
         MakeEdit(holder, std::string(place.name).c_str(), place.x, place.y, boxWidth, kBoxHeight);
     // Only the length boxes are stops of the Tab key.
     if (row.kind != RowKind::length) box->setFocusPolicy(Qt::ClickFocus);
-    if (row.kind == RowKind::lumber) box->hide();  // shown in place of the choice "custom"
+    if (row.kind == RowKind::lumber) box->hide();  // shown while the list reads "custom"
     controls.boxes[i] = box;
   }
 
@@ -246,10 +252,13 @@ TForm1::RowControls& TForm1::ControlsOf(const PanelRow& row) {
 
 void TForm1::SetPanelText(std::string_view control, const std::string& text) {
   const QString value = QString::fromStdString(text);
-  if (control.starts_with("Edit"))
+  if (control.starts_with("Edit")) {
     SetBoxText(findChild<QLineEdit*>(QtText(control)), value);
-  else
-    WritePanelText(control, value);
+    return;
+  }
+  WritePanelText(control, value);
+  for (const PanelRow& row : kPanelRows)
+    if (row.list.name == control) ShowWidthBoxIfCustom(row);
 }
 
 void TForm1::WritePanelText(std::string_view control, const QString& value) {

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "commands/convert_command.h"
@@ -119,6 +120,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   // Panel handlers.
   void OnBoxChanged(const PanelRow& row, QLineEdit* box);
   void OnLumberPicked(const PanelRow& row);
+  void ShowWidthBoxIfCustom(const PanelRow& row);
   void MarkCustom();
   void OnMetric();
   void OnImperial();
@@ -126,7 +128,16 @@ class TForm1 : public QMainWindow, public ViewHost {
   // The program sets a box's text; when it changes, the box's change
   // handler runs here, so that its failure ends the caller.
   void SetBoxText(QLineEdit* box, const QString& text);
+  // The row's echo; a row with a box that is no number keeps its echo.
   void ShowEcho(const PanelRow& row);
+  // The conversion message of a box whose text is no number; nothing for a number.
+  std::optional<std::string> BoxProblem(const QLineEdit* box) const;
+  // Frames every box that is no number in red and names the first one's row
+  // in the status bar.
+  void MarkBadBoxes();
+  // DesignError naming the row of the first box that is no number, after
+  // selecting that box; nothing when every box holds a number.
+  void RefuseBadBoxes();
   // The program sets a panel control's text, as SetBoxText for a box.
   void SetPanelText(std::string_view control, const std::string& text);
   // Writes a control's text; before the handlers are connected, none runs.
@@ -193,6 +204,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   QComboBox* tableDeckCountList_ = nullptr;
   QComboBox* seatDeckCountList_ = nullptr;
   std::array<RowControls, kPanelRows.size()> rows_{};
+  QString badBoxMessage_;  // the status bar's message naming a bad box, while shown
 };
 
 }  // namespace tavolux

@@ -34,6 +34,7 @@ void TForm1::PrintIfEnabled() {
 }
 
 void TForm1::ShowTableLayout() {
+  RefuseBadBoxes();
   TickView(Command::tableLayout);
   designPanel_->hide();
   DrawLayoutView();
@@ -51,6 +52,7 @@ void TForm1::ShowDetail(Command view,
 
 void TForm1::DrawPlans() {
   if (!plans_) return;
+  RefuseBadBoxes();
   const ViewMetrics metrics = Metrics();
   plans_->RunDrawPlans(ReadPanel(), metrics.cw, metrics.ch, StatusText());
 }
@@ -78,6 +80,7 @@ void TForm1::ConvertBitmapToGif() { ConvertBitmapToGifCommand(platform_, convert
 void TForm1::PrintSetup() { RunPrintSetup(platform_, Printer()); }
 
 void TForm1::Print() {
+  RefuseBadBoxes();
   const ViewMetrics metrics = Metrics();
   RunPrintCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(), platform_, Printer());
 }

@@ -2,6 +2,11 @@
 // picks, marking the design custom on the user's own edits, the unit buttons,
 // and the Return key pressing the Design button.
 //
+// A box whose text is no number shows no error while the user types: it gets
+// a red frame, the status bar names its row, and its row's echo keeps the
+// last length; the commands that compute from the panel refuse it, naming
+// the row, with the box selected.
+//
 // Event rules: an edit box's change handler runs on every text change, also
 // when the program sets the text (then called by SetBoxText, not by the box's
 // signal, so that its failure ends the command that set the text); a combo
@@ -24,13 +29,19 @@
 #include <QSignalBlocker>
 #include <vector>
 
+#include <QStatusBar>
+#include <optional>
+
 #include "design/checked_real.h"
+#include "design/design_error.h"
+#include "design/panel_numbers.h"
 #include "measures/convert.h"
 #include "measures/lumber.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
 #include "windows/main/main_window.h"
 #include "windows/main/panel_rows.h"
+#include "windows/main/qt_text.h"
 #include "windows/main/widget_colours.h"
 #include "windows/main/window_style.h"
 
@@ -127,11 +138,58 @@ void TForm1::SetBoxText(QLineEdit* box, const QString& text) {
 }
 
 void TForm1::OnBoxChanged(const PanelRow& row, QLineEdit* box) {
-  if (box->text().isEmpty()) SetBoxText(box, QString::fromLatin1(kEmptiedBoxText));
+  if (box->text().isEmpty()) {
+    SetBoxText(box, QString::fromLatin1(kEmptiedBoxText));  // echoes the row
+    box->selectAll();  // what is typed next replaces the refill
+    return;
+  }
+  MarkBadBoxes();
   ShowEcho(row);
 }
 
+std::optional<std::string> TForm1::BoxProblem(const QLineEdit* box) const {
+  try {
+    static_cast<void>(PanelNumber(box->text().toStdString()));
+    return std::nullopt;
+  } catch (const DesignError& problem) {
+    return problem.what();
+  }
+}
+
+void TForm1::MarkBadBoxes() {
+  QString firstProblem;
+  for (const PanelRow& row : kPanelRows)
+    for (QLineEdit* box : ControlsOf(row).boxes) {
+      if (!box) continue;
+      const std::optional<std::string> problem = BoxProblem(box);
+      SetBoxFrame(box, problem ? std::optional<QColor>(kBadBoxRed) : std::nullopt);
+      if (problem && firstProblem.isEmpty())
+        firstProblem = QtText(row.title) + ": " + QString::fromStdString(*problem);
+    }
+  if (!firstProblem.isEmpty()) {
+    statusBar_->showMessage(firstProblem);
+  } else if (!statusBar_->currentMessage().isEmpty() &&
+             statusBar_->currentMessage() == badBoxMessage_) {
+    statusBar_->clearMessage();
+  }
+  badBoxMessage_ = firstProblem;
+}
+
+void TForm1::RefuseBadBoxes() {
+  for (const PanelRow& row : kPanelRows)
+    for (QLineEdit* box : ControlsOf(row).boxes) {
+      if (!box) continue;
+      if (const std::optional<std::string> problem = BoxProblem(box)) {
+        box->setFocus();
+        box->selectAll();
+        throw DesignError(std::string(row.title) + ": " + *problem);
+      }
+    }
+}
+
 void TForm1::ShowEcho(const PanelRow& row) {
+  for (const QLineEdit* box : ControlsOf(row).boxes)
+    if (box && BoxProblem(box)) return;  // marked; the echo keeps the last length
   const double feet =
       RowFeet(row, [this](std::string_view control) { return BoxText(control).toStdString(); });
   QLabel* label = ControlsOf(row).echo;
@@ -141,14 +199,17 @@ void TForm1::ShowEcho(const PanelRow& row) {
 
 void TForm1::OnLumberPicked(const PanelRow& row) {
   const RowControls& controls = ControlsOf(row);
-  QLineEdit* widthBox = controls.boxes[0];
   const std::string size = controls.list->currentText().toStdString();
   const double widthInches = double(NominalToActualWidth(size)) * 12;
-  SetBoxText(widthBox, QString::fromStdString(FormatFixed(widthInches, 8, 2)));
-  if (size == "custom") {
-    widthBox->show();
-    controls.list->hide();
-  }
+  SetBoxText(controls.boxes[0], QString::fromStdString(FormatFixed(widthInches, 8, 2)));
+  ShowWidthBoxIfCustom(row);
+}
+
+// The custom-width box shows beside its list while the list reads "custom";
+// the list stays, so that a nominal size can be picked again.
+void TForm1::ShowWidthBoxIfCustom(const PanelRow& row) {
+  const RowControls& controls = ControlsOf(row);
+  controls.boxes[0]->setVisible(controls.list->currentText() == QtText(kCustomSize));
 }
 
 void TForm1::MarkCustom() {
@@ -159,11 +220,13 @@ void TForm1::MarkCustom() {
 void TForm1::OnMetric() {
   state_.imperialUnits = false;
   SetUnitButtons(metricButton_, imperialButton_);
+  RefreshInputEchoes();
 }
 
 void TForm1::OnImperial() {
   state_.imperialUnits = true;
   SetUnitButtons(imperialButton_, metricButton_);
+  RefreshInputEchoes();
 }
 
 // The chosen unit button is black and the one the Tab key stops at; the

@@ -39,15 +39,19 @@ struct ControlPlace {
   int y = 0;
 };
 
+// The lumber lists' last item: a width typed into the row's custom-width box.
+inline constexpr std::string_view kCustomSize = "custom";
+
 inline constexpr std::array<std::string_view, 6> kSupportSizes = {"2 X 2", "2 X 3", "2 X 4",
-                                                                  "2 X 5", "2 X 6", "custom"};
+                                                                  "2 X 5", "2 X 6", kCustomSize};
 inline constexpr std::array<std::string_view, 5> kLegSizes = {"2 X 3", "2 X 4", "2 X 5", "2 X 6",
-                                                              "custom"};
+                                                              kCustomSize};
 inline constexpr std::array<std::string_view, 9> kDeckingSizes = {
-    "2 X 2", "2 X 3", "2 X 4", "2 X 5", "2 X 6", "2 X 8", "2 X 10", "2 X 12", "custom"};
+    "2 X 2", "2 X 3", "2 X 4", "2 X 5", "2 X 6", "2 X 8", "2 X 10", "2 X 12", kCustomSize};
 
 struct PanelRow {
   RowKind kind;
+  std::string_view title;                   // names the row in messages
   std::array<ControlPlace, 3> captions;     // a length or lumber row's caption; a thickness heading
   std::array<ControlPlace, 3> boxes;        // the boxes' names and places, first to last
   ControlPlace list;                        // a lumber row's size list
@@ -68,6 +72,7 @@ inline constexpr int kFramedEchoHeight = 16;
 // custom widths, the three thicknesses.
 inline constexpr std::array<PanelRow, 13> kPanelRows = {{
     {RowKind::length,
+     "Table Centre Hole",
      {{{"Label2", "Table Centre Hole:", 152, 44}}},
      {{{"Edit1", "", 218, 40}, {"Edit2", "", 274, 40}}},
      {},
@@ -75,6 +80,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label15", "", 8, 48},
      RowUnits::inchesSixteenths},
     {RowKind::length,
+     "Table Height",
      {{{"Label3", "Table Height:", 152, 68}}},
      {{{"Edit3", "", 162, 64}, {"Edit4", "", 218, 64}, {"Edit5", "", 274, 64}}},
      {},
@@ -82,6 +88,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label16", "", 8, 72},
      RowUnits::feetInchesSixteenths},
     {RowKind::length,
+     "Seat Height",
      {{{"Label4", "Seat Height:", 152, 92}}},
      {{{"Edit6", "", 162, 88}, {"Edit7", "", 218, 88}, {"Edit8", "", 274, 88}}},
      {},
@@ -89,6 +96,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label17", "", 8, 96},
      RowUnits::feetInchesSixteenths},
     {RowKind::length,
+     "Seat To Table",
      {{{"Label5", "Seat To Table:", 152, 116}}},
      {{{"Edit9", "", 218, 112}, {"Edit10", "", 274, 112}}},
      {},
@@ -96,6 +104,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label18", "", 8, 120},
      RowUnits::inchesSixteenths},
     {RowKind::length,
+     "Deck Gap Openings",
      {{{"Label6", "Deck Gap Openings:", 152, 140}}},
      {{{"Edit11", "", 218, 136}, {"Edit12", "", 274, 136}}},
      {},
@@ -103,6 +112,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label19", "", 8, 144},
      RowUnits::inchesSixteenths},
     {RowKind::lumber,
+     "Table Supports",
      {{{"Label7", "Table Supports:", 128, 228}}},
      {{{"Edit13", "", 290, 224}}},
      {"ComboBox2", "", 138, 224},
@@ -110,6 +120,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label20", "", 8, 184},
      RowUnits::inches},
     {RowKind::lumber,
+     "Seat Supports",
      {{{"Label8", "Seat Supports:", 128, 252}}},
      {{{"Edit14", "", 290, 248}}},
      {"ComboBox3", "", 138, 248},
@@ -117,6 +128,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label21", "", 8, 208},
      RowUnits::inches},
     {RowKind::lumber,
+     "Legs Size",
      {{{"Label9", "Legs Size:", 128, 276}}},
      {{{"Edit15", "", 290, 272}}},
      {"ComboBox4", "", 138, 272},
@@ -124,6 +136,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label22", "", 8, 232},
      RowUnits::inches},
     {RowKind::lumber,
+     "Table Decking",
      {{{"Label10", "Table Decking:", 128, 300}}},
      {{{"Edit16", "", 290, 296}}},
      {"ComboBox5", "", 138, 296},
@@ -131,6 +144,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label23", "", 8, 256},
      RowUnits::inches},
     {RowKind::lumber,
+     "Seat Decking",
      {{{"Label11", "Seat Decking:", 128, 324}}},
      {{{"Edit17", "", 290, 320}}},
      {"ComboBox6", "", 138, 320},
@@ -138,6 +152,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label24", "", 8, 280},
      RowUnits::inches},
     {RowKind::thickness,
+     "Table Deck Thickness",
      {{{"Label28", "Table Deck", 463, 16},
        {"Label29", "Thickness", 465, 32},
        {"Label30", "in inches", 472, 48}}},
@@ -147,6 +162,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label31", "", 480, 104},
      RowUnits::inches},
     {RowKind::thickness,
+     "Seat Deck Thickness",
      {{{"Label32", "Seat Deck", 465, 136},
        {"Label33", "Thickness", 465, 152},
        {"Label34", "in inches", 472, 168}}},
@@ -156,6 +172,7 @@ inline constexpr std::array<PanelRow, 13> kPanelRows = {{
      {"Label35", "", 480, 224},
      RowUnits::inches},
     {RowKind::thickness,
+     "Support Thickness",
      {{{"Label36", "Support", 472, 256},
        {"Label37", "Thickness", 465, 272},
        {"Label38", "in inches", 472, 288}}},

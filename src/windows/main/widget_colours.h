@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
+#include <optional>
 
 namespace tavolux {
 
@@ -21,6 +22,14 @@ inline void SetBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);
   widget->setPalette(palette);
+}
+
+// A frame of the given colour around an edit box, or the box's own frame.
+inline void SetBoxFrame(QWidget* box, const std::optional<QColor>& colour) {
+  const QString sheet =
+      colour ? QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(colour->name())
+             : QString();
+  if (box->styleSheet() != sheet) box->setStyleSheet(sheet);
 }
 
 }  // namespace tavolux

@@ -15,7 +15,9 @@ inline const QColor kLumberMaroon{128, 0, 0};
 inline const QColor kDesignButtonRed{255, 0, 0};
 inline const QColor kCloseButtonNavy{0, 0, 128};
 inline const QColor kChosenUnitBlack{0, 0, 0};
+inline const QColor kUnitMarkBlack{0, 0, 0};  // the dot of the chosen unit button
 inline const QColor kPanelText{255, 255, 255};
+inline const QColor kBadBoxRed{255, 0, 0};  // the frame of a box that holds no number
 
 inline constexpr const char* kControlFontName = "MS Sans Serif";
 // Where the control font is missing, the nearest in metrics that is at hand.

@@ -65,25 +65,28 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
 
+  // The button bar stays above the sheet, which scrolls below it.
+  buttonBar_ = new QFrame(this);
+  buttonBar_->setObjectName("Panel1");
+  buttonBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  buttonBar_->setLineWidth(kButtonBarBevel);
+  buttonBar_->setFixedHeight(kButtonBarHeight);
+  buttonBar_->setMinimumWidth(kGoBackButtonPlace.right() + 1);
+
   scroller_ = new QScrollArea(this);
   scroller_->setFrameShape(QFrame::NoFrame);
   scroller_->setWidgetResizable(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(buttonBar_);
   layout->addWidget(scroller_);
 
   content_ = new QWidget;
   content_->setAutoFillBackground(true);
   content_->setPalette(white);
-  content_->setMinimumSize(std::max(kSheetWidth, kGoBackButtonPlace.right() + 1), kScrollHeight);
-  content_->installEventFilter(this);
+  content_->setMinimumSize(kSheetWidth, kSheetHeight);
   scroller_->setWidget(content_);
-
-  buttonBar_ = new QFrame(content_);
-  buttonBar_->setObjectName("Panel1");
-  buttonBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  buttonBar_->setLineWidth(kButtonBarBevel);
-  buttonBar_->setGeometry(0, 0, content_->minimumWidth(), kButtonBarHeight);
 
   saveButton_ =
       MakeButton(buttonBar_, "BitBtn1", "Save", kSaveButtonPlace, QStyle::SP_DialogSaveButton);
@@ -101,7 +104,7 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
 
   sheetView_ = new SheetView(sheet_, content_);
   sheetView_->setObjectName("Image1");
-  sheetView_->setGeometry(0, kButtonBarHeight, kSheetWidth, kSheetHeight);
+  sheetView_->setGeometry(0, 0, kSheetWidth, kSheetHeight);
 }
 
 void TForm5::RunDrawPlans(const PanelTexts& panel, int clientWidth, int clientHeight,
@@ -156,12 +159,6 @@ void TForm5::ShowDesignTitle() {
 bool TForm5::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) ShowDesignTitle();
   return QWidget::event(event);
-}
-
-bool TForm5::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == content_ && event->type() == QEvent::Resize)
-    buttonBar_->resize(content_->width(), plans::kButtonBarHeight);
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace tavolux

@@ -1,6 +1,7 @@
 #pragma once
 // TForm5, the Plans window: the 681 x 941 plan sheet image below a 41-pixel
-// button bar (Save, Print, Go Back), scrolled in a maximised window.  It is
+// button bar (Save, Print, Go Back) in a maximised window; the sheet scrolls
+// below the bar, which stays in place.  It is
 // created hidden after the main window and lives for the run; it reads the
 // main window's DesignState and draws only into its own retained sheet image.
 //
@@ -62,7 +63,6 @@ class TForm5 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowDesignTitle();

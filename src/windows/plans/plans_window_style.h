@@ -11,8 +11,6 @@ inline constexpr int kButtonBarBevel = 3;
 inline constexpr QRect kSaveButtonPlace{16, 8, 75, 25};
 inline constexpr QRect kPrintButtonPlace{96, 8, 75, 25};
 inline constexpr QRect kGoBackButtonPlace{632, 8, 139, 25};
-// The scrollable height: the button bar and the sheet below it.
-inline constexpr int kScrollHeight = 982;
 inline constexpr const char* kPlansFontName = "MS Sans Serif";
 inline constexpr int kPlansFontPoints = 8;
 

@@ -1,5 +1,7 @@
 // The Design button, the presets, Custom Design Table and the commands that
 // bring the panel back: what they compute, draw, tick, enable and show.
+#include <QStatusBar>
+
 #include "design/design_error.h"
 #include "window_fixture.h"
 
@@ -218,27 +220,21 @@ TEST_F(DesignTest, EveryPresetFillsThePanelKeepsItsTickAndDraws) {
   EXPECT_TRUE(TestPlatform().messages.empty());
 }
 
-TEST_F(DesignTest, PresetFailingOnALeftoverTextEndsItsRun) {
+TEST_F(DesignTest, PresetReplacesALeftoverTextThatIsNoNumber) {
   TypeInto(Edit(4), "6");
-  TypeInto(Edit(5), "x");  // the row's echo fails; "x" stays in the box
-  // Filling Edit4 echoes the row, which reads the "x": the failure is shown
-  // once and ends the run there.
-  const std::size_t shownBefore = Messages(FakePlatform::MessageKind::error).size();
+  TypeInto(Edit(5), "x");  // marked; "x" stays in the box
   Item("N5SidePentagonAdultTable1")->trigger();
-  const auto errors = Messages(FakePlatform::MessageKind::error);
-  ASSERT_EQ(errors.size(), shownBefore + 1);
-  EXPECT_EQ(errors.back().text, "'x' is not a valid floating point value.");
-  EXPECT_EQ(Edit(5)->text(), "x");
-  EXPECT_TRUE(Panel()->isVisible());  // the run ended before the panel was hidden
+  EXPECT_TRUE(Messages(FakePlatform::MessageKind::error).empty());
+  EXPECT_EQ(Edit(5)->text(), "8");
+  EXPECT_FALSE(Panel()->isVisible());
+  EXPECT_EQ(form->State().designTitle, "5 Side Pentagon Adult Table");
+  EXPECT_DOUBLE_EQ(form->State().design.tableArea, 13.9315);
+  EXPECT_TRUE(Find<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
   // The next custom design builds its own title.
   Item("Design1")->trigger();
   TypeInto(Edit(5), "8");
   ClickDesign();
   EXPECT_EQ(form->State().designTitle, "5 Side (Pentagon)  Patio Table");
-  // The same preset picked again fills the rest.
-  Item("N5SidePentagonAdultTable1")->trigger();
-  EXPECT_EQ(form->State().designTitle, "5 Side Pentagon Adult Table");
-  EXPECT_DOUBLE_EQ(form->State().design.tableArea, 13.9315);
 }
 
 TEST_F(DesignTest, RedesignAfterAPresetComputesTheSameTexts) {
@@ -270,8 +266,8 @@ TEST_F(DesignTest, PresetWithCustomBoxesShowingComputesWithThem) {
   EXPECT_DOUBLE_EQ(form->State().design.tableDeckBoardWidth, 5.5 / 12);
   EXPECT_DOUBLE_EQ(form->State().design.tableArea, 8.1735);
   Item("Design1")->trigger();
-  EXPECT_TRUE(Edit(16)->isVisible());
-  EXPECT_FALSE(Combo(5)->isVisible());
+  EXPECT_FALSE(Edit(16)->isVisible());  // the preset's nominal size put the width box away
+  EXPECT_TRUE(Combo(5)->isVisible());
 }
 
 TEST_F(DesignTest, PanelCommandsClearTheImageAndShowThePanel) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,10 +169,28 @@ TEST_F(PlansWindowTest, DrawPlansReadsThePanelAfreshAndShowsTheWindowMaximised) 
 
   auto* image = window.findChild<QWidget*>("Image1");
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->geometry(), QRect(0, 41, 681, 941));
+  EXPECT_EQ(QRect(image->mapTo(&window, QPoint(0, 0)), image->size()), QRect(0, 41, 681, 941));
+}
+
+TEST_F(PlansWindowTest, ButtonBarStaysAboveTheScrolledSheet) {
+  TForm5 window(state, TestPlatform());
+  DrawPreset(window, kOctagonAdultPreset);
+  window.showNormal();
+  window.resize(800, 500);
+  QCoreApplication::processEvents();
+  auto* image = window.findChild<QWidget*>("Image1");
+  auto* bar = window.findChild<QFrame*>("Panel1");
+  auto* save = window.findChild<QPushButton*>("BitBtn1");
   auto* scroller = window.findChild<QScrollArea*>();
-  ASSERT_NE(scroller, nullptr);
-  EXPECT_EQ(scroller->widget()->minimumHeight(), 982);
+  ASSERT_TRUE(image && bar && save && scroller);
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 800, 41));
+
+  scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(save->mapTo(&window, QPoint(0, 0)), QPoint(16, 8));
+  EXPECT_TRUE(save->isVisible());
+  // The sheet's foot shows at the window's foot, under the bar.
+  EXPECT_EQ(image->mapTo(&window, QPoint(0, 941)).y(), window.height());
 }
 
 TEST_F(PlansWindowTest, ActivationSetsTheDatedTitle) {
