@@ -137,9 +137,9 @@ OutlineFit FitOutlineOnEdge(const std::vector<PlanePoint>& outline,
   return fit;
 }
 
-Placement PlacementOf(const OutlineFit& fit, const PlaneFrame& plane) {
+RigidPlacement PlacementOf(const OutlineFit& fit, const PlaneFrame& plane) {
   auto inPlane = [&](PlanePoint v) { return v.x * plane.aAxis + v.y * plane.bAxis; };
-  return Placement{plane.origin + inPlane(fit.origin), inPlane(fit.xAxis), inPlane(fit.yAxis),
+  return RigidPlacement{plane.origin + inPlane(fit.origin), inPlane(fit.xAxis), inPlane(fit.yAxis),
                    plane.normal};
 }
 

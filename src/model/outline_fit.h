@@ -48,6 +48,6 @@ struct PlaneFrame {
 // The placement that puts an extruded outline (z = 0 .. thickness) into the
 // plane as the fit says, its face z = 0 on the plane and z growing along the
 // plane's normal.
-[[nodiscard]] Placement PlacementOf(const OutlineFit& fit, const PlaneFrame& plane);
+[[nodiscard]] RigidPlacement PlacementOf(const OutlineFit& fit, const PlaneFrame& plane);
 
 }  // namespace tavolux

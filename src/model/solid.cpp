@@ -90,12 +90,12 @@ Solid ExtrudedOutline(const std::vector<PlanePoint>& outline, double thickness) 
   return solid;
 }
 
-Vec3 Apply(const Placement& placement, Vec3 local) {
+Vec3 Apply(const RigidPlacement& placement, Vec3 local) {
   return placement.origin + local.x * placement.xAxis + local.y * placement.yAxis +
          local.z * placement.zAxis;
 }
 
-Solid Placed(const Solid& solid, const Placement& placement) {
+Solid Placed(const Solid& solid, const RigidPlacement& placement) {
   Solid placed = solid;
   for (Vec3& v : placed.vertices) v = Apply(placement, v);
   const bool mirrored = Dot(Cross(placement.xAxis, placement.yAxis), placement.zAxis) < 0;

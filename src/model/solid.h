@@ -44,15 +44,15 @@ struct Solid {
 // z·zAxis.  The axes are orthonormal; they may form a left-handed set (a
 // mirrored piece is the same board turned over), and Placed keeps every face
 // counter-clockwise from outside either way.
-struct Placement {
+struct RigidPlacement {
   Vec3 origin;
   Vec3 xAxis{1, 0, 0};
   Vec3 yAxis{0, 1, 0};
   Vec3 zAxis{0, 0, 1};
 };
 
-[[nodiscard]] Vec3 Apply(const Placement& placement, Vec3 local);
-[[nodiscard]] Solid Placed(const Solid& solid, const Placement& placement);
+[[nodiscard]] Vec3 Apply(const RigidPlacement& placement, Vec3 local);
+[[nodiscard]] Solid Placed(const Solid& solid, const RigidPlacement& placement);
 // The solid moved by an offset.
 [[nodiscard]] Solid Moved(const Solid& solid, Vec3 offset);
 

@@ -18,7 +18,7 @@ Solid Box(Vec3 low, Vec3 size) {
 Solid DiamondRod(Vec3 centre, Vec3 along, Vec3 across) {
   const double half = std::sqrt(0.5);
   const Solid rod = ExtrudedOutline({{0, -half}, {half, 0}, {0, half}, {-half, 0}}, 10);
-  return Placed(rod, Placement{centre - 5 * along, across, Cross(along, across), along});
+  return Placed(rod, RigidPlacement{centre - 5 * along, across, Cross(along, across), along});
 }
 
 }  // namespace
