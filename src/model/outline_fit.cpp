@@ -140,7 +140,7 @@ OutlineFit FitOutlineOnEdge(const std::vector<PlanePoint>& outline,
 RigidPlacement PlacementOf(const OutlineFit& fit, const PlaneFrame& plane) {
   auto inPlane = [&](PlanePoint v) { return v.x * plane.aAxis + v.y * plane.bAxis; };
   return RigidPlacement{plane.origin + inPlane(fit.origin), inPlane(fit.xAxis), inPlane(fit.yAxis),
-                   plane.normal};
+                        plane.normal};
 }
 
 }  // namespace tavolux
