@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "drawing/conventions.h"
 #include "drawing/design_texts.h"
