@@ -59,6 +59,13 @@ check "good lines written" "BMP3 681x941 BMP3 681x941" \
   "$(identify -format '%m %wx%h ' "$work/one.bmp" "$work/four.bmp" | sed 's/ $//')"
 check "failed line writes nothing" 1 "$([[ -e $work/x.bmp ]] || echo 1)"
 
+# On a terminal (script gives the run one) a progress line counts the lines.
+if command -v script >/dev/null; then
+  printf '%s\n' "--length 1" "--length 2" >"$work/two.txt"
+  tty_out=$(script -qc "'$plan' --batch '$work/two.txt' --jobs 1" /dev/null | tr '\r' '\n')
+  check "progress on a terminal" 2 "$(grep -cE 'tavolux-plan: [12] of 2 lines done' <<<"$tty_out")"
+fi
+
 err=$("$plan" --batch "$work/missing.txt" 2>&1)
 check "missing batch exit" 1 $?
 check "missing batch named" "tavolux-plan: cannot read $work/missing.txt" "$err"
