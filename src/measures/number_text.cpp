@@ -28,16 +28,17 @@ constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 constexpr int kExactDigits = 15;
 
 // The common panel text, digits with at most one point and nothing else (no
-// blank, sign or exponent), in one short pass: an exact mantissa divided once
-// by an exact power of ten, so correctly rounded.  Nothing for any other text.
+// blank, sign or exponent), in one short pass: an exact mantissa, divided once
+// by an exact power of ten when it has decimals, so correctly rounded.
+// Nothing for any other text.
 std::optional<double> ShortPlainDecimal(std::string_view s) {
   if (s.empty() || s.size() > kExactDigits + 1) return std::nullopt;
-  unsigned long long mantissa = 0;
+  long long mantissa = 0;     // at most 16 digits
   size_t pointAt = s.size();  // characters before the point
   for (size_t i = 0; i < s.size(); ++i) {
     const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
     if (digit <= 9) {
-      mantissa = mantissa * 10 + digit;
+      mantissa = mantissa * 10 + static_cast<long long>(digit);
     } else if (s[i] == '.' && pointAt == s.size()) {
       pointAt = i;
     } else {
@@ -48,7 +49,8 @@ std::optional<double> ShortPlainDecimal(std::string_view s) {
   const size_t digits = s.size() - hasPoint;
   if (digits == 0 || digits > kExactDigits) return std::nullopt;
   const size_t decimals = hasPoint ? s.size() - 1 - pointAt : 0;
-  return static_cast<double>(mantissa) / kPowers[decimals];
+  const double whole = static_cast<double>(mantissa);
+  return decimals == 0 ? whole : whole / kPowers[decimals];
 }
 
 // Exponent form: mantissa with precision-1 decimals, "E", sign, at least
