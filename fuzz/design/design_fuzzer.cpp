@@ -1,11 +1,12 @@
-// Feeds random panel texts to the design computation: every input must end in
-// a record or in one of the named failure messages, never in a crash, a hang
-// or undefined behaviour.
+// Feeds random panel texts to the design computation and its check: every
+// input must end in a record or in one of the named failure messages, never in
+// a crash, a hang or undefined behaviour.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "design/compute_design.h"
+#include "design/design_check.h"
 #include "design/design_error.h"
 #include "design/design_record.h"
 #include "design/presets.h"
@@ -47,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   state.imperialUnits = (pick & 0x80) == 0;
   try {
     ComputeDesign(state, panel, 1000, 700);
+    // A computed design passes the check or is refused with a row's message.
+    if (const auto problem = DesignProblem(state.design); problem && problem->empty()) std::abort();
   } catch (const DesignError& e) {
     if (!IsNamedMessage(e.what())) std::abort();
   }

@@ -30,7 +30,7 @@ constexpr PositiveRule kSizeRules[] = {
 
 // What the computation makes of them, each named by the row that decides it
 // once the sizes above are sound: the legs and the supports they carry stand
-// on the floor ...
+// clear of the floor ...
 constexpr PositiveRule kHeightRules[] = {
     {&TableDesign::legLength, "Table Height", "the legs would have no length"},
     {&TableDesign::legTableBoltLength, "Table Height",

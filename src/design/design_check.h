@@ -2,8 +2,9 @@
 // The check of a computed design before anything is drawn from it: a table
 // that could not be built is refused with a message naming the panel row to
 // change.  Board counts must lie within what a ring can hold; member widths,
-// thicknesses, lengths and ring depths must be positive; the table and seat
-// decking must stand above the floor and the seat below the table top.
+// thicknesses and lengths and the ring depths must be positive; the legs and
+// the supports they carry must stand clear of the floor, and the seat below
+// the table top.
 #include <optional>
 #include <string>
 
