@@ -1,7 +1,11 @@
 // tavolux: the desktop program.  Sets the application title, creates the
 // main window TForm1, the illustration window TForm2, the About box
 // TAboutBox and the Plans window TForm5, in that order, shows only the main
-// window, maximised, and runs the event loop until the main window closes.
+// window, maximised, opens the design file named on the command line, if
+// any, and runs the event loop until the main window closes.
+#include <QStringList>
+#include <QTimer>
+
 #include "app/tavolux_application.h"
 #include "windows/info/about_box.h"
 #include "windows/info/illustration_window.h"
@@ -25,5 +29,10 @@ int main(int argc, char** argv) {
   form1.AttachWindows({.illustration = &form2, .about = &aboutBox, .plans = &form5});
 
   form1.showMaximized();
+  // A design file named on the command line (tavolux FILE.tavolux, as the
+  // desktop opens one) is opened once the window has its size.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1)
+    QTimer::singleShot(0, &form1, [&form1, path = arguments[1]] { form1.OpenDesignAtStart(path); });
   return app.exec();
 }

@@ -26,6 +26,14 @@ bool FakePlatform::Ask(const QString& text) {
   return answer;
 }
 
+SaveChoice FakePlatform::AskSaveChanges(const QString& text) {
+  saveQuestions.push_back(text);
+  if (saveChoices.empty()) return SaveChoice::discard;
+  const SaveChoice answer = saveChoices.front();
+  saveChoices.pop_front();
+  return answer;
+}
+
 void FakePlatform::Beep() { ++beeps; }
 
 std::optional<QString> FakePlatform::AnswerFileDialog(bool save, const FileDialogOptions& options) {

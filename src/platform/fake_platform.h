@@ -6,6 +6,8 @@
 //   fileAnswers      answers of the open/save dialogs, first first; a nullopt
 //                    entry, or an empty queue, is a cancelled dialog.
 //   askAnswers       answers of Ask, first first; empty queue answers No.
+//   saveChoices      answers of the unsaved-changes question, first first;
+//                    an empty queue answers Discard.
 //   printDialogAccepts / printerSetupAccepts   false for Cancel.
 //   printToFile      when set and the print dialog is accepted, the printer
 //                    is turned into a PDF printer writing that file (as the
@@ -37,6 +39,7 @@ class FakePlatform : public Platform {
   // Script.
   std::deque<std::optional<QString>> fileAnswers;
   std::deque<bool> askAnswers;
+  std::deque<SaveChoice> saveChoices;
   bool printDialogAccepts = true;
   bool printerSetupAccepts = true;
   QString printToFile;
@@ -46,6 +49,7 @@ class FakePlatform : public Platform {
 
   // Records.
   std::vector<Message> messages;
+  std::vector<QString> saveQuestions;  // the unsaved-changes questions asked, apart
   int beeps = 0;
   std::vector<FileDialog> fileDialogs;
   int printDialogs = 0;
@@ -56,6 +60,7 @@ class FakePlatform : public Platform {
   void ShowError(const QString& text) override;
   void ShowNote(const QString& text) override;
   bool Ask(const QString& text) override;
+  SaveChoice AskSaveChanges(const QString& text) override;
   void Beep() override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;

@@ -4,7 +4,7 @@
 // installs QtPlatform, tests install FakePlatform (fake_platform.h), which
 // answers every dialog from a script and records what was shown.
 //
-// Every message box is modal, has one OK button (except Ask) and carries the
+// Every message box is modal, has one OK button (except the questions) and carries the
 // application title (app_title.h) as its caption.
 #include <QDate>
 #include <QString>
@@ -24,6 +24,9 @@ struct FileDialogOptions {
   bool confirmOverwrite = true;  // save dialog: ask before replacing a file
 };
 
+// The answers of the unsaved-changes question.
+enum class SaveChoice { save, discard, cancel };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -36,6 +39,9 @@ class Platform {
   virtual void ShowNote(const QString& text) = 0;
   // Yes/No question; true for Yes.
   virtual bool Ask(const QString& text) = 0;
+  // The unsaved-changes question: Save, Discard or Cancel (also the answer
+  // when the box is closed without a choice).
+  virtual SaveChoice AskSaveChanges(const QString& text) = 0;
 
   virtual void Beep() = 0;
 

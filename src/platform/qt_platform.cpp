@@ -55,6 +55,22 @@ bool QtPlatform::Ask(const QString& text) {
   return ShowBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+SaveChoice QtPlatform::AskSaveChanges(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kApplicationTitle), text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveChoice::save;
+    case QMessageBox::Discard:
+      return SaveChoice::discard;
+    default:
+      return SaveChoice::cancel;
+  }
+}
+
 void QtPlatform::Beep() { QApplication::beep(); }
 
 std::optional<QString> QtPlatform::OpenFileName(const FileDialogOptions& options) {

@@ -12,6 +12,7 @@ class QtPlatform : public Platform {
   void ShowError(const QString& text) override;
   void ShowNote(const QString& text) override;
   bool Ask(const QString& text) override;
+  SaveChoice AskSaveChanges(const QString& text) override;
   void Beep() override;
   std::optional<QString> OpenFileName(const FileDialogOptions& options) override;
   std::optional<QString> SaveFileName(const FileDialogOptions& options) override;

@@ -3,9 +3,12 @@
 # virtual X display: start tavolux, press Design, open every Details view,
 # Draw Plans, Save through the save dialog, Print to a PDF file through the
 # print dialog, Convert Bitmap to GIF on the saved bitmap, File > Save As
-# Bitmap under its suggested name, open and close the About box, Exit.  Every picture on the screen and every file written is read
-# back with tools that are not ours (ImageMagick, poppler) and compared with
-# what tavolux-plan draws for the same design without a window.
+# Bitmap under its suggested name, open and close the About box, File > Save
+# Design, Exit; then start tavolux again with the saved design file, which
+# opens drawn, Draw Plans, Exit.  Every picture on the screen and every file
+# written is read back with tools that are not ours (ImageMagick, poppler) and
+# compared with what tavolux-plan draws (or writes) for the same design
+# without a window.
 #
 # usage: full_walk_test.sh TAVOLUX TAVOLUX_PLAN
 # Exit status 0 when every check passes, 77 (skipped) when no virtual display
@@ -212,8 +215,9 @@ wait_for 20 "the Plans window to close" is_gone "$plans"
 # --- Convert Bitmap to GIF -------------------------------------------------------
 step "File > Convert Bitmap to GIF on the saved bitmap"
 readonly gif="$desktop/octagon-plan.gif"
-# The File menu opens on "Save As Bitmap"; the next item converts.
-menu "$main" alt+f Down Return
+# From the File menu's top, Up wraps to Exit; above it Print (enabled by the
+# Design press), Print Setup, then Convert Bitmap to GIF, which has no key.
+menu "$main" alt+f Up Up Up Up Return
 await_dialog "Open"
 xdotool type --delay 20 "$(basename "$bitmap")"
 press_until_gone "$dialog" Return
@@ -227,7 +231,7 @@ difference=$(differing_pixels "$bitmap" "$gif")
 # --- Save As Bitmap ------------------------------------------------------------
 step "File > Save As Bitmap under the suggested name"
 readonly suggested="$desktop/$preset.bmp"  # the design's identity, in the desktop folder
-menu "$main" alt+f Return
+menu "$main" alt+f a
 await_dialog "Save As"
 press_until_gone "$dialog" Return
 wait_for 30 "the bitmap $suggested" picture_is "$suggested" 'BMP?(3)' "$sheet_width" "$sheet_height"
@@ -240,13 +244,62 @@ menu "$main" alt+h a
 await_dialog "About"
 press_until_gone "$dialog" Return
 
+# --- Save Design -----------------------------------------------------------------
+step "File > Save Design (Ctrl+S), a name typed into the save dialog"
+readonly design="$desktop/octagon.tavolux"
+focus "$main"
+xdotool key ctrl+s
+await_dialog "Save Design As"
+xdotool key ctrl+a
+xdotool type --delay 20 "octagon"
+press_until_gone "$dialog" Return
+wait_for 30 "the design file $design" test -s "$design"
+QT_QPA_PLATFORM=offscreen "$plan" --preset "$preset" --save-design "$reference/octagon.tavolux" ||
+  fail "tavolux-plan could not save the reference design"
+cmp -s "$reference/octagon.tavolux" "$design" ||
+  fail "the saved design differs from tavolux-plan's for the same texts: $(diff "$reference/octagon.tavolux" "$design")"
+wait_for 20 "the title naming the design file" visible_window \
+  "octagon\.tavolux -   Tavolux Patio Table Designs   .+" >/dev/null
+
 # --- Exit ------------------------------------------------------------------------
+# Saved: Exit asks nothing.
+exit_program() {
+  X_SESSION_WATCH=""
+  menu "$main" alt+f x
+  wait_for 30 "the program to end" eval '! kill -0 "$program" 2>/dev/null'
+  status=0
+  wait "$program" || status=$?
+  ((status == 0)) || fail "the program ended with status $status"
+}
 step "File > Exit"
-X_SESSION_WATCH=""
-menu "$main" alt+f x
-wait_for 30 "the program to end" eval '! kill -0 "$program" 2>/dev/null'
-status=0
-wait "$program" || status=$?
-((status == 0)) || fail "the program ended with status $status"
+exit_program
+
+# --- tavolux FILE.tavolux ------------------------------------------------------------
+step "tavolux $design: the design opens drawn"
+QT_QPA_PLATFORM=xcb "$tavolux" "$design" >"$X_SESSION_DIR/tavolux.log" 2>&1 &
+program=$!
+x_session_track "$program"
+X_SESSION_WATCH=$program
+opened_title="octagon\.tavolux -   Tavolux Patio Table Designs   .+"
+wait_for 60 "the main window with the design" visible_window "$opened_title" >/dev/null
+main=$(visible_window "$opened_title")
+# The opened design is drawn as its preset's command draws it; the plans
+# then follow that first layout, as tavolux-plan draws them.
+QT_QPA_PLATFORM=offscreen "$plan" --design "$design" --client "${client_width}x${client_height}" \
+  --view layout "$reference/opened-layout.png" --sheet "$reference/opened-sheet.bmp" \
+  >>"$X_SESSION_DIR/reference.log" 2>&1 || fail "tavolux-plan could not draw the opened design"
+convert "$reference/opened-sheet.bmp" -crop "${sheet_width}x500+0+0" +repage \
+  "$reference/opened-sheet-top.png"
+expect_window_shows "the opened design's layout" "$main" "$view_crop" "$reference/opened-layout.png"
+step "Details > Draw Plans on the opened design"
+menu "$main" alt+d Up Return
+wait_for 30 "the Plans window" visible_window "$plans_title" >/dev/null
+plans=$(visible_window "$plans_title")
+expect_window_shows "the opened design's plan sheet" "$plans" "${sheet_width}x500+0+$sheet_top" \
+  "$reference/opened-sheet-top.png"
+click "$plans" 701 20
+wait_for 20 "the Plans window to close" is_gone "$plans"
+step "File > Exit"
+exit_program
 
 step "PASS: the whole walk in $((SECONDS - started)) s"

@@ -49,7 +49,8 @@ void TForm1::BuildMainMenu() {
     action->setObjectName(name);
     if (row.picture) action->setIcon(QIcon(QString::fromLatin1(row.picture)));
     if (!row.shortcut.empty()) action->setShortcut(QKeySequence(QtText(row.shortcut)));
-    action->setCheckable(row.Has(kViewTick) || row.Has(kPresetTick) || row.Has(kStartsTicked));
+    action->setCheckable(row.Has(kViewTick) || row.Has(kPresetTick) || row.Has(kStartsTicked) ||
+                         row.Has(kToggle));
     action->setChecked(row.Has(kStartsTicked));
     if (row.Has(kStartsDisabled)) Enable(action, false);
     if (row.Has(kStartsHidden)) action->setVisible(false);

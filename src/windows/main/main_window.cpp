@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QSettings>
+#include <QUndoStack>
 #include <QStatusBar>
 
 #include "assets/asset_paths.h"
 #include "measures/date_text.h"
+#include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/image_view.h"
 #include "windows/main/qt_text.h"
@@ -57,6 +60,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   BuildMainMenu();
   ConnectPanelHandlers();
   FormCreate();
+  StartDesignFiles();
 }
 
 // The controls outlive this part of the window while it is destroyed: no
@@ -80,6 +84,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  bool closing = false;
+  RunGuarded(platform_, [this, &closing] { closing = ConfirmDesignClosed(); });
+  if (!closing) {
+    event->ignore();
+    return;
+  }
+  designMemory_->KeepLastDesign(CurrentDesign());
   QMainWindow::closeEvent(event);
   if (!event->isAccepted()) return;
   for (QWidget* window : {static_cast<QWidget*>(illustration_), static_cast<QWidget*>(plans_)})

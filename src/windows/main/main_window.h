@@ -17,12 +17,14 @@
 #include <string>
 
 #include "commands/convert_command.h"
+#include "commands/design_file_commands.h"
 #include "design/design_state.h"
 #include "design/panel_texts.h"
 #include "design/presets.h"
 #include "drawing/conventions.h"
 #include "views/table_layout.h"
 #include "views/view_host.h"
+#include "windows/main/design_history.h"
 #include "windows/main/menu_table.h"
 #include "windows/main/panel_rows.h"
 #include "windows/plans/plans_window.h"
@@ -37,7 +39,9 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class QStatusBar;
+class QUndoStack;
 
 namespace tavolux {
 
@@ -94,6 +98,14 @@ class TForm1 : public QMainWindow, public ViewHost {
   // The echo labels of every row, from the boxes as they stand.
   void RefreshInputEchoes();
   void RunPreset(const PresetDesign& preset);
+
+  // Design files (design_file_menu.cpp).  A file named at start (tavolux
+  // FILE.tavolux) is opened and drawn; its refusal is shown in an error box.
+  void OpenDesignAtStart(const QString& path);
+  // The design file in hand; empty while the design has none.
+  const QString& DesignPath() const { return designPath_; }
+  // The panel's history: every step undoable, clean while nothing is unsaved.
+  QUndoStack& History() { return *history_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -178,6 +190,41 @@ class TForm1 : public QMainWindow, public ViewHost {
   QString BoxText(std::string_view control) const;
   QAction* MenuItem(std::string_view itemName) const;
 
+  // Design files and the history (design_file_menu.cpp).
+  // What a command changes on the panel, from its making to its end, becomes
+  // one step of the history; steps within a step add nothing of their own.
+  class HistoryStep {
+   public:
+    HistoryStep(TForm1& form, QString text);
+    ~HistoryStep();
+    HistoryStep(const HistoryStep&) = delete;
+    HistoryStep& operator=(const HistoryStep&) = delete;
+
+   private:
+    TForm1& form_;
+    QString text_;
+  };
+  void StartDesignFiles();
+  [[nodiscard]] PanelSnapshot Snapshot() const;
+  [[nodiscard]] PanelSnapshot SnapshotOf(const DesignFileContent& design) const;
+  void ApplySnapshot(const PanelSnapshot& snapshot);
+  void RecordEdit(const QString& control);
+  void RecordStep(const QString& text, const QString& merging);
+  [[nodiscard]] DesignFileContent CurrentDesign() const;
+  [[nodiscard]] bool HasUnsavedChanges() const;
+  // The unsaved-changes question; true when the design in hand may go.
+  [[nodiscard]] bool ConfirmDesignClosed();
+  void NewDesign();
+  void OpenDesign();
+  void OpenDesignFile(const QString& path);
+  void ShowOpenedDesign(const OpenedDesign& opened);
+  void FillRecentDesigns();
+  bool SaveDesign();
+  bool SaveDesignAs();
+  bool SavedAs(const std::optional<QString>& path);
+  // The window title: the Parts' own, after the file's name when one is open.
+  void ShowDesignPath();
+
   Platform& platform_;
   DesignState state_;
   QPointer<QWidget> illustration_;
@@ -205,6 +252,17 @@ class TForm1 : public QMainWindow, public ViewHost {
   QComboBox* seatDeckCountList_ = nullptr;
   std::array<RowControls, kPanelRows.size()> rows_{};
   QString badBoxMessage_;  // the status bar's message naming a bad box, while shown
+
+  // Design files and the history.
+  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<DesignFileMemory> designMemory_;
+  QUndoStack* history_ = nullptr;
+  PanelSnapshot startSnapshot_;  // the panel as the window starts, for New Design
+  PanelSnapshot recorded_;       // the panel as the history last saw it
+  bool applyingSnapshot_ = false;
+  int stepDepth_ = 0;
+  QString designPath_;
+  std::string designNote_;
 };
 
 }  // namespace tavolux

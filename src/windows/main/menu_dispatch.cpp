@@ -7,6 +7,7 @@
 #include "views/gusset_detail.h"
 #include "views/support_detail.h"
 #include "windows/main/main_window.h"
+#include "windows/main/qt_text.h"
 
 namespace tavolux {
 
@@ -17,6 +18,8 @@ void TForm1::Perform(std::string_view itemName) {
 }
 
 void TForm1::Perform(const MenuRow& row) {
+  // What the command changes on the panel becomes one step of the history.
+  const HistoryStep step(*this, QtText(row.caption));
   switch (row.command) {
     case Command::none:
       break;
@@ -82,6 +85,30 @@ void TForm1::Perform(const MenuRow& row) {
       break;
     case Command::helpNote:
       ShowHelpNote(kHelpNotes.at(row.choice));
+      break;
+    case Command::newDesign:
+      NewDesign();
+      break;
+    case Command::openDesign:
+      OpenDesign();
+      break;
+    case Command::recentDesigns:
+      FillRecentDesigns();
+      break;
+    case Command::saveDesign:
+      static_cast<void>(SaveDesign());
+      break;
+    case Command::saveDesignAs:
+      static_cast<void>(SaveDesignAs());
+      break;
+    case Command::undo:
+      history_->undo();
+      break;
+    case Command::redo:
+      history_->redo();
+      break;
+    case Command::restoreLastDesign:
+      designMemory_->SetRestoresLastDesign(MenuItem(row.name)->isChecked());
       break;
   }
   if (!row.statusText.empty()) SetStatusText(std::string(row.statusText));

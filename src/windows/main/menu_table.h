@@ -38,6 +38,14 @@ enum class Command {
   about,
   illustration,
   helpNote,
+  newDesign,      // the panel's defaults, as at start
+  openDesign,     // a design file chosen in the open dialog
+  recentDesigns,  // fills the Recent Designs menu as it opens
+  saveDesign,
+  saveDesignAs,
+  undo,
+  redo,
+  restoreLastDesign,  // turns "Restore Last Design at Start" on or off
 };
 
 enum class MenuRowKind { menu, item, separator };
@@ -49,6 +57,7 @@ inline constexpr unsigned kStartsTicked = 1u << 2;
 inline constexpr unsigned kViewTick = 1u << 3;    // ticked alone among the views
 inline constexpr unsigned kPresetTick = 1u << 4;  // ticked alone among the presets
 inline constexpr unsigned kViewItem = 1u << 5;    // withdrawn whenever the design panel returns
+inline constexpr unsigned kToggle = 1u << 6;      // ticked and unticked by its own command
 
 struct MenuRow {
   MenuRowKind kind = MenuRowKind::item;
@@ -129,6 +138,21 @@ struct MenuRow {
 // run as the menu opens, fills.
 inline constexpr auto kMainMenu = std::to_array<MenuRow>({
     Menu("", "File1", "&File").Picture(assets::kFileMenuGlyph),
+    Item("File1", "NewDesign1", "&New Design", Command::newDesign).Shortcut("Ctrl+N"),
+    Item("File1", "OpenDesign1", "&Open Design...", Command::openDesign).Shortcut("Ctrl+O"),
+    Menu("File1", "RecentDesigns1", "Recen&t Designs", Command::recentDesigns),
+    Item("File1", "SaveDesign1", "Sa&ve Design", Command::saveDesign).Shortcut("Ctrl+S"),
+    Item("File1", "SaveDesignAs1", "Sav&e Design As...", Command::saveDesignAs)
+        .Shortcut("Ctrl+Shift+S"),
+    Separator("File1", "NDesignFiles1"),
+    Item("File1", "Undo1", "&Undo", Command::undo).Shortcut("Ctrl+Z").Traits(kStartsDisabled),
+    Item("File1", "Redo1", "&Redo", Command::redo)
+        .Shortcut("Ctrl+Shift+Z")
+        .Traits(kStartsDisabled),
+    Item("File1", "RestoreLastDesign1", "Restore &Last Design at Start",
+         Command::restoreLastDesign)
+        .Traits(kToggle),
+    Separator("File1", "NDesignFiles2"),
     Item("File1", "DrawPlans1", "Draw Plans", Command::drawPlans)
         .Picture(assets::kDrawPlansMenuGlyph)
         .Traits(kStartsDisabled | kStartsHidden),
@@ -143,6 +167,7 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
         .Picture(assets::kPrintSetupMenuGlyph),
     Item("File1", "Print2", "&Print", Command::print)
         .Picture(assets::kPrintMenuGlyph)
+        .Shortcut("Ctrl+P")
         .Traits(kStartsDisabled),
     Separator("File1", "N8"),
     Item("File1", "Exit1", "E&xit", Command::exit).Picture(assets::kExitMenuGlyph),
@@ -206,7 +231,7 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
     Separator("About1", "N9"),
     Item("About1", "Illustration1", "Illustration", Command::illustration).Status("Illustration"),
     Separator("About1", "N3"),
-    NoteItem(0),
+    NoteItem(0).Shortcut("F1"),
     NoteItem(1),
     NoteItem(2),
     NoteItem(3),

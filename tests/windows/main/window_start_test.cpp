@@ -196,7 +196,11 @@ TEST_F(StartTest, EveryMenuItemAsCreated) {
     }
     EXPECT_EQ(item->isVisible(), s.visible) << s.name;
     EXPECT_EQ(item->isChecked(), s.checked) << s.name;
-    EXPECT_TRUE(item->shortcut().isEmpty()) << s.name;
+    // Print and General Notes have the desktop's usual keys; the others none.
+    const QString shortcut = s.name == std::string_view("Print2")          ? "Ctrl+P"
+                             : s.name == std::string_view("GeneralNotes1") ? "F1"
+                                                                           : "";
+    EXPECT_EQ(item->shortcut().toString(), shortcut) << s.name;
   }
 
   // Display order of the menu bar and of the Pre-Settings menu.
