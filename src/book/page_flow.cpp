@@ -83,6 +83,19 @@ void PageFlow::Paragraph(const std::string& text, int indent) {
   }
 }
 
+int PageFlow::ParagraphHeight(const std::string& text, int indent) {
+  TextFont();
+  const int lines = static_cast<int>(Wrapped(text, book_.area().width() - indent).size());
+  return lines * book_.TextHeight();
+}
+
+void PageFlow::KeepTogether(int dots) {
+  if (y_ + dots > book_.area().bottom) {
+    NewPage(true);
+    TextFont();
+  }
+}
+
 void PageFlow::Space(int dots) { y_ = std::min(y_ + dots, book_.area().bottom); }
 
 void PageFlow::Row(const std::vector<std::string>& cells, const std::vector<int>& columnX,

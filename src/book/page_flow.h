@@ -23,6 +23,11 @@ class PageFlow {
   // A paragraph in the text font, wrapped to the printable width, indented
   // by `indent` dots.
   void Paragraph(const std::string& text, int indent = 0);
+  // The height a paragraph takes.
+  [[nodiscard]] int ParagraphHeight(const std::string& text, int indent = 0);
+  // Starts a new page unless `dots` are free below, to keep the blocks that
+  // follow together.
+  void KeepTogether(int dots);
   // Blank space of `dots`, at most to the bottom of the page.
   void Space(int dots);
   // A table: column widths as fractions of the printable width (summing to

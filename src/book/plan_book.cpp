@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <cmath>
 
+#include "book/assembly_pages.h"
 #include "book/list_pages.h"
 #include "book/template_pages.h"
 #include "materials/bolt_holes.h"
@@ -61,6 +62,7 @@ QByteArray PlanBookPdf(DesignState& state, const BookOptions& options, BookLayou
   const Materials materials = MakeMaterials(state.design, options.materials);
   AddListPages(book, materials, state.imperialUnits);
   const CutList& cutList = materials.cutList;
+  AddAssemblyPages(book, state.design, cutList);
   TilePlan tiles;
   TemplateShape gusset;
   int firstTile = 0;

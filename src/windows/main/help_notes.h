@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/product_texts.h"
+
 namespace tavolux {
 
 struct HelpNote {
@@ -27,9 +29,7 @@ inline constexpr std::array<HelpNote, 9> kHelpNotes = {{
      "components while the other angle is for the seat and table decking components.",
      ""},
     {"DesignersnoteonAssembly1", "Note on Assembly", true,
-     "Always gusset the support frames first, then bolt the legs in place. Finally, you will "
-     "have to either nail or screw the components around each bolt connection to permanently "
-     "secure the frame.",
+     kAssemblyNoteText,
      ""},
     {"NoteonAccuracy1", "Note on Accuracy", true,
      "It may take a little more time but accuracy of all cut and drilled components is "
