@@ -78,6 +78,7 @@ void TForm1::StartDesignFiles() {
   connect(designButton_, &QPushButton::clicked, this,
           [this] { RecordStep(designButton_->text().trimmed(), QString()); });
 
+  ApplyToolTips();
   startSnapshot_ = Snapshot();
   recorded_ = startSnapshot_;
   MenuItem(kRestoreItem)->setChecked(designMemory_->RestoresLastDesign());

@@ -205,6 +205,8 @@ class TForm1 : public QMainWindow, public ViewHost {
     QString text_;
   };
   void StartDesignFiles();
+  // Every panel row's and menu item's tooltip (tool_tips.h).
+  void ApplyToolTips();
   [[nodiscard]] PanelSnapshot Snapshot() const;
   [[nodiscard]] PanelSnapshot SnapshotOf(const DesignFileContent& design) const;
   void ApplySnapshot(const PanelSnapshot& snapshot);
