@@ -253,7 +253,8 @@ class TForm1 : public QMainWindow, public ViewHost {
   QComboBox* tableDeckCountList_ = nullptr;
   QComboBox* seatDeckCountList_ = nullptr;
   std::array<RowControls, kPanelRows.size()> rows_{};
-  QString badBoxMessage_;  // the status bar's message naming a bad box, while shown
+  QString badBoxMessage_;        // the status bar's message naming a bad box, while shown
+  bool listTookReturn_ = false;  // Return picked from an open list: it presses no button
 
   // Design files and the history.
   std::unique_ptr<QSettings> settings_;

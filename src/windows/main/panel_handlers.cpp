@@ -14,6 +14,7 @@
 // picking (activated), never when the program sets its text; any key pressed
 // down in the fifteen length and thickness boxes marks it custom too.  Every
 // handler is connected through the handler guard.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -27,10 +28,12 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <vector>
 
 #include <QStatusBar>
 #include <optional>
+#include <utility>
 
 #include "design/checked_real.h"
 #include "design/design_error.h"
@@ -67,6 +70,7 @@ void TForm1::ConnectPanelHandlers() {
   for (const RowControls& controls : rows_)
     if (controls.list) lists.push_back(controls.list);
   for (QComboBox* combo : lists) {
+    combo->view()->installEventFilter(this);
     // Qt counts a typed text that names a list item as picked once the
     // editing ends, unless that item is already the current one: keep the
     // current item in step with the typing, so that only real picks pick.
@@ -101,6 +105,7 @@ void TForm1::ConnectDesignKeys() {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     connect(shortcut, &QShortcut::activated, this, [this, key, shortcut] {
+      if (std::exchange(listTookReturn_, false)) return;  // it picked from an open list
       if (menuBar()->hasFocus()) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         shortcut->setEnabled(false);  // the key goes to the menu bar, not here again
@@ -116,6 +121,17 @@ void TForm1::ConnectDesignKeys() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // An open list takes Return and Enter before the window's shortcut sees
+  // them: it closes on the key and picks, and the shortcut must not press.
+  if (event->type() == QEvent::ShortcutOverride && qobject_cast<QAbstractItemView*>(watched)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        static_cast<QWidget*>(watched)->isVisible()) {
+      listTookReturn_ = true;
+      QTimer::singleShot(0, this, [this] { listTookReturn_ = false; });
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
   if (watched == illustration_) {
     if (event->type() == QEvent::Close) SetStatusText("");
     return QMainWindow::eventFilter(watched, event);

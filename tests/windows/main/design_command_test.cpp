@@ -1,5 +1,6 @@
 // The Design button, the presets, Custom Design Table and the commands that
 // bring the panel back: what they compute, draw, tick, enable and show.
+#include <QAbstractItemView>
 #include <QStatusBar>
 
 #include "design/design_error.h"
@@ -318,6 +319,22 @@ TEST_F(DesignTest, ReturnPressesDesignOnlyWhileThePanelShows) {
   Find<QPushButton>("BitBtn1")->setFocus();
   PressReturn();
   EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(DesignTest, ReturnInAnOpenListPicksWithoutPressingDesign) {
+  Combo(2)->setFocus();
+  Combo(2)->showPopup();
+  QAbstractItemView* list = Combo(2)->view();
+  ASSERT_TRUE(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(Combo(2)->currentText(), "2 X 4");
+  EXPECT_EQ(Edit(13)->text(), "3.50");
+  EXPECT_TRUE(Panel()->isVisible());  // Design was not pressed
+  EXPECT_TRUE(form->Image().Bitmap().isNull());
+  PressReturn();  // with the list closed, Return presses Design
+  EXPECT_FALSE(Panel()->isVisible());
 }
 
 }  // namespace
