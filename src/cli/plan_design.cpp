@@ -22,7 +22,9 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
   DesignState& state = design.state;
   state.imperialUnits = !options.metric;
   state.productTitle = kProductTitle;
-  state.dateText = TodayDateText();
+  state.dateText = options.dateYear > 0
+                       ? FormatDateText(options.dateYear, options.dateMonth, options.dateDay)
+                       : TodayDateText();
   if (start) {
     design.panel = start->panel;
     state.imperialUnits = start->imperialUnits && !options.metric;

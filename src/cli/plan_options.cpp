@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <set>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "cli/plan_controls.h"
 #include "cli/plan_views.h"
 #include "design/panel_texts.h"
+#include "measures/date_text.h"
 #include "measures/number_text.h"
 
 namespace tavolux {
@@ -128,6 +130,19 @@ const OptionRow kOptionRows[] = {
      "(inches, or millimetres with --metric)",
      [](PlanOptions& o, const Values& v) {
        o.dxf = v[0];
+       return std::string();
+     }},
+    {"--date", "YYYY-MM-DD", false, "the date the plans are dated (default today)",
+     [](PlanOptions& o, const Values& v) {
+       int year = 0, month = 0, day = 0;
+       char dash1 = 0, dash2 = 0, rest = 0;
+       const bool read = std::sscanf(v[0].c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2,
+                                     &day, &rest) == 5;
+       if (!read || dash1 != '-' || dash2 != '-' || FormatDateText(year, month, day).empty())
+         return "--date needs a date as YYYY-MM-DD, got '" + v[0] + "'";
+       o.dateYear = year;
+       o.dateMonth = month;
+       o.dateDay = day;
        return std::string();
      }},
     {"--page-size", "A4|Letter", false, "paper of --print and --book (default Letter)",
@@ -299,8 +314,8 @@ std::string UsageLines(const OptionRow& row) {
 }  // namespace
 
 bool DrawsAnything(const PlanOptions& options) {
-  return !options.views.empty() || options.sheet || options.print || options.book ||
-         options.dxf || !options.modelViews.empty() || !options.models.empty();
+  return !options.views.empty() || options.sheet || options.print || options.book || options.dxf ||
+         !options.modelViews.empty() || !options.models.empty();
 }
 
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error) {

@@ -32,6 +32,9 @@ struct PlanOptions {
   std::optional<std::string> book;                         // --book FILE (.pdf)
   std::optional<std::string> dxf;                          // --dxf FILE (.dxf)
   std::optional<std::string> id;                           // --id TEXT, designId of the sheet
+  int dateYear = 0;                                        // --date YYYY-MM-DD (0: today)
+  int dateMonth = 0;
+  int dateDay = 0;
   std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
   std::vector<std::string> modelViews;                     // --view 3d FILE, in order
   Camera camera;                                           // --camera AZIMUTH,ELEVATION

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "design/design_record.h"
+#include "materials/materials_tables.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
 
@@ -18,23 +19,6 @@ std::string Length(double inches, bool imperialUnits) {
 }
 
 std::string Fixed(double v, int digits) { return FormatFixed(v, 15, digits); }
-
-const char* LeanText(CutLean lean) {
-  switch (lean) {
-    case CutLean::square:
-      return "square";
-    case CutLean::inward:
-      return "in";
-    case CutLean::outward:
-      return "out";
-  }
-  return "";
-}
-
-std::string CutText(const EndCut& cut) {
-  if (cut.lean == CutLean::square) return "square";
-  return Fixed(cut.angle, 1) + " deg " + LeanText(cut.lean);
-}
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
 std::string Csv(const std::string& field) {
@@ -116,7 +100,7 @@ std::string MaterialsText(const Materials& m, bool imperial) {
   for (const CutPiece& p : pieces) {
     out += "  " + p.id + "  " + p.name + " (" + p.lumber + "), " + std::to_string(p.count) +
            " of: long " + Length(p.longEdge, imperial) + ", short " + Length(p.shortEdge, imperial);
-    if (!p.plywood) out += ", ends " + CutText(p.startCut) + " / " + CutText(p.endCut);
+    if (!p.plywood) out += ", ends " + EndCutText(p.startCut) + " / " + EndCutText(p.endCut);
     out += "\n";
   }
 
@@ -156,7 +140,7 @@ std::string MaterialsCsv(const Materials& m, bool imperial) {
   for (const CutPiece& p : pieces)
     out += CsvRow({p.id, p.name, p.lumber, std::to_string(p.count), Length(p.longEdge, imperial),
                    Length(p.shortEdge, imperial), Fixed(p.longEdge, 4), Fixed(p.shortEdge, 4),
-                   p.plywood ? "" : CutText(p.startCut), p.plywood ? "" : CutText(p.endCut)});
+                   p.plywood ? "" : EndCutText(p.startCut), p.plywood ? "" : EndCutText(p.endCut)});
   out += "\n" + CsvRow({"Buy list"});
   out += CsvRow({"board", "lumber", "length", "price", "cuts", "offcut"});
   int number = 0;

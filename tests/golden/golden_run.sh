@@ -1,10 +1,10 @@
 # Shared by bless.sh and golden_test.sh: `golden_outputs PLAN NAME OPTIONS DIR`
 # writes DIR/NAME.trace (every view, the sheet and the printed page) and
-# DIR/NAME.record for one golden design.
+# DIR/NAME.record for one golden design, dated as the golden files were made.
 golden_outputs() {
   local plan=$1 name=$2 options=$3 dir=$4 work
   work=$(mktemp -d)
-  eval "set -- $options"
+  eval "set -- $options --date 2026-12-22"
   "$plan" "$@" --view layout "$work/v.png" --view support "$work/v.png" \
     --view seat "$work/v.png" --view tabletop "$work/v.png" --view gusset "$work/v.png" \
     --sheet "$work/s.bmp" --print "$work/p.pdf" --trace "$dir/$name.trace" 2>/dev/null
