@@ -3,9 +3,9 @@
 // of the same size, in the same run; beside them, building the model and its
 // partition tree, which happens once per placement, not per frame.
 //   bench_model [--benchmark_...]   the ratio is BM_ThreeDFrame/* / BM_LayoutView.
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "canvas/painter_canvas.h"
 #include "design/compute_design.h"
