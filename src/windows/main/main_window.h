@@ -161,6 +161,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   void DrawPlans();
   void DrawPlansIfEnabled();
   void ShowMaterials();
+  void ShowThreeDView();
   void SaveAsBitmap();
   void ConvertBitmapToGif();
   void PrintSetup();

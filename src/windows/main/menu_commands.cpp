@@ -14,6 +14,7 @@
 #include "windows/main/image_view.h"
 #include "windows/main/main_window.h"
 #include "windows/materials/materials_window.h"
+#include "windows/model/model_window.h"
 #include "windows/plans/plans_window.h"
 
 namespace tavolux {
@@ -69,6 +70,14 @@ void TForm1::ShowMaterials() {
   if (!window) window = new MaterialsWindow(platform_, Printer(), this);
   window->ShowDesign(state_.design, state_.imperialUnits,
                      QString::fromStdString(state_.designTitle));
+}
+
+void TForm1::ShowThreeDView() {
+  const ViewMetrics metrics = Metrics();
+  ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
+  auto* window = findChild<ModelWindow*>();
+  if (!window) window = new ModelWindow(this);
+  window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle));
 }
 
 void TForm1::SaveAsBitmap() {

@@ -32,6 +32,9 @@ void TForm1::Perform(const MenuRow& row) {
     case Command::materials:
       ShowMaterials();
       break;
+    case Command::threeDView:
+      ShowThreeDView();
+      break;
     case Command::saveAsBitmap:
       SaveAsBitmap();
       break;

@@ -35,6 +35,7 @@ enum class Command {
   seatDetail,
   tableTopDetail,
   gussetDetail,
+  threeDView,  // compute the panel's design, show its model in the 3D window
   about,
   illustration,
   helpNote,
@@ -219,6 +220,7 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
     Item("Details1", "GussetDetail1", "Gusset Detail", Command::gussetDetail)
         .Status("Gusset Detail")
         .Traits(kViewTick | kViewItem | kStartsDisabled),
+    Item("Details1", "ThreeDView1", "3D View", Command::threeDView),
     Separator("Details1", "N11"),
     Item("Details1", "DrawPlans2", "Draw Plans", Command::drawPlans),
 
