@@ -17,10 +17,11 @@
 
 #include "canvas/painter_canvas.h"
 #include "materials/materials_report.h"
+#include "materials/materials_tables.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
-#include "windows/materials/stock_board_drawing.h"
+#include "views/stock_board_drawing.h"
 
 namespace tavolux {
 
@@ -31,11 +32,11 @@ constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
 constexpr int kPrintMargin = 200;  // printer pixels around the printed page
 constexpr double kLargestSawInches = 12;
-
-QString Length(double inches, bool imperial) {
-  return QString::fromStdString(
-      FormatLength(static_cast<float>(inches / kInchesPerFoot), imperial));
-}
+constexpr int kBoardsMargin = 10;  // px around the stock board drawing
+constexpr int kBoardHeading = 18;  // px of the heading above each board
+constexpr int kBoardGap = 12;      // px below each board
+constexpr int kBoardFontPoints = 8;
+constexpr Rgb kBoardHeadingColour{0, 0, 128};
 
 QTableWidget* Table(QWidget* parent, const QStringList& headings) {
   auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
@@ -53,10 +54,56 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells, bool editabl
   }
 }
 
-QString CutText(const EndCut& cut) {
-  if (cut.lean == CutLean::square) return QStringLiteral("square");
-  return QString::fromStdString(FormatFixed(cut.angle, 15, 1)) + "\u00B0 " +
-         (cut.lean == CutLean::inward ? "in" : "out");
+void FillTable(QTableWidget* table, const TextTable& text) {
+  QStringList headings;
+  for (const std::string& h : text.header) headings << QString::fromStdString(h);
+  table->setColumnCount(static_cast<int>(headings.size()));
+  table->setHorizontalHeaderLabels(headings);
+  table->setRowCount(static_cast<int>(text.rows.size()));
+  for (int row = 0; row < static_cast<int>(text.rows.size()); ++row) {
+    QStringList cells;
+    for (const std::string& cell : text.rows[row]) cells << QString::fromStdString(cell);
+    SetRow(table, row, cells);
+  }
+  table->resizeColumnsToContents();
+}
+
+// Every stock board of the buy list to one scale, one below the other, each
+// under its heading (number, lumber, length, price).
+QImage StockBoardsImage(const Materials& m, bool imperial) {
+  double longest = 0;
+  for (const SectionPlan& s : m.buyList.sections)
+    for (const StockBoard& b : s.plan.boards) longest = std::max(longest, b.length);
+  const double pixelsPerInch = longest > 0 ? (kDrawingWidth - 2 * kBoardsMargin) / longest : 0;
+  double height = 2 * kBoardsMargin;
+  for (const SectionPlan& s : m.buyList.sections)
+    height += s.plan.boards.size() * (kBoardHeading + s.width * pixelsPerInch + kBoardGap);
+  QImage image(kDrawingWidth, static_cast<int>(std::ceil(height)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PainterCanvas canvas(painter);
+  canvas.SetFontName("Arial");
+  canvas.SetFontSize(kBoardFontPoints);
+  const QFontMetrics metrics(painter.font());
+  BoardDrawingStyle style;
+  style.textWidth = [&](const std::string& text) {
+    return metrics.horizontalAdvance(QString::fromStdString(text));
+  };
+  style.textHeight = metrics.height();
+  double top = kBoardsMargin;
+  int number = 0;
+  for (const SectionPlan& s : m.buyList.sections)
+    for (const StockBoard& b : s.plan.boards) {
+      canvas.SetFontColour(kBoardHeadingColour);
+      canvas.TextOut(kBoardsMargin, static_cast<int>(top),
+                     std::to_string(++number) + ".  " + s.stockLumber + "  " +
+                         FormatLength(static_cast<float>(b.length / kInchesPerFoot), imperial) +
+                         "  " + PriceText(b.price));
+      DrawStockBoard(canvas, m.cutList, b, s.width, kBoardsMargin,
+                     static_cast<int>(top) + kBoardHeading, pixelsPerInch, style);
+      top += kBoardHeading + s.width * pixelsPerInch + kBoardGap;
+    }
+  return image;
 }
 
 std::optional<double> Number(const QString& text) {
@@ -125,7 +172,7 @@ void MaterialsWindow::BuildTabs() {
 
   auto* hardwarePage = new QWidget(this);
   auto* hardwareLayout = new QVBoxLayout(hardwarePage);
-  hardware_ = Table(hardwarePage, {"Count", "Item", "Size", "Where"});
+  hardware_ = Table(hardwarePage, {});
   hardware_->setObjectName("Hardware");
   hardwareLayout->addWidget(hardware_, 1);
   assumptions_ = new QLabel(hardwarePage);
@@ -233,58 +280,17 @@ void MaterialsWindow::Refresh() {
   FillHardware();
 }
 
-void MaterialsWindow::FillCutList() {
-  const std::vector<CutPiece>& pieces = materials_.cutList.pieces;
-  cutList_->setRowCount(static_cast<int>(pieces.size()));
-  for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
-    const CutPiece& p = pieces[i];
-    SetRow(
-        cutList_, i,
-        {QString::fromStdString(p.id), QString::fromStdString(p.name),
-         QString::fromStdString(p.lumber), QString::number(p.count), Length(p.longEdge, imperial_),
-         Length(p.shortEdge, imperial_), p.plywood ? QString() : CutText(p.startCut),
-         p.plywood ? QString() : CutText(p.endCut)});
-  }
-  cutList_->resizeColumnsToContents();
-}
+void MaterialsWindow::FillCutList() { FillTable(cutList_, CutListTable(materials_, imperial_)); }
 
 void MaterialsWindow::FillBuyList() {
-  const BuyTotals& t = materials_.buyList.totals;
-  QString text = QString("%1, price %2, lower bound %3, %4")
-                     .arg(QString::fromStdString(BoardsText(t.boards)),
-                          QString::fromStdString(PriceText(t.price)),
-                          QString::fromStdString(PriceText(t.lowerBound)),
-                          QString::fromStdString(ProofText(t)));
-  text += QString("\nBoard feet %1, weight %2 lb, gusset plywood %3 sq ft")
-              .arg(QString::fromStdString(FormatFixed(t.boardFeet, 15, 1)),
-                   QString::fromStdString(FormatFixed(t.weight, 15, 1)),
-                   QString::fromStdString(FormatFixed(t.plywoodArea, 15, 2)));
-  for (const SectionPlan& s : materials_.buyList.sections)
-    text += QString("\n%1: %2, %3 lineal ft")
-                .arg(QString::fromStdString(s.lumber),
-                     QString::fromStdString(BoardsText(s.plan.boards.size())),
-                     QString::fromStdString(FormatFixed(s.linealFeet, 15, 0)));
-  totals_->setText(text);
-
-  const int height = StockBoardsHeight(materials_, kDrawingWidth);
-  QImage image(kDrawingWidth, std::max(height, 1), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    PainterCanvas canvas(painter);
-    DrawStockBoards(materials_, canvas, kDrawingWidth, imperial_);
-  }
-  boards_->setPixmap(QPixmap::fromImage(image));
+  QStringList lines;
+  for (const std::string& line : BuyTotalLines(materials_)) lines << QString::fromStdString(line);
+  totals_->setText(lines.join('\n'));
+  boards_->setPixmap(QPixmap::fromImage(StockBoardsImage(materials_, imperial_)));
 }
 
 void MaterialsWindow::FillHardware() {
-  const std::vector<HardwareItem>& items = materials_.hardware.items;
-  hardware_->setRowCount(static_cast<int>(items.size()));
-  for (int i = 0; i < static_cast<int>(items.size()); ++i)
-    SetRow(hardware_, i,
-           {QString::number(items[i].count), QString::fromStdString(items[i].item),
-            QString::fromStdString(items[i].size), QString::fromStdString(items[i].where)});
-  hardware_->resizeColumnsToContents();
+  FillTable(hardware_, HardwareTable(materials_));
   QString text;
   for (const std::string& line : HardwareAssumptions())
     text += QString::fromUtf8("\u2022 ") + QString::fromStdString(line) + "\n";
@@ -323,14 +329,7 @@ void MaterialsWindow::PaintPages(QPainter& painter, QPrinter& printer) {
     painter.drawText(QRect(area.left(), y, area.width(), lineHeight), Qt::AlignLeft, line);
     y += lineHeight;
   }
-  const int height = StockBoardsHeight(materials_, kDrawingWidth);
-  QImage image(kDrawingWidth, std::max(height, 1), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter imagePainter(&image);
-    PainterCanvas canvas(imagePainter);
-    DrawStockBoards(materials_, canvas, kDrawingWidth, imperial_);
-  }
+  const QImage image = StockBoardsImage(materials_, imperial_);
   const double scale = static_cast<double>(area.width()) / kDrawingWidth;
   const int pageRows = static_cast<int>(area.height() / scale);
   for (int top = 0; top < image.height(); top += pageRows) {

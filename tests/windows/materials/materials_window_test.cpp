@@ -11,6 +11,7 @@
 
 #include "design_fixture.h"
 #include "materials/materials_report.h"
+#include "materials/materials_tables.h"
 #include "pdf_reading.h"
 #include "window_fixture.h"
 
@@ -59,12 +60,10 @@ TEST_F(MaterialsWindowTest, EnabledWithDrawPlansAndAgreesWithTheJson) {
   EXPECT_EQ(cutList->item(0, 4)->text(), "1'- 7  1/2\"");
   EXPECT_EQ(In<QTableWidget>(window, "Hardware")->rowCount(),
             static_cast<int>(expected.hardware.items.size()));
-  const QString totals = In<QLabel>(window, "BuyTotals")->text();
-  EXPECT_TRUE(
-      totals.startsWith(QString("%1 boards, price %2, lower bound %2, optimal")
-                            .arg(expected.buyList.totals.boards)
-                            .arg(QString::fromStdString(PriceText(expected.buyList.totals.price)))))
-      << totals.toStdString();
+  QStringList totals;
+  for (const std::string& line : BuyTotalLines(expected)) totals << QString::fromStdString(line);
+  EXPECT_EQ(In<QLabel>(window, "BuyTotals")->text(), totals.join('\n'));
+  EXPECT_TRUE(totals[0].endsWith(": optimal)")) << totals[0].toStdString();
   EXPECT_FALSE(In<QLabel>(window, "StockBoards")->pixmap().isNull());
   window->close();
 }
