@@ -20,39 +20,6 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-// Most digits a mantissa may have to be held exactly by a double.
-constexpr int kExactDigits = 15;
-
-// The common panel text, digits with at most one point and nothing else (no
-// blank, sign or exponent), in one short pass: an exact mantissa, divided once
-// by an exact power of ten when it has decimals, so correctly rounded.
-// Nothing for any other text.
-std::optional<double> ShortPlainDecimal(std::string_view s) {
-  if (s.empty() || s.size() > kExactDigits + 1) return std::nullopt;
-  long long mantissa = 0;     // at most 16 digits
-  size_t pointAt = s.size();  // characters before the point
-  for (size_t i = 0; i < s.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
-    if (digit <= 9) {
-      mantissa = mantissa * 10 + static_cast<long long>(digit);
-    } else if (s[i] == '.' && pointAt == s.size()) {
-      pointAt = i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  const bool hasPoint = pointAt != s.size();
-  const size_t digits = s.size() - hasPoint;
-  if (digits == 0 || digits > kExactDigits) return std::nullopt;
-  const size_t decimals = hasPoint ? s.size() - 1 - pointAt : 0;
-  const double whole = static_cast<double>(mantissa);
-  return decimals == 0 ? whole : whole / kPowers[decimals];
-}
-
 // Exponent form: mantissa with precision-1 decimals, "E", sign, at least
 // `digits` (0..4) exponent digits.
 std::string ExponentText(bool negative, const std::string& sig, int pointPos, int precision,
@@ -153,11 +120,9 @@ std::string WithThousands(long long v) {
   return v < 0 ? "-" + out : out;
 }
 
-namespace {
+namespace number_text_detail {
 
-// Any decimal text: blanks, sign, any number of digits, an exponent.  Out of
-// line, so that the short path of ParseDecimal stays small.
-[[gnu::noinline]] ParseResult ParseAnyDecimal(std::string_view text, double& value) {
+ParseResult ParseAnyDecimal(std::string_view text, double& value) {
   std::string_view s = TrimBlanks(text);
   size_t i = 0;
   bool negative = false;
@@ -237,15 +202,7 @@ namespace {
   return ParseResult::ok;
 }
 
-}  // namespace
-
-ParseResult ParseDecimal(std::string_view text, double& value) {
-  if (const std::optional<double> plain = ShortPlainDecimal(text)) {
-    value = *plain;
-    return ParseResult::ok;
-  }
-  return ParseAnyDecimal(text, value);
-}
+}  // namespace number_text_detail
 
 std::optional<int> ParseInteger(std::string_view s) {
   size_t i = 0;
