@@ -6,11 +6,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "files/draft_names.h"
+#include "files/link_in_place.h"
 #include "files/output_target.h"
 #include "files/whole_write.h"
 
@@ -52,22 +53,6 @@ bool Fail(QString& error, int errnum) {
   return false;
 }
 
-QByteArray FolderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return ".";
-  if (slash == 0) return "/";
-  return path.left(slash);
-}
-
-QByteArray FileNameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
-
-// A fresh name beside the target for the new file: hidden, and naming the
-// file it stands for.
-QByteArray DraftName(const QByteArray& target) {
-  const QByteArray tag = QByteArray::number(QRandomGenerator::global()->generate(), 36);
-  return FolderOf(target) + "/." + FileNameOf(target) + '.' + tag + ".part";
-}
-
 // The old file's permissions and, where the writer may keep them (the
 // superuser, or the owner in the file's group), its owner and group.  A new
 // file that stays the writer's, as an editor's would, takes no set-user-ID
@@ -90,18 +75,6 @@ int FillAndClose(Descriptor& file, const QByteArray& bytes) {
 void SyncFolder(const QByteArray& folder) {
   const Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.valid()) ::fsync(dir.get());
-}
-
-// Gives the complete unnamed file `fd` a fresh draft name beside the target.
-int NameUnnamedFile(int fd, const QByteArray& target, QByteArray& draft) {
-  const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    draft = DraftName(target);
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, draft.constData(), AT_SYMLINK_FOLLOW) == 0)
-      return 0;
-    if (errno != EEXIST) return errno;
-  }
-  return EEXIST;
 }
 
 // The draft takes the target's name; the errno of a failure, the draft gone.
@@ -154,18 +127,13 @@ int ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
   KeepOldAttributes(file.get(), old);
   if (const int written = WriteWhole(file.get(), bytes)) return written;
   if (::fsync(file.get()) != 0) return errno;
-  QByteArray draft;
-  if (const int named = NameUnnamedFile(file.get(), target, draft)) {
-    // Without /proc the unnamed file cannot be given a name: write again
-    // the ordinary way.
-    if (named == ENOENT) return ReplaceThroughNamedDraft(target, bytes, old);
-    return named;
-  }
-  if (const int closed = file.Close()) {
-    ::unlink(draft.constData());
-    return closed;
-  }
-  return PutInPlace(draft, target);
+  const int placed = LinkInPlace(file.get(), target);
+  // Without /proc the unnamed file cannot be given a name: write again the
+  // ordinary way.
+  if (placed == ENOENT) return ReplaceThroughNamedDraft(target, bytes, old);
+  if (placed != 0) return placed;
+  SyncFolder(FolderOf(target));
+  return 0;
 }
 
 // The descriptor of standard output or standard error when the stream is

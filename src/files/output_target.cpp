@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "files/draft_names.h"
+
 namespace tavolux {
 
 namespace {
@@ -24,13 +26,6 @@ OutputKind KindOf(mode_t mode) {
   if (S_ISDIR(mode)) return OutputKind::directory;
   if (S_ISBLK(mode)) return OutputKind::blockDevice;
   return OutputKind::other;
-}
-
-QByteArray FolderOf(const QByteArray& path) {
-  const qsizetype slash = path.lastIndexOf('/');
-  if (slash < 0) return ".";
-  if (slash == 0) return "/";
-  return path.left(slash);
 }
 
 // The real path of an existing file, every link and "." or ".." resolved.

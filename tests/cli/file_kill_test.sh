@@ -36,7 +36,7 @@ for ((try = 0; try < tries; try++)); do
   kind=sheet ext=bmp
   ((try % 2)) && kind=print ext=pdf
   target="$work/out/plan.$ext"
-  rm -f "$work/out/"* && cp "$work/ref/old.$ext" "$target"
+  find "$work/out" -mindepth 1 -delete && cp "$work/ref/old.$ext" "$target"
   "$plan" "${new[@]}" --$kind "$target" 2>/dev/null &
   run=$!
   delay=$((RANDOM * 32768 + RANDOM))
@@ -55,7 +55,7 @@ for ((try = 0; try < tries; try++)); do
   if ((leftovers)); then
     stray=$((stray + 1))
     echo "try $try ($kind): left behind: $(ls -A "$work/out" "$work/tmp" | tr '\n' ' ')"
-    rm -rf "$work/tmp/"* "$work/tmp/".[!.]* 2>/dev/null
+    find "$work/tmp" -mindepth 1 -delete
   fi
 done
 echo "kill test: $tries tries, $killed killed while running, $finished finished first;" \
