@@ -15,6 +15,10 @@
 
 namespace {
 
+// The memory a bitmap's picture may take here, well inside the fuzzer's own
+// limit: larger bitmaps are refused before they are decoded.
+constexpr std::int64_t kDecodingMemory = std::int64_t{256} * 1024 * 1024;
+
 void Require(bool condition) {
   if (!condition) std::abort();
 }
@@ -50,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QImage bitmap;
   QString why;
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  if (!tavolux::DecodeBitmap(bytes, bitmap, why)) return 0;
+  if (!tavolux::DecodeBitmap(bytes, bitmap, why, kDecodingMemory)) return 0;
   const bool interlaced = size % 2 == 1, transparent = size % 3 == 1;
   const tavolux::GifWriteResult result = tavolux::WriteBitmapAsGif(
       target, bitmap, interlaced, transparent, tavolux::TransparentColourOf(bitmap));

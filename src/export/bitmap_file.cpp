@@ -1,65 +1,96 @@
 #include "export/bitmap_file.h"
 
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <limits>
+#include <optional>
+
+#include "export/bitmap_header.h"
+#include "export/channel_widening.h"
 
 namespace tavolux {
 
 namespace {
 
-std::uint32_t LittleEndian(const QByteArray& bytes, int at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i)
-    value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-  return value;
+constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
+
+// Four bytes a pixel: what the image readers' limit counts whatever the
+// bitmap's depth, and the 32-bit picture the GIF conversion works on.
+constexpr std::int64_t kBytesPerPixel = 4;
+
+// The bytes of the bitmap's picture; the most an int64 holds for a header
+// that claims more.
+std::int64_t PictureBytes(const BitmapHeader& header) {
+  const std::int64_t rowBytes = header.width * kBytesPerPixel;
+  if (header.height > 0 && rowBytes > std::numeric_limits<std::int64_t>::max() / header.height)
+    return std::numeric_limits<std::int64_t>::max();
+  return rowBytes * header.height;
 }
 
-// The number of bytes the file's headers say it holds, up to the end of its
-// pixel data; 0 when the headers are too short or of a kind not checked here
-// (the reader then judges the file alone).
-std::int64_t DeclaredLength(const QByteArray& bytes) {
-  constexpr int kFileHeader = 14;
-  if (bytes.size() < kFileHeader + 16 || !bytes.startsWith("BM")) return 0;
-  const std::int64_t pixelOffset = LittleEndian(bytes, 10, 4);
-  const std::uint32_t infoSize = LittleEndian(bytes, 14, 4);
-  std::int64_t width, height, bitCount;
-  std::uint32_t compression = 0, imageSize = 0;
-  if (infoSize == 12) {
-    width = LittleEndian(bytes, 18, 2);
-    height = LittleEndian(bytes, 20, 2);
-    bitCount = LittleEndian(bytes, 24, 2);
-  } else {
-    if (bytes.size() < kFileHeader + 24) return 0;
-    width = static_cast<std::int32_t>(LittleEndian(bytes, 18, 4));
-    height = static_cast<std::int32_t>(LittleEndian(bytes, 22, 4));
-    bitCount = LittleEndian(bytes, 28, 2);
-    compression = LittleEndian(bytes, 30, 4);
-    imageSize = LittleEndian(bytes, 34, 4);
-  }
-  if (height < 0) height = -height;
-  constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
-  if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields) {
-    if (width <= 0) return 0;
-    const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
-    if (height > 0 && rowBytes > (std::numeric_limits<std::int64_t>::max() - pixelOffset) / height)
-      return std::numeric_limits<std::int64_t>::max();
-    return pixelOffset + rowBytes * height;
-  }
-  if (compression == kRle8 || compression == kRle4) return pixelOffset + imageSize;
-  return 0;
+// The memory this machine has, in bytes; 0 when it cannot tell.
+std::int64_t MachineMemory() {
+  const long pages = ::sysconf(_SC_PHYS_PAGES);
+  const long pageSize = ::sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<std::int64_t>(pages) * pageSize;
 }
+
+std::int64_t Megabytes(std::int64_t bytes) {
+  return (bytes + kBytesPerMegabyte - 1) / kBytesPerMegabyte;
+}
+
+// Raises the image readers' allocation limit, which guards against files
+// that claim absurd sizes, to `megabytes` for the life of the holder when it
+// is lower; the limit in force before returns afterwards.
+class AllocationLimitRaise {
+ public:
+  explicit AllocationLimitRaise(std::int64_t megabytes)
+      : previous_(QImageReader::allocationLimit()) {
+    if (previous_ != 0 && megabytes > previous_)
+      QImageReader::setAllocationLimit(
+          static_cast<int>(std::min<std::int64_t>(megabytes, INT_MAX)));
+  }
+  ~AllocationLimitRaise() { QImageReader::setAllocationLimit(previous_); }
+  AllocationLimitRaise(const AllocationLimitRaise&) = delete;
+  AllocationLimitRaise& operator=(const AllocationLimitRaise&) = delete;
+
+ private:
+  int previous_;
+};
 
 }  // namespace
 
 bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why) {
+  return DecodeBitmap(bytes, bitmap, why, MachineMemory());
+}
+
+bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why, std::int64_t memory) {
+  const std::optional<BitmapHeader> header = ReadBitmapHeader(bytes);
   // The reader fills the missing rows of a cut-off file with black and calls
   // it a success: a truncated file is refused here instead.
-  const std::int64_t declared = DeclaredLength(bytes);
+  const std::int64_t declared = header ? DeclaredLength(*header) : 0;
   if (declared > bytes.size()) {
-    why = QStringLiteral("the file is cut short (%1 of its %2 bytes)").arg(bytes.size()).arg(declared);
+    why = QStringLiteral("the file is cut short (%1 of its %2 bytes)")
+              .arg(bytes.size())
+              .arg(declared);
+    return false;
+  }
+  const std::int64_t needed = header && header->width > 0 ? PictureBytes(*header) : 0;
+  if (memory > 0 && needed > memory) {
+    why = QStringLiteral(
+              "the bitmap is %1 x %2 pixels, which needs %3 MB to decode, more than the "
+              "%4 MB of memory of this machine")
+              .arg(header->width)
+              .arg(header->height)
+              .arg(Megabytes(needed))
+              .arg(Megabytes(memory));
     return false;
   }
   QByteArray data = bytes;
@@ -67,9 +98,13 @@ bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why) {
   QImageReader reader(&buffer, "bmp");
   reader.setAutoDetectImageFormat(false);
   QImage image;
-  if (!reader.read(&image) || image.isNull()) {
-    why = reader.errorString();
-    return false;
+  {
+    // The pixels and a little more for the decoder's own rows.
+    const AllocationLimitRaise limit(Megabytes(needed) + 1);
+    if (!reader.read(&image) || image.isNull()) {
+      why = reader.errorString();
+      return false;
+    }
   }
   // A palette shorter than the pixel depth allows leaves some pixel values
   // without a colour, which Qt then reads differently in different places:
@@ -79,6 +114,7 @@ bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why) {
     table.resize(1 << image.depth(), qRgb(0, 0, 0));
     image.setColorTable(table);
   }
+  if (header && header->bitCount == 16) WidenSixteenBitChannels(image, header->masks);
   bitmap = std::move(image);
   return true;
 }
