@@ -6,6 +6,7 @@
 
 #include "book/assembly_pages.h"
 #include "book/list_pages.h"
+#include "book/member_pages.h"
 #include "book/template_pages.h"
 #include "materials/bolt_holes.h"
 #include "plans/device_text_measure.h"
@@ -60,6 +61,7 @@ QByteArray PlanBookPdf(DesignState& state, const BookOptions& options, BookLayou
   AddPlanSheetPage(book, state, options);
 
   const Materials materials = MakeMaterials(state.design, options.materials);
+  AddMemberPages(book, state, materials.cutList);
   AddListPages(book, materials, state.imperialUnits);
   const CutList& cutList = materials.cutList;
   AddAssemblyPages(book, state.design, cutList);

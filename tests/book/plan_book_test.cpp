@@ -10,9 +10,15 @@
 #include <cmath>
 #include <limits>
 
+#include "book/drawing_scale.h"
+#include "book/member_pages.h"
 #include "book/plan_book.h"
 #include "design_fixture.h"
+#include "materials/bolt_holes.h"
 #include "materials/materials_tables.h"
+#include "measures/angles.h"
+#include "measures/convert.h"
+#include "measures/number_text.h"
 #include "pdf_reading.h"
 
 namespace tavolux {
@@ -219,7 +225,67 @@ TEST_P(PlanBookTest, TextHoldsEveryCutListAndHardwareRow) {
   }
 }
 
+std::string LengthOf(const DesignState& state, double inches) {
+  return FormatLength(static_cast<float>(inches / kInchesPerFoot), state.imperialUnits);
+}
+
+TEST_P(PlanBookTest, MemberPagesGiveEveryMembersDimensions) {
+  auto book = WriteBook(GetParam());
+  const QString text = Squeezed(testing::ToolOutput("pdftotext", {"-raw", book->path, "-"}));
+  const DesignState state = BookDesign(GetParam());
+  auto holds = [&](const std::string& wanted) {
+    EXPECT_TRUE(text.contains(Squeezed(QString::fromStdString(wanted)))) << "missing: " << wanted;
+  };
+  for (const LegendEntry& entry : MemberLegend(state)) holds(entry.abbreviation + ": ");
+  const std::string oneFoot = FormatInches(1.0f, state.imperialUnits);
+  holds("Rafter square: " +
+        FormatLength(TanDeg(static_cast<float>(state.design.legAngle)), state.imperialUnits) +
+        " on " + oneFoot);
+  holds("Rafter square: " +
+        FormatLength(TanDeg(static_cast<float>(state.design.deckAngle)), state.imperialUnits) +
+        " on " + oneFoot);
+  const CutList cutList = MakeCutList(state.design);
+  int deckBoards = 0;
+  for (const CutPiece& piece : cutList.pieces) {
+    if (piece.kind == PieceKind::gussetPlate) continue;
+    const bool deck =
+        piece.kind == PieceKind::tableDeckBoard || piece.kind == PieceKind::seatDeckBoard;
+    deckBoards += deck ? 1 : 0;
+    holds(piece.id + " " + piece.name + ": cut " + std::to_string(piece.count) + ", " +
+          piece.lumber + ". Scale 1:" + std::to_string(MemberScale(piece, GetParam().paper)));
+    holds((deck ? "Long = " : "Long edge ") + LengthOf(state, piece.longEdge));
+    if (piece.kind == PieceKind::tableSupport)
+      holds("Short edge A = " + LengthOf(state, piece.shortEdge));
+    if (deck) holds("SB = " + LengthOf(state, piece.endCut.run));
+    for (const BoltHole& hole : BoltHoles(state.design, piece))
+      holds(hole.joint + " bolt, " + LengthOf(state, hole.diameter) + " hole: " +
+            (piece.kind == PieceKind::leg && hole.joint == "seat support" ? "B = " : "") +
+            LengthOf(state, hole.centre.x));
+  }
+  EXPECT_EQ(deckBoards, state.design.tableDeckCount + state.design.seatDeckCount);
+  holds("Far end (right): cut " + FormatFixed(state.design.legAngle, 4, 1) +
+        "\u00B0 from square, leaning out, away from the short edge");
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, PlanBookTest, ::testing::ValuesIn(kCases));
+
+// A member longer than the page at the members' scale is drawn at a smaller
+// scale that still fits, never cut off; a short one keeps the members' scale.
+TEST(MemberScaleTest, LongMembersGetASmallerScaleThatFits) {
+  for (BookPaper paper : {BookPaper::letter, BookPaper::a4}) {
+    const double room = PrintableArea(paper).width();
+    for (double length : {30.0, 60.0, 96.0, 200.0}) {
+      CutPiece piece;
+      piece.outline = {{0, 0}, {length, 0}, {length - 2, 3.5}, {0, 3.5}};
+      const int n = MemberScale(piece, paper);
+      EXPECT_LE(length * DotsPerInch(n), room) << length;
+      if (length * DotsPerInch(kMemberScale) < room * 0.9)
+        EXPECT_EQ(n, kMemberScale) << length;
+      else
+        EXPECT_GT(n, kMemberScale) << length;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace tavolux
