@@ -14,16 +14,6 @@ namespace {
 constexpr double kCubicInchesPerCubicFoot = 1728;
 constexpr double kSquareInchesPerSquareFoot = 144;
 
-double Area(const std::vector<PlanePoint>& outline) {
-  double twice = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const PlanePoint& a = outline[i];
-    const PlanePoint& b = outline[(i + 1) % outline.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::abs(twice) / 2;
-}
-
 bool SameSection(const CutPiece& p, const SectionPlan& s) {
   return p.lumber == s.lumber && p.width == s.width && p.thickness == s.thickness;
 }
@@ -48,9 +38,9 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
   std::vector<std::vector<PieceDemand>> demands;
   for (int i = 0; i < static_cast<int>(cutList.pieces.size()); ++i) {
     const CutPiece& p = cutList.pieces[i];
-    const double volume = Area(p.outline) * p.thickness * p.count / kCubicInchesPerCubicFoot;
+    const double volume = std::abs(SignedArea(p.outline)) * p.thickness * p.count / kCubicInchesPerCubicFoot;
     if (p.plywood) {
-      list.totals.plywoodArea += Area(p.outline) * p.count / kSquareInchesPerSquareFoot;
+      list.totals.plywoodArea += std::abs(SignedArea(p.outline)) * p.count / kSquareInchesPerSquareFoot;
       list.totals.weight += volume * kPlywoodDensity;
       continue;
     }

@@ -137,6 +137,16 @@ CutPiece GussetPlate(const TableDesign& d) {
 
 }  // namespace
 
+double SignedArea(const std::vector<PlanePoint>& outline) {
+  double twiceArea = 0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const PlanePoint& a = outline[i];
+    const PlanePoint& b = outline[(i + 1) % outline.size()];
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  return twiceArea / 2;
+}
+
 std::string LumberName(double widthInches, double thicknessInches) {
   const double thicknessFeet = thicknessInches / kInchesPerFoot;
   const std::string label = MemberSizeLabelText(static_cast<float>(widthInches / kInchesPerFoot),

@@ -79,6 +79,10 @@ inline constexpr int kGussetPlateCount = 3;
 inline constexpr double kGussetPlywoodThickness = 0.5;  // in
 inline constexpr const char* kGussetPlywoodName = "1/2 in plywood";
 
+// The area enclosed by an outline (shoelace formula): positive when its
+// corners run counter-clockwise, negative when clockwise.
+[[nodiscard]] double SignedArea(const std::vector<PlanePoint>& outline);
+
 // The cut list of a design as ComputeDesign left it.  Deck rings with a count
 // below 1 give no deck boards; a side count below 3 gives an empty list.
 [[nodiscard]] CutList MakeCutList(const TableDesign& design);

@@ -122,16 +122,6 @@ class Optimiser {
 
 Cost PriceCost(double price) { return std::llround(price * kPricePerUnit); }
 
-double OutlineArea(const std::vector<PlanePoint>& outline) {
-  double twice = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const PlanePoint& a = outline[i];
-    const PlanePoint& b = outline[(i + 1) % outline.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::abs(twice) / 2;
-}
-
 double Optimiser::MaxRight(int state) const {
   const PlacedShape& s = *stateShape_[state];
   return std::max(s.finish.nearX, s.finish.farX);
@@ -480,7 +470,7 @@ double Optimiser::AreaBound() const {
   for (const Kind& kind : kinds_) {
     const CutPiece& piece = *demands_[kind.demand].piece;
     const double pieceArea = saw_.squareEnds ? kind.shape.placements[0].extent * piece.width
-                                             : OutlineArea(piece.outline);
+                                             : std::abs(SignedArea(piece.outline));
     area += kind.count * pieceArea / piece.width;
   }
   return area * cheapestPerInch;
@@ -566,7 +556,7 @@ StockPlan Optimiser::Run() {
   for (const Kind& kind : kinds_) {
     const CutPiece& piece = *demands_[kind.demand].piece;
     rowLength_.push_back(saw_.squareEnds ? kind.shape.placements[0].extent
-                                         : OutlineArea(piece.outline) / piece.width);
+                                         : std::abs(SignedArea(piece.outline)) / piece.width);
   }
   std::vector<int> order(columns_.size());
   std::iota(order.begin(), order.end(), 0);

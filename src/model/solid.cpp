@@ -11,16 +11,6 @@ namespace {
 // Corners closer than this (inches) are one corner.
 constexpr double kSamePointInches = 1e-9;
 
-double SignedArea(const std::vector<PlanePoint>& points) {
-  double twiceArea = 0;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const PlanePoint& a = points[i];
-    const PlanePoint& b = points[(i + 1) % points.size()];
-    twiceArea += a.x * b.y - b.x * a.y;
-  }
-  return twiceArea / 2;
-}
-
 bool SamePoint(PlanePoint a, PlanePoint b) {
   return std::abs(a.x - b.x) <= kSamePointInches && std::abs(a.y - b.y) <= kSamePointInches;
 }
