@@ -98,9 +98,6 @@ QStringList Items(std::span<const std::string_view> texts) {
   return items;
 }
 
-// Where the echo labels of the length and lumber rows sit in the echo frame.
-constexpr int kFramedEchoX = 8;
-
 }  // namespace
 
 void TForm1::BuildDesignPanel() {
@@ -242,7 +239,7 @@ void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls) {
     controls.echo = new QLabel(echoFrame_);
     controls.echo->setObjectName(QString::fromStdString(echoName));
     controls.echo->setTextFormat(Qt::PlainText);
-    controls.echo->setGeometry(kFramedEchoX, row.echo.y, kFramedEchoWidth, kFramedEchoHeight);
+    controls.echo->setGeometry(row.echo.x, row.echo.y, kFramedEchoWidth, kFramedEchoHeight);
   }
 }
 
