@@ -283,10 +283,13 @@ TEST_F(DesignFileWindowTest, LastDesignIsRestoredAtStartOnlyWhenAskedFor) {
 
   again->findChild<QAction*>("RestoreLastDesign1")->trigger();
   again->findChild<QLineEdit*>("Edit7")->setText("9");
+  again->findChild<QRadioButton*>("RadioButton1")->click();
   again->close();
   auto restored = std::make_unique<TForm1>(TestPlatform());
   EXPECT_TRUE(restored->findChild<QAction*>("RestoreLastDesign1")->isChecked());
   EXPECT_EQ(restored->findChild<QLineEdit*>("Edit7")->text(), "9");
+  EXPECT_FALSE(restored->State().imperialUnits);
+  EXPECT_TRUE(restored->findChild<QRadioButton*>("RadioButton1")->isChecked());
   EXPECT_EQ(restored->windowTitle(), kBaseTitle);
   EXPECT_TRUE(restored->History().isClean());
 }
