@@ -18,6 +18,7 @@
 
 #include "commands/convert_command.h"
 #include "commands/design_file_commands.h"
+#include "commands/export_book_command.h"
 #include "design/design_state.h"
 #include "design/panel_texts.h"
 #include "design/presets.h"
@@ -166,6 +167,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   void ConvertBitmapToGif();
   void PrintSetup();
   void Print();
+  void ExportPlanBook();
   // File > Print as another control performs it: only while it is enabled.
   void PrintIfEnabled();
   void ShowDesignForm();
@@ -236,6 +238,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   QMetaObject::Connection printRequest_;  // the Plans window's Print to File > Print
   std::unique_ptr<QPrinter> printer_;
   ConvertCommandMemory convertMemory_;
+  BookExportMemory bookExportMemory_;
 
   // Client area.
   ImageView* image_ = nullptr;

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFrame>
 #include <QMenu>
+#include <QPageSize>
+#include <QPrinter>
 
 #include "commands/print_command.h"
 #include "design/compute_design.h"
@@ -92,6 +94,14 @@ void TForm1::Print() {
   RefuseBadBoxes();
   const ViewMetrics metrics = Metrics();
   RunPrintCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(), platform_, Printer());
+}
+
+void TForm1::ExportPlanBook() {
+  RefuseBadBoxes();
+  const ViewMetrics metrics = Metrics();
+  const bool a4 = Printer().pageLayout().pageSize().id() == QPageSize::A4;
+  (void)RunExportBookCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(),
+                             a4 ? BookPaper::a4 : BookPaper::letter, platform_, bookExportMemory_);
 }
 
 void TForm1::ShowAbout() {

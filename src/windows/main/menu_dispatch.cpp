@@ -47,6 +47,9 @@ void TForm1::Perform(const MenuRow& row) {
     case Command::print:
       Print();
       break;
+    case Command::exportBook:
+      ExportPlanBook();
+      break;
     case Command::exit:
       close();
       break;

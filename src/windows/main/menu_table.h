@@ -24,6 +24,7 @@ enum class Command {
   convertToGif,
   printSetup,
   print,  // compute the panel's design and print its plan sheet
+  exportBook,  // compute the panel's design and write its plan book as a PDF
   exit,
   designForm,    // tick Design Form, clear the image, show the design panel
   designPanel,   // clear the image, show the design panel
@@ -158,6 +159,7 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
         .Picture(assets::kDrawPlansMenuGlyph)
         .Traits(kStartsDisabled | kStartsHidden),
     Separator("File1", "N5").Traits(kStartsHidden),
+    Item("File1", "ExportPlanBook1", "Export Plan &Book...", Command::exportBook),
     Item("File1", "SaveAsBitmap1", "Save &As Bitmap", Command::saveAsBitmap)
         .Picture(assets::kSaveAsBitmapMenuGlyph)
         .Traits(kStartsDisabled),

@@ -82,6 +82,7 @@ inline constexpr auto kMenuToolTips = std::to_array<ToolTip>({
     {"ConvertBitmaptoGIF1", "Convert a bitmap file into a GIF file"},
     {"PrintSetup1", "Choose the printer and the paper"},
     {"Print2", "Compute the design and print its plan sheet (Ctrl+P)"},
+    {"ExportPlanBook1", "Compute the design and save its whole plan book as one PDF"},
     {"Exit1", "Close Tavolux"},
     {"Design1", "Show the design panel"},
     {"DrawPlans3", "Compute the design and draw its construction plan sheet"},

@@ -1,0 +1,41 @@
+#include "commands/export_book_command.h"
+
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "book/plan_book.h"
+#include "design/compute_design.h"
+#include "design/design_check.h"
+#include "files/atomic_file.h"
+#include "platform/platform.h"
+
+namespace tavolux {
+
+int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int clientWidth,
+                         int clientHeight, std::string_view statusText, BookPaper paper,
+                         Platform& platform, BookExportMemory& memory) {
+  ComputeDesign(state, panel, clientWidth, clientHeight);
+  CheckDesign(state.design);
+  FileDialogOptions options;
+  options.title = QStringLiteral("Export Plan Book");
+  options.filter = QString::fromLatin1(kPdfFilter);
+  options.defaultSuffix = QStringLiteral("pdf");
+  options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
+  options.suggestedName = QString::fromStdString(state.designTitle).simplified() + ".pdf";
+  const std::optional<QString> path = platform.SaveFileName(options);
+  if (!path) return 0;
+  memory.folder = QFileInfo(*path).absolutePath();
+
+  BookOptions book;
+  book.paper = paper;
+  book.statusText = std::string(statusText);
+  BookLayout layout;
+  const QByteArray pdf = PlanBookPdf(state, book, &layout);
+  QString reason = QStringLiteral("the plan book could not be drawn");
+  if (pdf.isEmpty() || !WriteFileAtomically(*path, pdf, reason))
+    throw std::runtime_error(
+        QString("Cannot create file \"%1\". %2").arg(*path, reason).toStdString());
+  return static_cast<int>(layout.pageAreas.size());
+}
+
+}  // namespace tavolux

@@ -1,0 +1,78 @@
+// File > Export Plan Book...: the save dialog asks for a PDF, an accepted one
+// writes the whole book (read back by poppler with its page count), and a
+// cancelled one writes nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "book/plan_book.h"
+#include "commands/export_book_command.h"
+#include "design_fixture.h"
+#include "pdf_reading.h"
+#include "test_application.h"
+
+namespace tavolux {
+namespace {
+
+using namespace testing;
+
+class ExportBookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestPlatform() = FakePlatform();
+    if (!PopplerInstalled())
+      GTEST_SKIP() << "poppler-utils is not installed; scripts/setup installs it";
+  }
+
+  int Export(const PanelTexts& panel, BookPaper paper) {
+    return RunExportBookCommand(state, panel, kClientWidth, kClientHeight, "Design Panel", paper,
+                                TestPlatform(), memory);
+  }
+
+  QTemporaryDir folder;
+  DesignState state = StartState();
+  BookExportMemory memory;
+};
+
+TEST_F(ExportBookTest, WritesTheWholeBookWhereTheDialogSays) {
+  const PanelTexts panel = PresetPanel(*FindPreset("8 Side Octagon Adult Table"));
+  for (BookPaper paper : {BookPaper::letter, BookPaper::a4}) {
+    const QString path = QDir(folder.path()).filePath(paper == BookPaper::a4 ? "a4.pdf" : "l.pdf");
+    TestPlatform().fileAnswers.push_back(path);
+    const int pages = Export(panel, paper);
+
+    const FakePlatform::FileDialog& dialog = TestPlatform().fileDialogs.back();
+    EXPECT_TRUE(dialog.save);
+    EXPECT_EQ(dialog.options.filter, "PDF Files (*.pdf)");
+    EXPECT_EQ(dialog.options.defaultSuffix, "pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    // The book of the same design, made apart, has as many pages.
+    DesignState again = Computed(panel);
+    BookOptions options;
+    options.paper = paper;
+    options.statusText = "Design Panel";
+    BookLayout layout;
+    ASSERT_FALSE(PlanBookPdf(again, options, &layout).isEmpty());
+    EXPECT_EQ(pages, static_cast<int>(layout.pageAreas.size()));
+    EXPECT_EQ(PdfPages(path), pages);
+    EXPECT_GT(pages, 10);
+  }
+  // The second dialog starts in the folder the first one chose.
+  EXPECT_EQ(TestPlatform().fileDialogs.back().options.initialFolder,
+            QDir(folder.path()).absolutePath());
+}
+
+TEST_F(ExportBookTest, CancelWritesNothing) {
+  TestPlatform().fileAnswers.push_back(std::nullopt);
+  EXPECT_EQ(Export(PresetPanel(*FindPreset("6 Side Hexagon Childrens Table")), BookPaper::a4), 0);
+  EXPECT_EQ(TestPlatform().fileDialogs.size(), 1u);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_TRUE(memory.folder.isEmpty());
+}
+
+}  // namespace
+}  // namespace tavolux
