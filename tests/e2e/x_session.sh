@@ -70,6 +70,9 @@ x_session_skip() {
 x_session_display() {
   command -v Xvfb >/dev/null || x_session_skip "Xvfb is not installed (scripts/setup installs it)"
   local number_file="$X_SESSION_DIR/display" log="$X_SESSION_DIR/xvfb.log"
+  # The file exists before the server starts: the background job opens it
+  # only once it runs, which may be after the first look below.
+  : >"$number_file"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
   local server=$!
   x_session_track "$server"
