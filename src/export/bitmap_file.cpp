@@ -42,8 +42,9 @@ std::int64_t MachineMemory() {
   return static_cast<std::int64_t>(pages) * pageSize;
 }
 
+// Whole megabytes, rounded up.
 std::int64_t Megabytes(std::int64_t bytes) {
-  return (bytes + kBytesPerMegabyte - 1) / kBytesPerMegabyte;
+  return bytes / kBytesPerMegabyte + (bytes % kBytesPerMegabyte != 0 ? 1 : 0);
 }
 
 // Raises the image readers' allocation limit, which guards against files

@@ -148,6 +148,14 @@ TEST(BitmapFileTest, BitmapsBeyondTheMachinesMemoryAreRefusedNamingTheSize) {
             "the bitmap is 40000 x 30000 pixels, which needs 4578 MB to decode, more than the "
             "512 MB of memory of this machine");
   EXPECT_TRUE(bitmap.isNull());
+
+  // A header claiming the most a header can: no overflow on the way.
+  put(18, 0x7FFFFFFF);
+  put(22, 0x7FFFFFFF);
+  EXPECT_FALSE(DecodeBitmap(file, bitmap, why, kMemory));
+  EXPECT_EQ(why.toStdString(),
+            "the bitmap is 2147483647 x 2147483647 pixels, which needs 8796093022208 MB to "
+            "decode, more than the 512 MB of memory of this machine");
 }
 
 }  // namespace
