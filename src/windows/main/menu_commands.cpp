@@ -77,6 +77,7 @@ void TForm1::ShowMaterials() {
 void TForm1::ShowThreeDView() {
   const ViewMetrics metrics = Metrics();
   ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
+  CheckDesign(state_.design);
   auto* window = findChild<ModelWindow*>();
   if (!window) window = new ModelWindow(this);
   window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle));

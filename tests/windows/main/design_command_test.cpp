@@ -110,8 +110,8 @@ TEST_F(DesignTest, ImpossibleDesignIsRefusedBeforeAnythingIsDrawn) {
     ASSERT_EQ(errors.size(), 1u) << c.box;
     EXPECT_EQ(errors[0].text, QString(c.message) + ".");
     EXPECT_FALSE(LayoutFrameDrawn(*form)) << c.box;
-    // Table Layout and Materials compute anew and are refused the same way.
-    for (const char* item : {"TableLayout1", "Materials1"}) {
+    // Table Layout, Materials and 3D View compute anew and are refused the same way.
+    for (const char* item : {"TableLayout1", "Materials1", "ThreeDView1"}) {
       try {
         form->Perform(item);
         ADD_FAILURE() << c.box << ": " << item << " not refused";
@@ -121,6 +121,7 @@ TEST_F(DesignTest, ImpossibleDesignIsRefusedBeforeAnythingIsDrawn) {
     }
     EXPECT_FALSE(LayoutFrameDrawn(*form)) << c.box;
     EXPECT_EQ(form->findChild<QWidget*>("MaterialsWindow"), nullptr) << c.box;
+    EXPECT_EQ(form->findChild<QWidget*>("ModelWindow"), nullptr) << c.box;
     form->Perform("DesignPanel2");
     TypeInto(box, original);
   }
