@@ -7,6 +7,7 @@
 #include "book/assembly_pages.h"
 #include "book/list_pages.h"
 #include "book/member_pages.h"
+#include "book/overview_page.h"
 #include "book/template_pages.h"
 #include "materials/bolt_holes.h"
 #include "plans/device_text_measure.h"
@@ -59,6 +60,7 @@ TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
 QByteArray PlanBookPdf(DesignState& state, const BookOptions& options, BookLayout* layout) {
   BookDocument book(options.paper, state.designTitle + " plan book");
   AddPlanSheetPage(book, state, options);
+  AddOverviewPage(book, state);
 
   const Materials materials = MakeMaterials(state.design, options.materials);
   AddMemberPages(book, state, materials.cutList);

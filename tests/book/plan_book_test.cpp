@@ -12,6 +12,7 @@
 
 #include "book/drawing_scale.h"
 #include "book/member_pages.h"
+#include "book/overview_page.h"
 #include "book/plan_book.h"
 #include "design_fixture.h"
 #include "materials/bolt_holes.h"
@@ -227,6 +228,35 @@ TEST_P(PlanBookTest, TextHoldsEveryCutListAndHardwareRow) {
 
 std::string LengthOf(const DesignState& state, double inches) {
   return FormatLength(static_cast<float>(inches / kInchesPerFoot), state.imperialUnits);
+}
+
+TEST_P(PlanBookTest, OverviewStatesItsScaleFootprintAndHeights) {
+  auto book = WriteBook(GetParam());
+  const DesignState state = BookDesign(GetParam());
+  const TableDesign& d = state.design;
+  const QString page =
+      Squeezed(testing::ToolOutput("pdftotext", {"-raw", "-f", "2", "-l", "2", book->path, "-"}));
+  auto length = [&](double feet) {
+    return FormatLength(static_cast<float>(feet), state.imperialUnits);
+  };
+  const int n = OverviewScale(d, GetParam().paper);
+  // Both views fit the page at 1:N, and would not at the next larger book scale.
+  const DotBox area = PrintableArea(GetParam().paper);
+  EXPECT_LT(2 * d.overallCornerRadius * kInchesPerFoot * DotsPerInch(n), area.width());
+  EXPECT_LT((2 * d.overallCornerRadius + d.tableHeight) * kInchesPerFoot * DotsPerInch(n),
+            area.height());
+  for (const std::string& wanted :
+       {std::string("Overview"), "Scale 1:" + std::to_string(n) + ".",
+        "Across corners " + length(2 * d.overallCornerRadius),
+        "Across flats " + length(2 * d.overallApothem), "Table height " + length(d.tableHeight),
+        "Seat height " + length(d.seatHeight), "Leg set-back " + length(d.legSetBack)})
+    EXPECT_TRUE(page.contains(Squeezed(QString::fromStdString(wanted)))) << "missing: " << wanted;
+  // The dimension lines carry their texts too, apart from the summary.
+  EXPECT_GE(page.count(Squeezed(
+                QString::fromStdString("Across corners " + length(2 * d.overallCornerRadius)))),
+            2);
+  EXPECT_GE(page.count(Squeezed(QString::fromStdString("Table height " + length(d.tableHeight)))),
+            2);
 }
 
 TEST_P(PlanBookTest, MemberPagesGiveEveryMembersDimensions) {
