@@ -65,13 +65,35 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
     }
     demands[it - list.sections.begin()].push_back({&p, i, p.count});
   }
+  // The budget is shared out in two rounds: first every section gets an even
+  // share of what is left, so that a hard section cannot starve the easy ones;
+  // then the sections not yet proved get what remains, in turn.
+  auto budgetFor = [&](std::size_t sectionsLeft) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+    return std::max(left / static_cast<long>(std::max<std::size_t>(sectionsLeft, 1)),
+                    std::chrono::microseconds(0));
+  };
   for (std::size_t s = 0; s < list.sections.size(); ++s) {
-    SectionPlan& section = list.sections[s];
     SawSettings saw = options.saw;
-    saw.budget =
-        std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()),
-                 std::chrono::milliseconds(0));
-    section.plan = OptimiseStock(demands[s], section.stock, saw);
+    saw.budget = budgetFor(list.sections.size() - s);
+    list.sections[s].plan = OptimiseStock(demands[s], list.sections[s].stock, saw);
+  }
+  std::vector<std::size_t> unproved;
+  for (std::size_t s = 0; s < list.sections.size(); ++s)
+    if (list.sections[s].plan.status == PlanStatus::budgetSpent) unproved.push_back(s);
+  for (std::size_t i = 0; i < unproved.size(); ++i) {
+    SectionPlan& section = list.sections[unproved[i]];
+    SawSettings saw = options.saw;
+    saw.budget = budgetFor(unproved.size() - i);
+    if (saw.budget.count() == 0) break;
+    StockPlan again = OptimiseStock(demands[unproved[i]], section.stock, saw);
+    const double bound = std::max(again.lowerBound, section.plan.lowerBound);
+    if (again.price < section.plan.price || again.optimal()) section.plan = std::move(again);
+    section.plan.lowerBound = section.plan.optimal() ? section.plan.price : bound;
+  }
+
+  for (SectionPlan& section : list.sections) {
     for (const StockBoard& board : section.plan.boards) {
       section.linealFeet += board.length / kInchesPerFoot;
       section.boardFeet +=

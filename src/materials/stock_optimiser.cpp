@@ -27,7 +27,8 @@ constexpr std::size_t kMaxBoardLoads = 250'000;
 // Dual bounds are rounded up to whole thousandths after allowing this much
 // for the simplex's tolerance.
 constexpr double kBoundSlack = 0.5;
-constexpr int kNodesBetweenClockReads = 256;
+constexpr int kNodesBetweenClockReads = 16;
+constexpr std::size_t kLoadsBetweenClockReads = 64;
 
 struct Kind {
   int demand = 0;  // index into the demands
@@ -221,7 +222,12 @@ bool Optimiser::EnumerateLoads() {
     }
     current.swap(layer);
     layer.clear();
-    for (std::size_t load : current) {
+    for (std::size_t n = 0; n < current.size(); ++n) {
+      const std::size_t load = current[n];
+      if (n % kLoadsBetweenClockReads == 0 && Clock::now() > deadline_) {
+        complete_ = false;
+        return true;
+      }
       if (loadKeys_.size() > kMaxBoardLoads) {
         complete_ = false;
         return true;

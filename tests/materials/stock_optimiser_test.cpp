@@ -193,6 +193,19 @@ TEST(StockOptimiser, SpentBudgetGivesBestFoundWithItsGap) {
   ExpectSoundPlan(plan, list.pieces, deck, saw);
 }
 
+// A section too hard for its share of a small budget leaves the others their
+// share: they are still proved, and the totals say the whole is not.
+TEST(StockOptimiser, EasySectionsAreProvedBesideAHardOne) {
+  MaterialsOptions options;
+  options.saw.budget = std::chrono::milliseconds(20);
+  const BuyList buy = MakeBuyList(OctagonCutList(), options);
+  ASSERT_EQ(buy.sections.size(), 3u);
+  EXPECT_EQ(buy.sections[0].lumber, "2 X 8");
+  EXPECT_EQ(buy.sections[1].plan.status, PlanStatus::optimal);  // eight 2 X 3 supports
+  EXPECT_EQ(buy.totals.optimal, buy.sections[0].plan.optimal() && buy.sections[2].plan.optimal());
+  EXPECT_LE(buy.totals.lowerBound, buy.totals.price);
+}
+
 TEST(StockOptimiser, RefusesWhatCannotBeCut) {
   const CutList list = OctagonCutList();
   const std::vector<PieceDemand> legs = Demands(list, {{"LG", 2}});
