@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "book/dimension_lines.h"
 #include "book/drawing_scale.h"
@@ -106,6 +107,8 @@ class MemberDrawing {
     outlineTop_ = longY + Dots(kOutlineGapMm);
     const int outlineBottom = outlineTop_ + Scaled(piece_.width);
     const int tick = Dots(kTickMm);
+    // The dimensions and their texts go over every extension line.
+    std::vector<std::function<void()>> texts;
 
     // The short edge runs along y = width from the last corner to the third
     // (one point when the board is a triangle).
@@ -120,8 +123,12 @@ class MemberDrawing {
     const int shortLeft = X(shortStart.x), shortRight = X(shortEnd.x);
     ExtensionLine(book_, shortLeft, outlineBottom, shortLeft, y + tick);
     ExtensionLine(book_, shortRight, outlineBottom, shortRight, y + tick);
-    HorizontalDimension(book_, longLeft, longRight, longY, LongEdgeText(state_, piece_));
-    HorizontalDimension(book_, shortLeft, shortRight, y, ShortEdgeText(state_, piece_), false);
+    texts.push_back([=, this] {
+      HorizontalDimension(book_, longLeft, longRight, longY, LongEdgeText(state_, piece_));
+    });
+    texts.push_back([=, this] {
+      HorizontalDimension(book_, shortLeft, shortRight, y, ShortEdgeText(state_, piece_), false);
+    });
 
     // The runs of the angled ends, between the two edges' ends.
     const std::string runWord = IsDeckBoard(piece_) ? "SB = " : "end run ";
@@ -129,8 +136,10 @@ class MemberDrawing {
       y += row_;
       ExtensionLine(book_, longLeft, outlineTop_, longLeft, y + tick);
       ExtensionLine(book_, shortLeft, outlineBottom, shortLeft, y + tick);
-      HorizontalDimension(book_, longLeft, shortLeft, y,
-                          runWord + Length(state_, piece_.startCut.run), false);
+      texts.push_back([=, this] {
+        HorizontalDimension(book_, longLeft, shortLeft, y,
+                            runWord + Length(state_, piece_.startCut.run), false);
+      });
     }
     if (piece_.endCut.lean != CutLean::square && piece_.endCut.run > 0) {
       y += row_;
@@ -140,8 +149,10 @@ class MemberDrawing {
                     y + tick);
       ExtensionLine(book_, innerEnd, innerEnd == longRight ? outlineTop_ : outlineBottom, innerEnd,
                     y + tick);
-      HorizontalDimension(book_, innerEnd, outerEnd, y, runWord + Length(state_, piece_.endCut.run),
-                          false);
+      texts.push_back([=, this] {
+        HorizontalDimension(book_, innerEnd, outerEnd, y,
+                            runWord + Length(state_, piece_.endCut.run), false);
+      });
     }
 
     // Each bolt hole measured from the start end's corner on the long edge.
@@ -151,17 +162,23 @@ class MemberDrawing {
       const int hx = X(hole.centre.x);
       ExtensionLine(book_, hx, Y(hole.centre.y), hx, y + tick);
       ExtensionLine(book_, longLeft, outlineTop_, longLeft, y + tick);
-      HorizontalDimension(book_, longLeft, hx, y, HoleText(state_, piece_, hole, i == 0), false);
+      texts.push_back([=, this] {
+        HorizontalDimension(book_, longLeft, hx, y, HoleText(state_, piece_, hole, i == 0), false);
+      });
     }
     if (SetBackRows() > 0) {
       y += row_;
       const BoltHole& legHole = holes_.back();
       const int hx = X(legHole.centre.x);
       ExtensionLine(book_, longRight, outlineTop_, longRight, y + tick);
-      HorizontalDimension(book_, hx, longRight, y,
-                          "Hole Set Back " + Length(state_, piece_.longEdge - legHole.centre.x),
-                          false);
+      texts.push_back([=, this] {
+        HorizontalDimension(book_, hx, longRight, y,
+                            "Hole Set Back " + Length(state_, piece_.longEdge - legHole.centre.x),
+                            false);
+      });
     }
+
+    for (const auto& text : texts) text();
 
     // The outline and the holes last, over the extension lines.
     canvas.SetPen({IsDeckBoard(piece_) ? kDeckOutlineColour : kMemberOutlineColour,

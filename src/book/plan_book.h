@@ -1,7 +1,9 @@
 #pragma once
 // The plan book: one PDF a woodworker takes to the shop.  Its pages, in
-// order: the plan sheet as printed; the cut list, the buy list with its
-// boards drawn and the hardware list; the assembly steps, each with a 3D
+// order: the plan sheet as printed; the overview of the table from above
+// and from the side; the member pages, every member drawn to scale with its
+// dimensions; the cut list, the buy list with its boards drawn and the
+// hardware list; the assembly steps, each with a 3D
 // view of the table as built so far; then the full-size gusset plate
 // template (page map with calibration squares, then its tiles).  Lengths
 // follow the design's unit display.
