@@ -29,9 +29,14 @@ class BookDocument::BoxCanvas : public Canvas {
   void Ellipse(int x1, int y1, int x2, int y2) override { Rectangle(x1, y1, x2, y2); }
   void Polyline(const std::vector<Point>& points) override {
     if (points.empty()) return;
-    QRectF box(QPointF(points[0].x, points[0].y), QPointF(points[0].x, points[0].y));
-    for (const Point& p : points) box = box.united(QRectF(QPointF(p.x, p.y), QSizeF(0, 0)));
-    Keep(box, true);
+    // Qt's united() drops empty rectangles, so the extremes are taken by hand
+    // (a vertical or horizontal line has an empty box).
+    int left = points[0].x, top = points[0].y, right = left, bottom = top;
+    for (const Point& p : points) {
+      left = std::min(left, p.x), right = std::max(right, p.x);
+      top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    Keep(QRectF(QPointF(left, top), QPointF(right, bottom)), true);
   }
   void TextOut(int x, int y, const std::string& text) override {
     QFontMetrics metrics(painter_.font(), painter_.device());
