@@ -20,10 +20,8 @@ namespace tavolux {
 // an infinite one an overflow.
 [[noreturn]] void RaiseNotFinite(double result);
 
-namespace checked_detail {
 // Largest count of ten-thousandths a fixed value can hold.
 inline constexpr double kFixedLimit = 9223372036854775807.0;
-}  // namespace checked_detail
 
 class Real {
  public:
@@ -60,7 +58,7 @@ class Real {
   const double scaled = x.value() * 10000.0;
   // Doubles this large are whole numbers already, so the count is out of range
   // exactly when the scaled value is (or is not a finite number).
-  if (!(std::fabs(scaled) < checked_detail::kFixedLimit)) [[unlikely]]
+  if (!(std::fabs(scaled) < kFixedLimit)) [[unlikely]]
     RaiseInvalidOperation();
   // rint rounds like nearbyint in the default mode (ties to even) without
   // saving the floating-point environment on every call.
@@ -79,7 +77,7 @@ class Real {
 // A value cut toward zero to a whole number.
 [[nodiscard]] inline std::int64_t Trunc(Real x) {
   // In range exactly when the value itself is; the conversion cuts toward zero.
-  if (!(std::fabs(x.value()) < checked_detail::kFixedLimit)) [[unlikely]]
+  if (!(std::fabs(x.value()) < kFixedLimit)) [[unlikely]]
     RaiseInvalidOperation();
   return static_cast<std::int64_t>(x.value());
 }

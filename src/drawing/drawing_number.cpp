@@ -8,9 +8,6 @@ namespace tavolux {
 
 namespace {
 
-// Largest count of ten-thousandths a fixed-point value can hold.
-constexpr double kFixedLimit = 9223372036854775807.0;
-
 int ClampToInt(double whole) {
   if (std::isnan(whole)) return 0;
   if (whole <= double(INT_MIN)) return INT_MIN;

@@ -11,6 +11,7 @@
 #include "design/compute_design.h"
 #include "design/design_check.h"
 #include "design/design_error.h"
+#include "drawing/conventions.h"
 #include "measures/number_text.h"
 #include "platform/platform.h"
 #include "views/side_section.h"
@@ -20,12 +21,6 @@
 #include "windows/main/view_replay.h"
 
 namespace tavolux {
-
-namespace {
-
-constexpr int kFewestSides = 3;
-
-}  // namespace
 
 void TForm1::OnDesign() {
   EnableCommand(Command::drawPlansIfEnabled, true);
@@ -45,11 +40,11 @@ void TForm1::OnDesign() {
     state_.design.sideCount = kMaxPolygonSides;
     SetPanelText("ComboBox1", std::to_string(kMaxPolygonSides));
   }
-  if (const std::string text = sideCountText(); sideCount(text) < kFewestSides) {
+  if (const std::string text = sideCountText(); sideCount(text) < kFewestPolygonSides) {
     platform_.ShowInformation(QString::fromStdString(
         "Sorry! You selected " + text + " sides but this program has a minimum 3 side limit."));
-    state_.design.sideCount = kFewestSides;
-    SetPanelText("ComboBox1", std::to_string(kFewestSides));
+    state_.design.sideCount = kFewestPolygonSides;
+    SetPanelText("ComboBox1", std::to_string(kFewestPolygonSides));
   }
   RefuseBadBoxes();
   EnableCommand(Command::print, true);
