@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "book/book_colours.h"
 #include "book/dimension_lines.h"
 #include "book/drawing_scale.h"
 #include "book/page_flow.h"
@@ -18,9 +19,6 @@ namespace tavolux {
 
 namespace {
 
-constexpr Rgb kMemberOutlineColour{0, 110, 0};
-constexpr Rgb kDeckOutlineColour{0, 0, 140};
-constexpr Rgb kHoleColour{200, 0, 0};
 // The room kept between the drawing and the edges of the printable area.
 constexpr double kSideRoomMm = 3.0;
 // From a dimension row to the outline it measures.
@@ -181,13 +179,13 @@ class MemberDrawing {
     for (const auto& text : texts) text();
 
     // The outline and the holes last, over the extension lines.
-    canvas.SetPen({IsDeckBoard(piece_) ? kDeckOutlineColour : kMemberOutlineColour,
-                   Dots(kOutlineWidthMm), PenStyle::solid});
+    canvas.SetPen({IsDeckBoard(piece_) ? kBookTableColour : kBookFrameColour, Dots(kOutlineWidthMm),
+                   PenStyle::solid});
     std::vector<Point> outline;
     for (const PlanePoint& p : piece_.outline) outline.push_back({X(p.x), Y(p.y)});
     outline.push_back(outline.front());
     canvas.Polyline(outline);
-    canvas.SetPen({kHoleColour, Dots(kDimensionWidthMm), PenStyle::solid});
+    canvas.SetPen({kBookHoleColour, Dots(kDimensionWidthMm), PenStyle::solid});
     for (const BoltHole& hole : holes_) {
       const int radius = std::max(Scaled(hole.diameter / 2), Dots(kSmallestHoleMm / 2));
       const int cx = X(hole.centre.x), cy = Y(hole.centre.y);

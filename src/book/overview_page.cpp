@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "book/book_colours.h"
 #include "book/dimension_lines.h"
 #include "book/drawing_scale.h"
 #include "book/page_flow.h"
@@ -16,10 +17,6 @@ namespace tavolux {
 
 namespace {
 
-constexpr Rgb kTableColour{0, 0, 140};
-constexpr Rgb kSeatColour{128, 0, 0};
-constexpr Rgb kFrameColour{0, 110, 0};
-constexpr Rgb kGuideColour{120, 120, 120};
 // Room beside the drawings for the dimension texts, left and right.
 constexpr double kLeftRoomMm = 42.0;
 constexpr double kRightRoomMm = 48.0;
@@ -122,13 +119,13 @@ void AddOverviewPage(BookDocument& book, const DesignState& state) {
   const int planHeight = 2 * f.D(R) + 2 * row;
   flow.Drawing(planHeight, [&](Canvas& canvas, int top) {
     const int cy = top + f.D(R);
-    SetPen(canvas, kGuideColour, kDimensionWidthMm, PenStyle::dot);
+    SetPen(canvas, kBookGuideColour, kDimensionWidthMm, PenStyle::dot);
     canvas.Polyline(Circle(f.D(R), f.cx, cy));
     canvas.Polyline(Circle(f.D(a), f.cx, cy));
-    SetPen(canvas, kSeatColour, kOutlineWidthMm);
+    SetPen(canvas, kBookSeatColour, kOutlineWidthMm);
     canvas.Polyline(Polygon(sides, f.D(R), f.cx, cy));
     canvas.Polyline(Polygon(sides, f.D((a - d.seatDeckDepth) / cosDeck), f.cx, cy));
-    SetPen(canvas, kTableColour, kOutlineWidthMm);
+    SetPen(canvas, kBookTableColour, kOutlineWidthMm);
     canvas.Polyline(Polygon(sides, f.D(d.tableCornerRadius), f.cx, cy));
     if (d.centreHole > 0)
       canvas.Polyline(Polygon(sides, f.D(d.centreHole / 2 / cosDeck), f.cx, cy));
@@ -153,11 +150,11 @@ void AddOverviewPage(BookDocument& book, const DesignState& state) {
   const int sideHeight = f.D(d.tableHeight) + row;
   flow.Drawing(sideHeight, [&](Canvas& canvas, int top) {
     const int floorY = top + f.D(d.tableHeight);
-    SetPen(canvas, kGuideColour, kDimensionWidthMm);
+    SetPen(canvas, kBookGuideColour, kDimensionWidthMm);
     canvas.Polyline({{f.Dx(-R), floorY}, {f.Dx(R), floorY}});
     for (int side : {-1, 1}) {
       const double s = side;
-      SetPen(canvas, kFrameColour, kOutlineWidthMm);
+      SetPen(canvas, kBookFrameColour, kOutlineWidthMm);
       const double inner = d.endOffsetInner;
       Outline(canvas, f, floorY,
               {{s * inner, tableUnder},
@@ -178,7 +175,7 @@ void AddOverviewPage(BookDocument& book, const DesignState& state) {
                {s * (outerTop + run), 0},
                {s * outerTop, tableUnder},
                {s * (outerTop - d.legCutWidth), tableUnder}});
-      SetPen(canvas, kSeatColour, kOutlineWidthMm);
+      SetPen(canvas, kBookSeatColour, kOutlineWidthMm);
       const double seatInner = (a - d.seatDeckDepth) / cosDeck;
       Outline(canvas, f, floorY,
               {{s * seatInner, seatUnder},
@@ -186,7 +183,7 @@ void AddOverviewPage(BookDocument& book, const DesignState& state) {
                {s * R, d.seatHeight},
                {s * seatInner, d.seatHeight}});
     }
-    SetPen(canvas, kTableColour, kOutlineWidthMm);
+    SetPen(canvas, kBookTableColour, kOutlineWidthMm);
     const double tr = d.tableCornerRadius;
     Outline(canvas, f, floorY,
             {{-tr, tableUnder}, {tr, tableUnder}, {tr, d.tableHeight}, {-tr, d.tableHeight}});
