@@ -12,6 +12,8 @@
 #include "design/presets.h"
 #include "materials/cut_list.h"
 #include "model/exploded_model.h"
+#include "octagon_design.h"
+#include "quiet_view_host.h"
 #include "views/side_section.h"
 #include "views/table_layout.h"
 #include "views/three_d_view.h"
@@ -24,26 +26,8 @@ constexpr int kWidth = 1280, kHeight = 1024;
 // The client area whose image above the status bar is 1280 x 1024.
 const ViewMetrics kWindow{kWidth, kHeight + 19, 19};
 
-class BenchHost : public ViewHost {
- public:
-  std::string StatusText() const override { return "Octagon Adult Table"; }
-  void SetStatusText(const std::string&) override {}
-  void SetMenuItemEnabled(std::string_view, bool) override {}
-  long long FreshRandomBelow(long long) override { return 0; }
-};
-
-DesignState OctagonDesign() {
-  PanelTexts panel;
-  ApplyTexts(panel, PresetPanelTexts(kOctagonAdultPreset));
-  DesignState state;
-  state.imperialUnits = true;
-  state.designTitle = std::string(kOctagonAdultPreset.title);
-  ComputeDesign(state, panel, kWindow.cw, kWindow.ch);
-  return state;
-}
-
 TableModel OctagonModel() {
-  const TableDesign design = OctagonDesign().design;
+  const TableDesign design = bench::OctagonDesign(kWindow.cw, kWindow.ch).design;
   return BuildTableModel(design, MakeCutList(design));
 }
 
@@ -54,8 +38,8 @@ QImage& FrameImage() {
 
 void BM_LayoutView(benchmark::State& st) {
   QImage& image = FrameImage();
-  const DesignState computed = OctagonDesign();
-  BenchHost host;
+  const DesignState computed = bench::OctagonDesign(kWindow.cw, kWindow.ch);
+  bench::QuietViewHost host;
   for (auto _ : st) {
     DesignState state = computed;  // the layout rewrites layoutCornerRadius
     QPainter painter(&image);
@@ -85,7 +69,7 @@ BENCHMARK_CAPTURE(BM_ThreeDFrame, exploded, true, false)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(BM_ThreeDFrame, labelled, false, true)->Unit(benchmark::kMillisecond);
 
 void BM_SceneBuild(benchmark::State& st) {
-  const TableDesign design = OctagonDesign().design;
+  const TableDesign design = bench::OctagonDesign(kWindow.cw, kWindow.ch).design;
   for (auto _ : st) {
     const ModelScene scene(BuildTableModel(design, MakeCutList(design)));
     benchmark::DoNotOptimize(scene.radius());

@@ -2,13 +2,15 @@
 // with its 19-pixel status bar), against merely clearing that image, in the
 // same run.
 //   bench_views [--benchmark_...]   the ratio is BM_View/NAME / BM_ClearImage.
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 #include "canvas/painter_canvas.h"
 #include "design/compute_design.h"
 #include "design/presets.h"
+#include "octagon_design.h"
+#include "quiet_view_host.h"
 #include "views/deck_board_detail.h"
 #include "views/gusset_detail.h"
 #include "views/side_section.h"
@@ -20,24 +22,6 @@ namespace {
 using namespace tavolux;
 
 const ViewMetrics kWindow{1920, 1099, 19};
-
-class BenchHost : public ViewHost {
- public:
-  std::string StatusText() const override { return "Octagon Adult Table"; }
-  void SetStatusText(const std::string&) override {}
-  void SetMenuItemEnabled(std::string_view, bool) override {}
-  long long FreshRandomBelow(long long) override { return 0; }
-};
-
-DesignState OctagonDesign() {
-  PanelTexts panel;
-  ApplyTexts(panel, PresetPanelTexts(kOctagonAdultPreset));
-  DesignState state;
-  state.imperialUnits = true;
-  state.designTitle = std::string(kOctagonAdultPreset.title);
-  ComputeDesign(state, panel, kWindow.cw, kWindow.ch);
-  return state;
-}
 
 QImage& ViewImage() {
   static QImage image(kWindow.cw, kWindow.ch - kWindow.sb, QImage::Format_RGB32);
@@ -57,8 +41,8 @@ enum class View { layout, support, seat, tableTop, gusset };
 
 void BM_View(benchmark::State& st, View view) {
   QImage& image = ViewImage();
-  const DesignState computed = OctagonDesign();
-  BenchHost host;
+  const DesignState computed = bench::OctagonDesign(kWindow.cw, kWindow.ch);
+  bench::QuietViewHost host;
   for (auto _ : st) {
     DesignState state = computed;  // the layout rewrites layoutCornerRadius
     QPainter painter(&image);
@@ -68,10 +52,18 @@ void BM_View(benchmark::State& st, View view) {
         DrawTableLayout(state, kWindow, canvas, host, DesignTitle::keep);
         DrawSideSection(state, kWindow, canvas);
         break;
-      case View::support: DrawSupportDetail(state, kWindow, canvas); break;
-      case View::seat: DrawSeatDetail(state, kWindow, canvas); break;
-      case View::tableTop: DrawTableTopDetail(state, kWindow, canvas); break;
-      case View::gusset: DrawGussetDetail(state, kWindow, canvas); break;
+      case View::support:
+        DrawSupportDetail(state, kWindow, canvas);
+        break;
+      case View::seat:
+        DrawSeatDetail(state, kWindow, canvas);
+        break;
+      case View::tableTop:
+        DrawTableTopDetail(state, kWindow, canvas);
+        break;
+      case View::gusset:
+        DrawGussetDetail(state, kWindow, canvas);
+        break;
     }
   }
 }
@@ -82,4 +74,3 @@ BENCHMARK_CAPTURE(BM_View, tabletop, View::tableTop)->Unit(benchmark::kMicroseco
 BENCHMARK_CAPTURE(BM_View, gusset, View::gusset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -1,12 +1,12 @@
 #pragma once
-// The octagon adult table as the benchmarks draw it: computed at 1000 × 700,
-// with its title, identity and a fixed date.
+// The octagon adult table as the benchmarks draw it: computed for a client
+// area (1000 × 700 unless given), with its title, identity and a fixed date.
 #include "design/compute_design.h"
 #include "design/presets.h"
 
 namespace tavolux::bench {
 
-inline DesignState OctagonDesign() {
+inline DesignState OctagonDesign(int clientWidth = 1000, int clientHeight = 700) {
   PanelTexts panel;
   ApplyTexts(panel, PresetPanelTexts(kOctagonAdultPreset));
   DesignState state;
@@ -15,7 +15,7 @@ inline DesignState OctagonDesign() {
   state.designId = std::string(kOctagonAdultPreset.statusText);
   state.productTitle = kProductTitle;
   state.dateText = "Tuesday,  December 22, 2026";
-  ComputeDesign(state, panel, 1000, 700);
+  ComputeDesign(state, panel, clientWidth, clientHeight);
   return state;
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr double kLongestStockFeet = 100;
 constexpr int kLongestBudgetMs = 600000;
 
-struct StockSpec {
+struct StockPrices {
   std::string size;  // empty for every size
   std::vector<StockLength> lengths;
 };
@@ -23,12 +23,12 @@ std::optional<double> Decimal(const std::string& text) {
   return v;
 }
 
-std::optional<StockSpec> ReadStockSpec(const std::string& spec, std::string& problem) {
-  StockSpec result;
-  std::string list = spec;
-  if (const std::size_t eq = spec.find('='); eq != std::string::npos) {
-    result.size = spec.substr(0, eq);
-    list = spec.substr(eq + 1);
+std::optional<StockPrices> ReadStockPrices(const std::string& prices, std::string& problem) {
+  StockPrices result;
+  std::string list = prices;
+  if (const std::size_t eq = prices.find('='); eq != std::string::npos) {
+    result.size = prices.substr(0, eq);
+    list = prices.substr(eq + 1);
     bool known = false;
     for (const StockSize& s : DefaultStockTable().sizes) known = known || s.lumber == result.size;
     if (!known) {
@@ -58,9 +58,9 @@ std::optional<StockSpec> ReadStockSpec(const std::string& spec, std::string& pro
 
 }  // namespace
 
-std::string StockSpecProblem(const std::string& spec) {
+std::string StockPricesProblem(const std::string& prices) {
   std::string problem;
-  (void)ReadStockSpec(spec, problem);
+  (void)ReadStockPrices(prices, problem);
   return problem;
 }
 
@@ -81,10 +81,10 @@ MaterialsOptions MaterialsOptionsOf(const PlanOptions& options) {
   MaterialsOptions m;
   for (const std::string& text : options.stock) {
     std::string problem;
-    const std::optional<StockSpec> spec = ReadStockSpec(text, problem);
-    if (!spec) continue;
+    const std::optional<StockPrices> prices = ReadStockPrices(text, problem);
+    if (!prices) continue;
     for (StockSize& size : m.stock.sizes)
-      if (spec->size.empty() || spec->size == size.lumber) size.lengths = spec->lengths;
+      if (prices->size.empty() || prices->size == size.lumber) size.lengths = prices->lengths;
   }
   if (options.kerf) m.saw.kerf = *Decimal(*options.kerf);
   if (options.trim) m.saw.trim = *Decimal(*options.trim);

@@ -13,7 +13,7 @@
 namespace tavolux {
 
 // The problem with a --stock value, or an empty text when it reads.
-[[nodiscard]] std::string StockSpecProblem(const std::string& spec);
+[[nodiscard]] std::string StockPricesProblem(const std::string& prices);
 // The problem with a --kerf, --trim or --budget value, or an empty text.
 [[nodiscard]] std::string InchesProblem(const std::string& option, const std::string& text);
 [[nodiscard]] std::string BudgetProblem(const std::string& text);

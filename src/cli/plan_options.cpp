@@ -227,12 +227,12 @@ const OptionRow kOptionRows[] = {
        o.materials = v[0];
        return std::string();
      }},
-    {"--stock", "SPEC", true,
+    {"--stock", "PRICES", true,
      "stock of --materials: FEET:PRICE,... for every size, or\n\"2 X 4=FEET:PRICE,...\" for one; "
      "repeatable, in order",
      [](PlanOptions& o, const Values& v) {
        o.stock.push_back(v[0]);
-       return StockSpecProblem(v[0]);
+       return StockPricesProblem(v[0]);
      }},
     {"--kerf", "INCHES", false, "saw kerf of --materials (default 0.125)",
      [](PlanOptions& o, const Values& v) {

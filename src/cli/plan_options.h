@@ -44,7 +44,7 @@ struct PlanOptions {
   std::optional<std::string> status;                       // --status TEXT
   std::optional<std::string> trace;                        // --trace FILE
   std::optional<std::string> materials;                    // --materials FILE|-
-  std::vector<std::string> stock;                          // --stock SPEC, in order
+  std::vector<std::string> stock;                          // --stock PRICES, in order
   std::optional<std::string> kerf;                         // --kerf INCHES
   std::optional<std::string> trim;                         // --trim INCHES
   std::optional<std::string> budget;                       // --budget MS
