@@ -202,9 +202,7 @@ ParseResult ParseAnyDecimal(std::string_view text, double& value) {
   return ParseResult::ok;
 }
 
-}  // namespace number_text_detail
-
-std::optional<int> ParseInteger(std::string_view s) {
+std::optional<int> ParseAnyInteger(std::string_view s) {
   size_t i = 0;
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -219,5 +217,7 @@ std::optional<int> ParseInteger(std::string_view s) {
   if (v > INT_MAX || v < INT_MIN) return std::nullopt;
   return static_cast<int>(v);
 }
+
+}  // namespace number_text_detail
 
 }  // namespace tavolux

@@ -22,7 +22,7 @@ std::string WithThousands(long long v);
 enum class ParseResult { ok, notANumber, overflow };
 [[nodiscard]] inline ParseResult ParseDecimal(std::string_view text, double& value);
 // A decimal integer in the range of a 32-bit int: optional sign and digits.
-std::optional<int> ParseInteger(std::string_view text);
+[[nodiscard]] inline std::optional<int> ParseInteger(std::string_view text);
 
 namespace number_text_detail {
 
@@ -38,29 +38,33 @@ inline constexpr int kExactDigits = 15;
 // by an exact power of ten when it has decimals, so correctly rounded.
 // Nothing for any other text.  Inline, as every panel text passes here.
 inline std::optional<double> ShortPlainDecimal(std::string_view s) {
-  if (s.empty() || s.size() > kExactDigits + 1) return std::nullopt;
-  long long mantissa = 0;     // at most 16 digits
-  size_t pointAt = s.size();  // characters before the point
-  for (size_t i = 0; i < s.size(); ++i) {
-    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
-    if (digit <= 9) {
-      mantissa = mantissa * 10 + static_cast<long long>(digit);
-    } else if (s[i] == '.' && pointAt == s.size()) {
-      pointAt = i;
-    } else {
-      return std::nullopt;
-    }
+  const size_t size = s.size();
+  if (size - 1 > kExactDigits) return std::nullopt;  // empty, or longer than 16
+  const char* const text = s.data();
+  unsigned long long mantissa = 0;  // at most 15 digits
+  size_t i = 0;
+  for (unsigned digit; i < size && (digit = static_cast<unsigned char>(text[i]) - '0') <= 9; ++i)
+    mantissa = mantissa * 10 + digit;
+  if (i == size) {  // digits alone
+    if (size > kExactDigits) return std::nullopt;
+    return static_cast<double>(mantissa);
   }
-  const bool hasPoint = pointAt != s.size();
-  const size_t digits = s.size() - hasPoint;
-  if (digits == 0 || digits > kExactDigits) return std::nullopt;
-  const size_t decimals = hasPoint ? s.size() - 1 - pointAt : 0;
+  if (text[i] != '.' || size == 1) return std::nullopt;  // the point is not alone
+  const size_t decimals = size - 1 - i;
+  for (++i; i < size; ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit > 9) return std::nullopt;
+    mantissa = mantissa * 10 + digit;
+  }
   const double whole = static_cast<double>(mantissa);
   return decimals == 0 ? whole : whole / kPowers[decimals];
 }
 
 // Any decimal text: blanks, sign, any number of digits, an exponent.
 ParseResult ParseAnyDecimal(std::string_view text, double& value);
+
+// Any integer text: a sign, digits to the range of an int.
+std::optional<int> ParseAnyInteger(std::string_view text);
 
 }  // namespace number_text_detail
 
@@ -70,6 +74,19 @@ inline ParseResult ParseDecimal(std::string_view text, double& value) {
     return ParseResult::ok;
   }
   return number_text_detail::ParseAnyDecimal(text, value);
+}
+
+inline std::optional<int> ParseInteger(std::string_view text) {
+  // The common panel count: one to nine digits, always in range.
+  if (text.size() - 1 < 9) {
+    unsigned value = 0;
+    size_t i = 0;
+    for (unsigned digit;
+         i < text.size() && (digit = static_cast<unsigned char>(text[i]) - '0') <= 9; ++i)
+      value = value * 10 + digit;
+    if (i == text.size()) return static_cast<int>(value);
+  }
+  return number_text_detail::ParseAnyInteger(text);
 }
 
 }  // namespace tavolux
