@@ -1,10 +1,12 @@
 // tavolux: the desktop program.  Sets the application title, creates the
-// main window TForm1, the illustration window TForm2, the About box
-// TAboutBox and the Plans window TForm5, in that order, shows only the main
-// window, maximised, opens the design file named on the command line, if
-// any, and runs the event loop until the main window closes.
+// main window TForm1, shows it, maximised, opens the design file named on
+// the command line, if any, and runs the event loop until the main window
+// closes.  The illustration window TForm2, the About box TAboutBox and the
+// Plans window TForm5 are each made when a command first needs it, so that
+// the main window shows without waiting for them.
 #include <QStringList>
 #include <QTimer>
+#include <memory>
 
 #include "app/tavolux_application.h"
 #include "windows/info/about_box.h"
@@ -23,10 +25,19 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(kApplicationTitle);
 
   TForm1 form1(platform);
-  TForm2 form2;
-  TAboutBox aboutBox(platform);
-  TForm5 form5(form1.State(), platform);
-  form1.AttachWindows({.illustration = &form2, .about = &aboutBox, .plans = &form5});
+  // The windows its makers make, destroyed before the main window.
+  std::unique_ptr<TForm2> form2;
+  std::unique_ptr<TAboutBox> aboutBox;
+  std::unique_ptr<TForm5> form5;
+  form1.AttachWindowMakers({
+      .illustration = [&form2] { return (form2 = std::make_unique<TForm2>()).get(); },
+      .about = [&aboutBox, &platform] {
+        return (aboutBox = std::make_unique<TAboutBox>(platform)).get();
+      },
+      .plans = [&form5, &form1, &platform] {
+        return (form5 = std::make_unique<TForm5>(form1.State(), platform)).get();
+      },
+  });
 
   form1.showMaximized();
   // A design file named on the command line (tavolux FILE.tavolux, as the

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,14 @@ struct CompanionWindows {
   TForm5* plans = nullptr;
 };
 
+// The makers of those windows: each makes its window (which it keeps) when
+// the window is first needed, so that the main window shows without them.
+struct CompanionWindowMakers {
+  std::function<QWidget*()> illustration;
+  std::function<QDialog*()> about;
+  std::function<TForm5*()> plans;
+};
+
 class TForm1 : public QMainWindow, public ViewHost {
   Q_OBJECT
 
@@ -67,6 +76,9 @@ class TForm1 : public QMainWindow, public ViewHost {
   // empties the status text, the Plans window's Print button prints.  A
   // command whose window is not attached shows no window.
   void AttachWindows(const CompanionWindows& windows);
+  // As AttachWindows, each window made by its maker when a command first
+  // needs it; a window without a maker is never shown.
+  void AttachWindowMakers(CompanionWindowMakers makers);
 
   DesignState& State() { return state_; }
   // The 23 captured panel texts, as they stand now.
@@ -158,6 +170,13 @@ class TForm1 : public QMainWindow, public ViewHost {
   void SetUnitButtons(QRadioButton* chosen, QRadioButton* other);
   RowControls& ControlsOf(const PanelRow& row);
 
+  // The companion windows; each is made and attached here when first needed.
+  void AttachIllustration(QWidget* illustration);
+  void AttachPlans(TForm5* plans);
+  QWidget* Illustration();
+  QDialog* About();
+  TForm5* Plans();
+
   // Menu commands.
   void DrawPlans();
   void DrawPlansIfEnabled();
@@ -235,6 +254,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   QPointer<QWidget> illustration_;
   QPointer<QDialog> about_;
   QPointer<TForm5> plans_;
+  CompanionWindowMakers windowMakers_;  // of the windows not yet made
   QMetaObject::Connection printRequest_;  // the Plans window's Print to File > Print
   std::unique_ptr<QPrinter> printer_;
   ConvertCommandMemory convertMemory_;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPageSize>
 #include <QPrinter>
+#include <utility>
 
 #include "commands/print_command.h"
 #include "design/compute_design.h"
@@ -22,14 +23,44 @@
 namespace tavolux {
 
 void TForm1::AttachWindows(const CompanionWindows& windows) {
-  illustration_ = windows.illustration;
+  windowMakers_ = {};
+  AttachIllustration(windows.illustration);
   about_ = windows.about;
-  plans_ = windows.plans;
+  AttachPlans(windows.plans);
+}
+
+void TForm1::AttachWindowMakers(CompanionWindowMakers makers) {
+  AttachWindows({});
+  windowMakers_ = std::move(makers);
+}
+
+void TForm1::AttachIllustration(QWidget* illustration) {
+  if (illustration_) illustration_->removeEventFilter(this);
+  illustration_ = illustration;
+  if (illustration_) illustration_->installEventFilter(this);
+}
+
+void TForm1::AttachPlans(TForm5* plans) {
   disconnect(printRequest_);
+  plans_ = plans;
   if (plans_)
     printRequest_ = connect(plans_, &TForm5::printRequested, this,
                             Guarded(platform_, this, &TForm1::PrintIfEnabled));
-  if (illustration_) illustration_->installEventFilter(this);
+}
+
+QWidget* TForm1::Illustration() {
+  if (auto make = std::exchange(windowMakers_.illustration, nullptr)) AttachIllustration(make());
+  return illustration_;
+}
+
+QDialog* TForm1::About() {
+  if (auto make = std::exchange(windowMakers_.about, nullptr)) about_ = make();
+  return about_;
+}
+
+TForm5* TForm1::Plans() {
+  if (auto make = std::exchange(windowMakers_.plans, nullptr)) AttachPlans(make());
+  return plans_;
 }
 
 void TForm1::PrintIfEnabled() {
@@ -54,10 +85,11 @@ void TForm1::ShowDetail(Command view,
 }
 
 void TForm1::DrawPlans() {
-  if (!plans_) return;
+  TForm5* const plans = Plans();
+  if (!plans) return;
   RefuseBadBoxes();
   const ViewMetrics metrics = Metrics();
-  plans_->RunDrawPlans(ReadPanel(), metrics.cw, metrics.ch, StatusText());
+  plans->RunDrawPlans(ReadPanel(), metrics.cw, metrics.ch, StatusText());
 }
 
 void TForm1::DrawPlansIfEnabled() {
@@ -84,7 +116,7 @@ void TForm1::ShowThreeDView() {
 }
 
 void TForm1::SaveAsBitmap() {
-  if (plans_) plans_->RunSaveAsBitmap(StatusText());
+  if (TForm5* const plans = Plans()) plans->RunSaveAsBitmap(StatusText());
 }
 
 void TForm1::ConvertBitmapToGif() { ConvertBitmapToGifCommand(platform_, convertMemory_); }
@@ -107,13 +139,13 @@ void TForm1::ExportPlanBook() {
 
 void TForm1::ShowAbout() {
   platform_.Beep();
-  if (about_) about_->exec();
+  if (QDialog* const about = About()) about->exec();
 }
 
 void TForm1::ShowIllustration() {
   platform_.Beep();
   designPanel_->hide();
-  if (QWidget* illustration = illustration_) {
+  if (QWidget* const illustration = Illustration()) {
     illustration->setWindowTitle(
         QString::fromStdString(state_.productTitle + "  " + state_.dateText));
     illustration->show();
