@@ -35,29 +35,32 @@ inline constexpr int kExactDigits = 15;
 
 // The common panel text, digits with at most one point and nothing else (no
 // blank, sign or exponent), in one short pass: an exact mantissa, divided once
-// by an exact power of ten when it has decimals, so correctly rounded.
-// Nothing for any other text.  Inline, as every panel text passes here.
-inline std::optional<double> ShortPlainDecimal(std::string_view s) {
+// by an exact power of ten when it has decimals, so correctly rounded.  False,
+// and the value untouched, for any other text.  Inline, as every panel text
+// passes here.
+inline bool ShortPlainDecimal(std::string_view s, double& value) {
   const size_t size = s.size();
-  if (size - 1 > kExactDigits) return std::nullopt;  // empty, or longer than 16
+  if (size - 1 > kExactDigits) return false;  // empty, or longer than 16
   const char* const text = s.data();
-  unsigned long long mantissa = 0;  // at most 15 digits
+  long long mantissa = 0;  // at most 16 digits
   size_t i = 0;
   for (unsigned digit; i < size && (digit = static_cast<unsigned char>(text[i]) - '0') <= 9; ++i)
     mantissa = mantissa * 10 + digit;
   if (i == size) {  // digits alone
-    if (size > kExactDigits) return std::nullopt;
-    return static_cast<double>(mantissa);
+    if (size > kExactDigits) return false;
+    value = static_cast<double>(mantissa);
+    return true;
   }
-  if (text[i] != '.' || size == 1) return std::nullopt;  // the point is not alone
+  if (text[i] != '.' || size == 1) return false;  // the point is not alone
   const size_t decimals = size - 1 - i;
   for (++i; i < size; ++i) {
     const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-    if (digit > 9) return std::nullopt;
+    if (digit > 9) return false;
     mantissa = mantissa * 10 + digit;
   }
   const double whole = static_cast<double>(mantissa);
-  return decimals == 0 ? whole : whole / kPowers[decimals];
+  value = decimals == 0 ? whole : whole / kPowers[decimals];
+  return true;
 }
 
 // Any decimal text: blanks, sign, any number of digits, an exponent.
@@ -69,10 +72,7 @@ std::optional<int> ParseAnyInteger(std::string_view text);
 }  // namespace number_text_detail
 
 inline ParseResult ParseDecimal(std::string_view text, double& value) {
-  if (const std::optional<double> plain = number_text_detail::ShortPlainDecimal(text)) {
-    value = *plain;
-    return ParseResult::ok;
-  }
+  if (number_text_detail::ShortPlainDecimal(text, value)) return ParseResult::ok;
   return number_text_detail::ParseAnyDecimal(text, value);
 }
 
