@@ -1,5 +1,6 @@
 #include "cli/plan_batch.h"
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -10,14 +11,18 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "cli/plan_files.h"
 #include "cli/plan_gui.h"
 #include "cli/plan_line.h"
 #include "cli/plan_options.h"
 #include "cli/plan_words.h"
+#include "files/write_waits.h"
+#include "plans/sheet_bitmap.h"
 
 namespace tavolux {
 
@@ -84,6 +89,76 @@ std::size_t UsableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The processors a batch may use: a thread draws only while it holds one of
+// them, and gives it up while its file writes wait for the disk, so that as
+// many lines are drawn at once as the batch has jobs while others' files
+// are flushed.
+class ProcessorShares final : public WriteWaits {
+ public:
+  explicit ProcessorShares(std::size_t processors)
+      : free_(static_cast<std::ptrdiff_t>(processors)) {}
+  void BeginWaiting() override { free_.release(); }
+  void EndWaiting() override { free_.acquire(); }
+
+  // Holds one processor for the calling thread while it lives.
+  class Held {
+   public:
+    explicit Held(ProcessorShares& shares) : shares_(shares) {
+      shares_.free_.acquire();
+      previous_ = SetThreadWriteWaits(&shares_);
+    }
+    ~Held() {
+      SetThreadWriteWaits(previous_);
+      shares_.free_.release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+   private:
+    ProcessorShares& shares_;
+    WriteWaits* previous_ = nullptr;
+  };
+
+ private:
+  std::counting_semaphore<> free_;
+};
+
+// Threads a batch runs lines on, for each of its jobs: while one thread's
+// files are flushed to disk, another draws.
+constexpr std::size_t kThreadsPerJob = 2;
+
+// Every line draws into images and buffers of the same few sizes: freed,
+// they stay with the process (rather than going back to the system, to be
+// asked for and cleared again page by page) for the next line to take.
+void KeepFreedMemory() {
+  constexpr int kLargestKeptBuffer = 32 << 20;  // bytes; larger ones are mapped on their own
+  constexpr int kKeptFreeMemory = 256 << 20;    // bytes
+  mallopt(M_MMAP_THRESHOLD, kLargestKeptBuffer);
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
+  SetProvidePagesAtOnce(false);
+}
+
+bool IsBitmapFile(const std::string& path, const char* kindWithoutExtension) {
+  const std::string ext = OutputExtension(path, kindWithoutExtension);
+  return ext == "bmp" || ext == "png";
+}
+
+// True when every drawing the line makes is a screen picture (the plan
+// sheet or a view, as a bitmap or PNG).  Such drawings come out the same
+// whatever screen pictures the thread drew before, so they may share its
+// font engines and glyph caches.  Printed pages, PDFs, SVG and the 3D
+// pictures do not: a printed page drawn after another printed page differs
+// in a few pixels from one drawn first, so any line with one of those runs
+// on a thread of its own, as cold as a process of its own.
+bool DrawsScreenBitmapsOnly(const PlanOptions& options) {
+  if (options.print || options.book || options.dxf || !options.modelViews.empty() ||
+      !options.models.empty())
+    return false;
+  if (options.sheet && !IsBitmapFile(*options.sheet, "bmp")) return false;
+  return std::all_of(options.views.begin(), options.views.end(),
+                     [](const auto& view) { return IsBitmapFile(view.second, "png"); });
+}
+
 LineResult RunLine(const BatchLine& line) {
   std::ostringstream out, err;
   LineResult result;
@@ -115,24 +190,31 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
   std::string text;
   if (!ReadBatch(path, text, streams)) return 1;
   const std::vector<BatchLine> lines = ParseBatch(text);
+  KeepFreedMemory();
   std::optional<PlanGui> gui;
   if (std::any_of(lines.begin(), lines.end(),
                   [](const BatchLine& line) { return DrawsAnything(line.options); }))
     gui.emplace();
 
-  const std::size_t threads = std::min<std::size_t>(
-      jobs > 0 ? static_cast<std::size_t>(jobs) : UsableCores(), lines.size());
+  const std::size_t processors = jobs > 0 ? static_cast<std::size_t>(jobs) : UsableCores();
+  const std::size_t threads = std::min<std::size_t>(processors * kThreadsPerJob, lines.size());
+  ProcessorShares shares(processors);
   std::vector<LineResult> results(lines.size());
   std::mutex mutex;
   std::condition_variable lineDone;
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < lines.size(); i = next++) {
-      // Qt keeps its font engines and glyph caches per thread, and a glyph
-      // drawn from a warm cache may differ in a pixel from one drawn cold:
-      // each line runs on a thread of its own, as cold as a process of its own.
+      // Qt keeps its font engines and glyph caches per thread.
       LineResult result;
-      std::thread([&] { result = RunLine(lines[i]); }).join();
+      auto run = [&] {
+        const ProcessorShares::Held held(shares);
+        result = RunLine(lines[i]);
+      };
+      if (DrawsScreenBitmapsOnly(lines[i].options))
+        run();
+      else
+        std::thread(run).join();
       result.done = true;
       const std::lock_guard<std::mutex> lock(mutex);
       results[i] = std::move(result);

@@ -12,6 +12,7 @@
 #include "cli/plan_files.h"
 #include "cli/plan_host.h"
 #include "cli/plan_svg.h"
+#include "plans/sheet_bitmap.h"
 #include "views/deck_board_detail.h"
 #include "views/gusset_detail.h"
 #include "views/side_section.h"
@@ -95,9 +96,13 @@ bool DrawAndWriteView(const std::string& name, const std::string& file, DesignSt
     });
   } else {
     DrawNamedView(name, state, m, *surface.canvas, host, title);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    surface.image.save(&buffer, ext == "bmp" ? "BMP" : "PNG");
+    if (ext == "bmp") {
+      bytes = BitmapBytes(surface.image);
+    } else {
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      surface.image.save(&buffer, "PNG");
+    }
   }
   return WriteOutputFile(file, bytes, streams);
 }

@@ -13,6 +13,7 @@
 #include "files/draft_names.h"
 #include "files/link_in_place.h"
 #include "files/output_target.h"
+#include "files/write_waits.h"
 #include "files/whole_write.h"
 
 namespace tavolux {
@@ -194,9 +195,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& 
     case OutputKind::standardOutput:
       failure = WriteStandardOutput(bytes);
       break;
-    case OutputKind::file:
+    case OutputKind::file: {
+      const WaitingForDisk waiting;
       failure = ReplaceFile(target.path, bytes);
       break;
+    }
     case OutputKind::stream:
       failure = WriteStream(target.path, bytes);
       break;

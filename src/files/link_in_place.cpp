@@ -45,7 +45,9 @@ int LinkInPlace(int fd, const QByteArray& target) {
   sigset_t all, previous;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, &previous);
-  const pid_t helper = ::fork();
+  // The helper shares this process's memory until it ends (vfork): nothing
+  // is copied, and it only reads the names and makes system calls.
+  const pid_t helper = ::vfork();
   if (helper == 0) ::_exit(LinkAndRename(self.constData(), drafts, target.constData()));
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   // No process to spare: the two steps are taken here.

@@ -2,6 +2,12 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "canvas/tee_canvas.h"
 #include "files/atomic_file.h"
@@ -11,8 +17,102 @@
 
 namespace tavolux {
 
+namespace {
+
+std::atomic<bool> pagesAtOnce{true};
+
+// Asks the system for every page of a large new buffer at once, before it is
+// first written: one call in place of a page fault for each page.  Where the
+// system cannot, the pages come one fault at a time as before.
+void ProvidePages(void* start, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  if (!pagesAtOnce.load(std::memory_order_relaxed)) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) / page * page;
+  const auto end = reinterpret_cast<std::uintptr_t>(start) + bytes;
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+  (void)start;
+  (void)bytes;
+#endif
+}
+
+// Sizes of the two headers of a Windows bitmap: the file header and the
+// BITMAPINFOHEADER.
+constexpr int kFileHeaderBytes = 14;
+constexpr int kInfoHeaderBytes = 40;
+// Dots per metre written when an image carries none (72 dpi).
+constexpr int kDefaultDotsPerMetre = 2834;
+
+void PutLittleEndian(char*& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) *out++ = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// The bitmap of an image of 32 bits a pixel as 24 bits a pixel, bottom row
+// first, each row padded with zero bytes to a multiple of four.
+QByteArray Bitmap24Bytes(const QImage& image) {
+  const int width = image.width();
+  const int height = image.height();
+  const qsizetype rowBytes = ((qsizetype(width) * 24 + 31) / 32) * 4;
+  const qsizetype pixelBytes = rowBytes * height;
+  const qsizetype headerBytes = kFileHeaderBytes + kInfoHeaderBytes;
+  QByteArray bytes(headerBytes + pixelBytes, Qt::Uninitialized);
+  ProvidePages(bytes.data(), static_cast<std::size_t>(bytes.size()));
+  char* out = bytes.data();
+  *out++ = 'B';
+  *out++ = 'M';
+  PutLittleEndian(out, static_cast<std::uint32_t>(headerBytes + pixelBytes), 4);
+  PutLittleEndian(out, 0, 4);  // two reserved words
+  PutLittleEndian(out, headerBytes, 4);
+  PutLittleEndian(out, kInfoHeaderBytes, 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(width), 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(height), 4);
+  PutLittleEndian(out, 1, 2);   // planes
+  PutLittleEndian(out, 24, 2);  // bits a pixel
+  PutLittleEndian(out, 0, 4);   // no compression
+  PutLittleEndian(out, static_cast<std::uint32_t>(pixelBytes), 4);
+  const int dpmX = image.dotsPerMeterX() ? image.dotsPerMeterX() : kDefaultDotsPerMetre;
+  const int dpmY = image.dotsPerMeterY() ? image.dotsPerMeterY() : kDefaultDotsPerMetre;
+  PutLittleEndian(out, static_cast<std::uint32_t>(dpmX), 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(dpmY), 4);
+  PutLittleEndian(out, 0, 4);  // colours used: no palette
+  PutLittleEndian(out, 0, 4);  // important colours
+  const qsizetype padding = rowBytes - qsizetype(width) * 3;
+  for (int y = height - 1; y >= 0; --y) {
+    const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    auto* row = reinterpret_cast<unsigned char*>(out);
+    if constexpr (std::endian::native == std::endian::little) {
+      // A pixel 0xAARRGGBB lies in memory as blue, green, red, alpha: each
+      // is stored whole and the next pixel overwrites its alpha.
+#pragma GCC unroll 8
+      for (int x = 0; x + 1 < width; ++x, row += 3) std::memcpy(row, pixel + x, 4);
+    } else {
+      for (int x = 0; x + 1 < width; ++x, row += 3) {
+        row[0] = static_cast<unsigned char>(qBlue(pixel[x]));
+        row[1] = static_cast<unsigned char>(qGreen(pixel[x]));
+        row[2] = static_cast<unsigned char>(qRed(pixel[x]));
+      }
+    }
+    if (width > 0) {
+      const QRgb last = pixel[width - 1];
+      row[0] = static_cast<unsigned char>(qBlue(last));
+      row[1] = static_cast<unsigned char>(qGreen(last));
+      row[2] = static_cast<unsigned char>(qRed(last));
+      row += 3;
+    }
+    std::memset(row, 0, static_cast<std::size_t>(padding));
+    out += rowBytes;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void SetProvidePagesAtOnce(bool atOnce) { pagesAtOnce.store(atOnce, std::memory_order_relaxed); }
+
 QImage NewSheetImage() {
   QImage image(plans::kSheetWidth, plans::kSheetHeight, QImage::Format_RGB32);
+  ProvidePages(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
   image.fill(Qt::white);
   return image;
 }
@@ -26,13 +126,21 @@ void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusTe
   });
 }
 
-QByteArray SheetBitmapBytes(const QImage& image) {
+QByteArray BitmapBytes(const QImage& image) {
+  // Pixels of 32 bits whose colour channels are stored as they are shown
+  // are written here; any other format the way Qt's own writer does.
+  if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
+    return Bitmap24Bytes(image);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  // Qt writes images of 32 bits a pixel as 24-bit bitmaps.
-  image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+  image.save(&buffer, "BMP");
   return bytes;
+}
+
+QByteArray SheetBitmapBytes(const QImage& image) {
+  // Qt writes images of 32 bits a pixel as 24-bit bitmaps.
+  return BitmapBytes(image.convertToFormat(QImage::Format_RGB32));
 }
 
 bool WriteSheetBitmap(const QImage& image, const QString& path, QString& error) {

@@ -13,6 +13,12 @@
 
 namespace tavolux {
 
+// Whether a new sheet image and its bitmap ask the system for all their
+// memory pages at once (the default), in place of a page fault for each.  A
+// program that keeps freed memory for its next drawing turns it off: its
+// buffers are then mostly in memory already.
+void SetProvidePagesAtOnce(bool atOnce);
+
 // A blank white sheet image of the Plans window's size.
 QImage NewSheetImage();
 
@@ -21,6 +27,11 @@ QImage NewSheetImage();
 // operation goes to it too.
 void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusText,
                     Canvas* trace = nullptr);
+
+// Any image encoded as a Windows bitmap (BMP) file, byte for byte as Qt's
+// own writer makes it: images of 32 bits a pixel as 24 bits a pixel, others
+// at their own depth.  Empty when the image cannot be encoded.
+QByteArray BitmapBytes(const QImage& image);
 
 // The image encoded as a Windows bitmap (BMP) file: 24 bits a pixel.
 QByteArray SheetBitmapBytes(const QImage& image);

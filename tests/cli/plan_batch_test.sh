@@ -19,6 +19,8 @@ lines=(
   "--preset 'Pentagon Adult Table' --record"
   "--length 1.9428 --metric"
   "--preset '6 Side Hexagon Childrens Table' --metric --id X --view support s.png --print hex.png --page 1275x1650"
+  "--preset 'Octagon Childrens Table' --metric --view tabletop t.bmp --sheet c.bmp"
+  "--set ComboBox1=11 --client 700x500 --view layout lay.png --view seat seat.bmp"
 )
 {
   echo "# every output kind, one design a line"
@@ -28,14 +30,15 @@ for line in "${lines[@]}"; do
   eval "set -- $line"
   (cd "$work/alone" && "$plan" "$@" >>stdout.txt 2>/dev/null)
 done
-# A glyph drawn after other drawings of the same thread may differ from one
-# drawn first: one thread for all lines shows it (hex.png).
+# A printed page drawn after another on the same thread may differ from one
+# drawn first (hex.png), while screen pictures share a thread's fonts: one
+# thread for all lines shows both.
 for jobs in 3 1; do
   rm -f "$work/batch/"*
   (cd "$work/batch" && "$plan" --batch "$work/batch.txt" --jobs $jobs >stdout.txt 2>/dev/null)
   check "batch exit, $jobs jobs" 0 $?
   for file in sheet.bmp a.txt three.png b.txt l.svg g.bmp m.svg c.txt bare.png d.txt s.png \
-    hex.png stdout.txt; do
+    hex.png t.bmp c.bmp lay.png seat.bmp stdout.txt; do
     cmp -s "$work/alone/$file" "$work/batch/$file"
     check "batch $file equals the single run, $jobs jobs" 0 $?
   done

@@ -1,5 +1,6 @@
 // The atomic writer against real files, links, devices, FIFOs and sockets.
 #include "files/atomic_file.h"
+#include "files/write_waits.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -57,6 +58,39 @@ TEST_F(AtomicFileTest, ReplacesARegularFileWholeKeepingItsPermissions) {
   ASSERT_TRUE(WriteFileAtomically(Path("fresh.bmp"), "", error)) << error.toStdString();
   EXPECT_TRUE(QFileInfo(Path("fresh.bmp")).isFile());
   EXPECT_EQ(Contents(Path("fresh.bmp")), "");
+}
+
+// A thread's WriteWaits hears of the waits of each file write, begun and
+// ended in pairs and on that thread only, also when the write fails; writes
+// to standard output have none.  Left unbalanced, a batch would lose or gain
+// a processor with every sheet.
+TEST_F(AtomicFileTest, TellsTheThreadsWriteWaitsOfEachWritesWaits) {
+  struct Counted final : WriteWaits {
+    int begun = 0, ended = 0;
+    bool inside = false, nested = false;
+    void BeginWaiting() override {
+      nested = nested || inside;
+      inside = true;
+      ++begun;
+    }
+    void EndWaiting() override {
+      inside = false;
+      ++ended;
+    }
+  } counted;
+  ASSERT_EQ(SetThreadWriteWaits(&counted), nullptr);
+  QString error;
+  ASSERT_TRUE(WriteFileAtomically(Path("a.bmp"), "sheet", error)) << error.toStdString();
+  ASSERT_TRUE(WriteFileAtomically(Path("a.bmp"), "sheet again", error)) << error.toStdString();
+  EXPECT_FALSE(WriteFileAtomically(Path("missing folder/a.bmp"), "sheet", error));
+  std::async(std::launch::async, [&] {
+    QString otherError;
+    EXPECT_TRUE(WriteFileAtomically(Path("b.bmp"), "other thread", otherError));
+  }).get();
+  EXPECT_EQ(counted.begun, 3);
+  EXPECT_EQ(counted.ended, 3);
+  EXPECT_FALSE(counted.nested);
+  EXPECT_EQ(SetThreadWriteWaits(nullptr), &counted);
 }
 
 TEST_F(AtomicFileTest, FollowsLinksAndReplacesTheTargetInItsOwnFolder) {

@@ -1,5 +1,6 @@
 // The sheet bitmap: its size and exact colours as Qt's own reader sees the
 // file, its 24-bit depth, and failed writes that leave an existing file be.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -53,6 +54,48 @@ TEST(SheetBitmap, ReadBackHasTheSheetSizeAndItsSixColours) {
                 plans::kSheetBlue, plans::kLegGreen})
     six.insert(qRgb(c.r, c.g, c.b) & 0xFFFFFF);
   EXPECT_EQ(colours, six);
+}
+
+QByteArray QtBitmapBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return bytes;
+}
+
+// The bitmap writer gives Qt's own writer's bytes: every row padding (widths
+// 1 to 4), one-pixel and tall pictures, pixels with every channel distinct
+// and a transparent part, resolutions given or not, and formats it hands on.
+TEST(SheetBitmap, BytesEqualQtsOwnWriter) {
+  struct Case {
+    int width, height;
+    QImage::Format format;
+    int dotsPerMetre;  // 0: the image's own
+  };
+  const Case cases[] = {
+      {1, 1, QImage::Format_RGB32, 0},          {2, 3, QImage::Format_RGB32, 3780},
+      {3, 2, QImage::Format_ARGB32, 1000},      {4, 5, QImage::Format_RGB32, 0},
+      {5, 1, QImage::Format_ARGB32, 0},         {681, 941, QImage::Format_RGB32, 3780},
+      {7, 3, QImage::Format_RGB888, 0},         {6, 4, QImage::Format_ARGB32_Premultiplied, 0},
+      {9, 2, QImage::Format_Indexed8, 0},       {1, 300, QImage::Format_RGB32, 0},
+  };
+  for (const Case& c : cases) {
+    QImage image(c.width, c.height, QImage::Format_ARGB32);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        image.setPixel(x, y, qRgba((x * 37 + y) & 0xFF, (y * 53 + 11) & 0xFF, (x * y + 7) & 0xFF,
+                                   x % 3 == 0 ? 0 : 0xFF));
+    image = image.convertToFormat(c.format);
+    if (c.dotsPerMetre) {
+      image.setDotsPerMeterX(c.dotsPerMetre);
+      image.setDotsPerMeterY(c.dotsPerMetre + 1);
+    }
+    EXPECT_EQ(BitmapBytes(image), QtBitmapBytes(image))
+        << c.width << " x " << c.height << " format " << c.format;
+  }
+  const QImage sheet = OctagonSheet();
+  EXPECT_EQ(SheetBitmapBytes(sheet), QtBitmapBytes(sheet));
 }
 
 TEST(SheetBitmap, SheetIsTheSameSizeWhateverItsContents) {
