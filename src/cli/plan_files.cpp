@@ -8,22 +8,32 @@
 
 namespace tavolux {
 
-bool WriteOutputFile(const std::string& path, const QByteArray& bytes, const PlanStreams& streams) {
+bool WriteOutputFile(const std::string& path, const FileContent& content,
+                     const PlanStreams& streams) {
   QString error;
   if (path == kStandardOutputName) {
     // The run's own standard output, so that a batch keeps each line's
     // output in order.
     errno = 0;
-    streams.out.write(bytes.constData(), bytes.size());
+    const int failure = content([&streams](const char* data, qsizetype size) {
+      streams.out.write(data, size);
+      return streams.out ? 0 : (errno ? errno : EIO);
+    });
     streams.out.flush();
-    if (streams.out) return true;
+    if (failure == 0 && streams.out) return true;
     SayCannotWrite(streams, path,
                    errno ? qt_error_string(errno).toStdString() : "standard output failed");
     return false;
   }
-  if (WriteFileAtomically(QString::fromStdString(path), bytes, error)) return true;
+  if (WriteFileAtomically(QString::fromStdString(path), content, error)) return true;
   SayCannotWrite(streams, path, error.toStdString());
   return false;
+}
+
+bool WriteOutputFile(const std::string& path, const QByteArray& bytes, const PlanStreams& streams) {
+  return WriteOutputFile(
+      path, [&bytes](const ByteSink& sink) { return sink(bytes.constData(), bytes.size()); },
+      streams);
 }
 
 std::string OutputExtension(const std::string& path, const std::string& streamExtension) {

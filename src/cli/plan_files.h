@@ -6,11 +6,15 @@
 #include <QByteArray>
 
 #include "cli/plan_messages.h"
+#include "files/atomic_file.h"
 
 namespace tavolux {
 
 // True when written; otherwise false with "cannot write PATH: REASON" said.
-// "-" is the run's standard output.
+// "-" is the run's standard output.  The content is made while it is
+// written.
+[[nodiscard]] bool WriteOutputFile(const std::string& path, const FileContent& content,
+                                   const PlanStreams& streams);
 [[nodiscard]] bool WriteOutputFile(const std::string& path, const QByteArray& bytes,
                                    const PlanStreams& streams);
 

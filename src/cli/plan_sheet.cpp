@@ -63,12 +63,7 @@ int WriteSheetFile(DesignState& state, const std::string& path, const std::strin
   }
   PaintPlanSheet(state, sheet, statusText, trace);
   if (suffix == "png") return Written(WriteOutputFile(path, PngBytes(sheet), streams));
-  const QByteArray bitmap = SheetBitmapBytes(sheet);
-  if (bitmap.isEmpty()) {
-    SayCannotWrite(streams, path, "The sheet could not be encoded as a bitmap.");
-    return 1;
-  }
-  return Written(WriteOutputFile(path, bitmap, streams));
+  return Written(WriteOutputFile(path, SheetBitmapContent(sheet), streams));
 }
 
 int WritePdf(DesignState& state, const PrintOutput& output, TraceCanvas* trace,

@@ -64,9 +64,16 @@ void KeepOldAttributes(int fd, const struct stat* old) {
   ::fchmod(fd, old->st_mode & (ownerKept ? kPermissionBits : kPlainPermissionBits));
 }
 
+// The content written whole to the descriptor; the errno of a failure.
+int WriteContent(int descriptor, const FileContent& content) {
+  return content([descriptor](const char* data, qsizetype size) {
+    return WriteWhole(descriptor, data, size);
+  });
+}
+
 // Writes, flushes to disk and closes; the errno of the first failure.
-int FillAndClose(Descriptor& file, const QByteArray& bytes) {
-  if (const int written = WriteWhole(file.get(), bytes)) return written;
+int FillAndClose(Descriptor& file, const FileContent& content) {
+  if (const int written = WriteContent(file.get(), content)) return written;
   if (::fsync(file.get()) != 0) return errno;
   return file.Close();
 }
@@ -91,7 +98,7 @@ int PutInPlace(const QByteArray& draft, const QByteArray& target) {
 
 // The file system cannot make unnamed files: the new file is named from the
 // start and removed again on failure.
-int ReplaceThroughNamedDraft(const QByteArray& target, const QByteArray& bytes,
+int ReplaceThroughNamedDraft(const QByteArray& target, const FileContent& content,
                              const struct stat* old) {
   QByteArray draft;
   int fd = -1;
@@ -103,7 +110,7 @@ int ReplaceThroughNamedDraft(const QByteArray& target, const QByteArray& bytes,
   if (fd < 0) return EEXIST;
   Descriptor file(fd);
   KeepOldAttributes(file.get(), old);
-  if (const int failure = FillAndClose(file, bytes)) {
+  if (const int failure = FillAndClose(file, content)) {
     ::unlink(draft.constData());
     return failure;
   }
@@ -116,22 +123,22 @@ bool NoUnnamedFiles(int errnum) {
   return errnum == EOPNOTSUPP || errnum == EISDIR || errnum == EINVAL;
 }
 
-int ReplaceFile(const QByteArray& target, const QByteArray& bytes) {
+int ReplaceFile(const QByteArray& target, const FileContent& content) {
   struct stat oldStat;
   const struct stat* old = ::stat(target.constData(), &oldStat) == 0 ? &oldStat : nullptr;
   Descriptor file(
       ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
   if (!file.valid()) {
-    if (NoUnnamedFiles(errno)) return ReplaceThroughNamedDraft(target, bytes, old);
+    if (NoUnnamedFiles(errno)) return ReplaceThroughNamedDraft(target, content, old);
     return errno;
   }
   KeepOldAttributes(file.get(), old);
-  if (const int written = WriteWhole(file.get(), bytes)) return written;
+  if (const int written = WriteContent(file.get(), content)) return written;
   if (::fsync(file.get()) != 0) return errno;
   const int placed = LinkInPlace(file.get(), target);
   // Without /proc the unnamed file cannot be given a name: write again the
   // ordinary way.
-  if (placed == ENOENT) return ReplaceThroughNamedDraft(target, bytes, old);
+  if (placed == ENOENT) return ReplaceThroughNamedDraft(target, content, old);
   if (placed != 0) return placed;
   SyncFolder(FolderOf(target));
   return 0;
@@ -151,7 +158,7 @@ int SameAsStandardStream(const struct stat& stream) {
 }
 
 // Connects to a listening stream socket and writes the bytes to it.
-int WriteSocket(const QByteArray& path, const QByteArray& bytes) {
+int WriteSocket(const QByteArray& path, const FileContent& content) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (static_cast<size_t>(path.size()) >= sizeof(address.sun_path)) return ENAMETOOLONG;
@@ -160,48 +167,48 @@ int WriteSocket(const QByteArray& path, const QByteArray& bytes) {
   if (!socket.valid()) return errno;
   if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
     return errno;
-  if (const int written = WriteWhole(socket.get(), bytes)) return written;
+  if (const int written = WriteContent(socket.get(), content)) return written;
   return socket.Close();
 }
 
-int WriteStream(const QByteArray& path, const QByteArray& bytes) {
+int WriteStream(const QByteArray& path, const FileContent& content) {
   struct stat stream;
   if (::stat(path.constData(), &stream) != 0) return errno;
   if (S_ISSOCK(stream.st_mode)) {
     if (const int standard = SameAsStandardStream(stream); standard >= 0) {
       std::fflush(stdout);
-      return WriteWhole(standard, bytes);
+      return WriteContent(standard, content);
     }
-    return WriteSocket(path, bytes);
+    return WriteSocket(path, content);
   }
   Descriptor device(::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (!device.valid()) return errno;
-  if (const int written = WriteWhole(device.get(), bytes)) return written;
+  if (const int written = WriteContent(device.get(), content)) return written;
   return device.Close();
 }
 
-int WriteStandardOutput(const QByteArray& bytes) {
+int WriteStandardOutput(const FileContent& content) {
   // What the program printed before comes first.
   if (std::fflush(stdout) != 0) return errno;
-  return WriteWhole(STDOUT_FILENO, bytes);
+  return WriteContent(STDOUT_FILENO, content);
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+bool WriteFileAtomically(const QString& path, const FileContent& content, QString& error) {
   const OutputTarget target = ResolveOutputTarget(path);
   int failure = 0;
   switch (target.kind) {
     case OutputKind::standardOutput:
-      failure = WriteStandardOutput(bytes);
+      failure = WriteStandardOutput(content);
       break;
     case OutputKind::file: {
       const WaitingForDisk waiting;
-      failure = ReplaceFile(target.path, bytes);
+      failure = ReplaceFile(target.path, content);
       break;
     }
     case OutputKind::stream:
-      failure = WriteStream(target.path, bytes);
+      failure = WriteStream(target.path, content);
       break;
     case OutputKind::directory:
       failure = EISDIR;
@@ -218,6 +225,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& 
   }
   if (failure != 0) return Fail(error, failure);
   return true;
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+  return WriteFileAtomically(
+      path, [&bytes](const ByteSink& sink) { return sink(bytes.constData(), bytes.size()); },
+      error);
 }
 
 }  // namespace tavolux

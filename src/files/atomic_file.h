@@ -16,11 +16,23 @@
 // A failure gives the system's own reason ("No space left on device").
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace tavolux {
 
+// Where a file's bytes go, a piece at a time: 0 when the piece is written,
+// otherwise the errno of the failure.
+using ByteSink = std::function<int(const char* data, qsizetype size)>;
+
+// A file's bytes handed to a sink in order: 0, or the first failure's errno.
+// It may be asked to write them more than once (a retry the ordinary way).
+using FileContent = std::function<int(const ByteSink& sink)>;
+
 // True on success; otherwise false with the reason in `error`.
 [[nodiscard]] bool WriteFileAtomically(const QString& path, const QByteArray& bytes,
+                                       QString& error);
+// The same, for content made while it is written.
+[[nodiscard]] bool WriteFileAtomically(const QString& path, const FileContent& content,
                                        QString& error);
 
 }  // namespace tavolux

@@ -47,9 +47,13 @@ class PipeSignalHold {
 }  // namespace
 
 int WriteWhole(int descriptor, const QByteArray& bytes) {
+  return WriteWhole(descriptor, bytes.constData(), bytes.size());
+}
+
+int WriteWhole(int descriptor, const char* data, qsizetype size) {
   const PipeSignalHold hold;
-  const char* next = bytes.constData();
-  qsizetype left = bytes.size();
+  const char* next = data;
+  qsizetype left = size;
   while (left > 0) {
     const ssize_t written =
         ::write(descriptor, next, static_cast<size_t>(std::min(left, kLargestWrite)));

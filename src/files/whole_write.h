@@ -9,5 +9,6 @@ namespace tavolux {
 
 // 0 when every byte was written; otherwise the errno of the failed write.
 [[nodiscard]] int WriteWhole(int descriptor, const QByteArray& bytes);
+[[nodiscard]] int WriteWhole(int descriptor, const char* data, qsizetype size);
 
 }  // namespace tavolux

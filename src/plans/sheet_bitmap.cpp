@@ -5,7 +5,10 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <vector>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -48,17 +51,46 @@ void PutLittleEndian(char*& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) *out++ = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+// Bytes of a bitmap gathered before they go to the sink: a few hundred
+// rows, so that the pixels pass through the cache once on their way out.
+constexpr qsizetype kPieceBytes = 256 * 1024;
+
+// One row of an image of 32 bits a pixel as 24 bits a pixel: blue, green,
+// red, then zero bytes up to the padded row's length.
+void PutRow24(const QRgb* pixel, int width, qsizetype padding, unsigned char* row) {
+  if constexpr (std::endian::native == std::endian::little) {
+    // A pixel 0xAARRGGBB lies in memory as blue, green, red, alpha: each is
+    // stored whole and the next pixel overwrites its alpha.
+#pragma GCC unroll 8
+    for (int x = 0; x + 1 < width; ++x, row += 3) std::memcpy(row, pixel + x, 4);
+  } else {
+    for (int x = 0; x + 1 < width; ++x, row += 3) {
+      row[0] = static_cast<unsigned char>(qBlue(pixel[x]));
+      row[1] = static_cast<unsigned char>(qGreen(pixel[x]));
+      row[2] = static_cast<unsigned char>(qRed(pixel[x]));
+    }
+  }
+  if (width > 0) {
+    const QRgb last = pixel[width - 1];
+    row[0] = static_cast<unsigned char>(qBlue(last));
+    row[1] = static_cast<unsigned char>(qGreen(last));
+    row[2] = static_cast<unsigned char>(qRed(last));
+    row += 3;
+  }
+  std::memset(row, 0, static_cast<std::size_t>(padding));
+}
+
 // The bitmap of an image of 32 bits a pixel as 24 bits a pixel, bottom row
-// first, each row padded with zero bytes to a multiple of four.
-QByteArray Bitmap24Bytes(const QImage& image) {
+// first, each row padded with zero bytes to a multiple of four, handed to
+// the sink a piece at a time.
+int EncodeBitmap24(const QImage& image, const ByteSink& sink) {
   const int width = image.width();
   const int height = image.height();
   const qsizetype rowBytes = ((qsizetype(width) * 24 + 31) / 32) * 4;
   const qsizetype pixelBytes = rowBytes * height;
   const qsizetype headerBytes = kFileHeaderBytes + kInfoHeaderBytes;
-  QByteArray bytes(headerBytes + pixelBytes, Qt::Uninitialized);
-  ProvidePages(bytes.data(), static_cast<std::size_t>(bytes.size()));
-  char* out = bytes.data();
+  char header[kFileHeaderBytes + kInfoHeaderBytes];
+  char* out = header;
   *out++ = 'B';
   *out++ = 'M';
   PutLittleEndian(out, static_cast<std::uint32_t>(headerBytes + pixelBytes), 4);
@@ -77,33 +109,20 @@ QByteArray Bitmap24Bytes(const QImage& image) {
   PutLittleEndian(out, static_cast<std::uint32_t>(dpmY), 4);
   PutLittleEndian(out, 0, 4);  // colours used: no palette
   PutLittleEndian(out, 0, 4);  // important colours
+  if (const int failure = sink(header, headerBytes)) return failure;
+
   const qsizetype padding = rowBytes - qsizetype(width) * 3;
-  for (int y = height - 1; y >= 0; --y) {
-    const auto* pixel = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    auto* row = reinterpret_cast<unsigned char*>(out);
-    if constexpr (std::endian::native == std::endian::little) {
-      // A pixel 0xAARRGGBB lies in memory as blue, green, red, alpha: each
-      // is stored whole and the next pixel overwrites its alpha.
-#pragma GCC unroll 8
-      for (int x = 0; x + 1 < width; ++x, row += 3) std::memcpy(row, pixel + x, 4);
-    } else {
-      for (int x = 0; x + 1 < width; ++x, row += 3) {
-        row[0] = static_cast<unsigned char>(qBlue(pixel[x]));
-        row[1] = static_cast<unsigned char>(qGreen(pixel[x]));
-        row[2] = static_cast<unsigned char>(qRed(pixel[x]));
-      }
-    }
-    if (width > 0) {
-      const QRgb last = pixel[width - 1];
-      row[0] = static_cast<unsigned char>(qBlue(last));
-      row[1] = static_cast<unsigned char>(qGreen(last));
-      row[2] = static_cast<unsigned char>(qRed(last));
-      row += 3;
-    }
-    std::memset(row, 0, static_cast<std::size_t>(padding));
-    out += rowBytes;
+  const qsizetype rowsAPiece = std::max<qsizetype>(1, kPieceBytes / std::max<qsizetype>(1, rowBytes));
+  std::vector<unsigned char> piece(static_cast<std::size_t>(std::min<qsizetype>(rowsAPiece, height) * rowBytes));
+  for (int y = height - 1; y >= 0;) {
+    unsigned char* row = piece.data();
+    for (qsizetype rows = 0; rows < rowsAPiece && y >= 0; ++rows, --y, row += rowBytes)
+      PutRow24(reinterpret_cast<const QRgb*>(image.constScanLine(y)), width, padding, row);
+    const auto filled = static_cast<qsizetype>(row - piece.data());
+    if (const int failure = sink(reinterpret_cast<const char*>(piece.data()), filled))
+      return failure;
   }
-  return bytes;
+  return 0;
 }
 
 }  // namespace
@@ -126,30 +145,41 @@ void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusTe
   });
 }
 
-QByteArray BitmapBytes(const QImage& image) {
+int EncodeBitmap(const QImage& image, const ByteSink& sink) {
   // Pixels of 32 bits whose colour channels are stored as they are shown
   // are written here; any other format the way Qt's own writer does.
   if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
-    return Bitmap24Bytes(image);
+    return EncodeBitmap24(image, sink);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return bytes;
+  if (!image.save(&buffer, "BMP")) return EINVAL;
+  return sink(bytes.constData(), bytes.size());
+}
+
+QByteArray BitmapBytes(const QImage& image) {
+  QByteArray bytes;
+  bytes.reserve(image.sizeInBytes() + kFileHeaderBytes + kInfoHeaderBytes);
+  const int failure = EncodeBitmap(image, [&bytes](const char* data, qsizetype size) {
+    bytes.append(data, size);
+    return 0;
+  });
+  return failure ? QByteArray() : bytes;
+}
+
+FileContent SheetBitmapContent(const QImage& image) {
+  // Qt writes images of 32 bits a pixel as 24-bit bitmaps.
+  return [sheet = image.convertToFormat(QImage::Format_RGB32)](const ByteSink& sink) {
+    return EncodeBitmap(sheet, sink);
+  };
 }
 
 QByteArray SheetBitmapBytes(const QImage& image) {
-  // Qt writes images of 32 bits a pixel as 24-bit bitmaps.
   return BitmapBytes(image.convertToFormat(QImage::Format_RGB32));
 }
 
 bool WriteSheetBitmap(const QImage& image, const QString& path, QString& error) {
-  const QByteArray bytes = SheetBitmapBytes(image);
-  if (bytes.isEmpty()) {
-    error = QStringLiteral("The sheet could not be encoded as a bitmap.");
-    return false;
-  }
-  return WriteFileAtomically(path, bytes, error);
+  return WriteFileAtomically(path, SheetBitmapContent(image), error);
 }
 
 }  // namespace tavolux

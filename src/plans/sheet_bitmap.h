@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "canvas/canvas.h"
+#include "files/atomic_file.h"
 #include "design/design_state.h"
 
 namespace tavolux {
@@ -30,8 +31,17 @@ void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusTe
 
 // Any image encoded as a Windows bitmap (BMP) file, byte for byte as Qt's
 // own writer makes it: images of 32 bits a pixel as 24 bits a pixel, others
-// at their own depth.  Empty when the image cannot be encoded.
+// at their own depth.  Handed to the sink a piece at a time: 0, or the
+// errno of the sink's failure (EINVAL when the image cannot be encoded).
+[[nodiscard]] int EncodeBitmap(const QImage& image, const ByteSink& sink);
+
+// The same bitmap whole; empty when the image cannot be encoded.
 QByteArray BitmapBytes(const QImage& image);
+
+// The image as the content of a Windows bitmap (BMP) file, 24 bits a
+// pixel, encoded while it is written (the content keeps its own copy of
+// the image).
+FileContent SheetBitmapContent(const QImage& image);
 
 // The image encoded as a Windows bitmap (BMP) file: 24 bits a pixel.
 QByteArray SheetBitmapBytes(const QImage& image);

@@ -96,6 +96,11 @@ TEST(SheetBitmap, BytesEqualQtsOwnWriter) {
   }
   const QImage sheet = OctagonSheet();
   EXPECT_EQ(SheetBitmapBytes(sheet), QtBitmapBytes(sheet));
+  // Written while it is encoded, a piece at a time: the same bytes.
+  QTemporaryDir dir;
+  QString error;
+  ASSERT_TRUE(WriteSheetBitmap(sheet, dir.filePath("sheet.bmp"), error)) << error.toStdString();
+  EXPECT_EQ(ReadAll(dir.filePath("sheet.bmp")), QtBitmapBytes(sheet));
 }
 
 TEST(SheetBitmap, SheetIsTheSameSizeWhateverItsContents) {
