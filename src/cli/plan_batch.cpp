@@ -6,22 +6,22 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "cli/batch_processors.h"
 #include "cli/plan_files.h"
 #include "cli/plan_gui.h"
 #include "cli/plan_line.h"
 #include "cli/plan_options.h"
 #include "cli/plan_words.h"
-#include "files/write_waits.h"
 #include "plans/sheet_bitmap.h"
 
 namespace tavolux {
@@ -89,43 +89,10 @@ std::size_t UsableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The processors a batch may use: a thread draws only while it holds one of
-// them, and gives it up while its file writes wait for the disk, so that as
-// many lines are drawn at once as the batch has jobs while others' files
-// are flushed.
-class ProcessorShares final : public WriteWaits {
- public:
-  explicit ProcessorShares(std::size_t processors)
-      : free_(static_cast<std::ptrdiff_t>(processors)) {}
-  void BeginWaiting() override { free_.release(); }
-  void EndWaiting() override { free_.acquire(); }
-
-  // Holds one processor for the calling thread while it lives.
-  class Held {
-   public:
-    explicit Held(ProcessorShares& shares) : shares_(shares) {
-      shares_.free_.acquire();
-      previous_ = SetThreadWriteWaits(&shares_);
-    }
-    ~Held() {
-      SetThreadWriteWaits(previous_);
-      shares_.free_.release();
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-
-   private:
-    ProcessorShares& shares_;
-    WriteWaits* previous_ = nullptr;
-  };
-
- private:
-  std::counting_semaphore<> free_;
-};
-
-// Threads a batch runs lines on, for each of its jobs: while one thread's
-// files are flushed to disk, another draws.
-constexpr std::size_t kThreadsPerJob = 2;
+// Threads a batch may run lines on, for each of its jobs: it starts with one
+// a job and adds one while the disk keeps its threads idle, so that while
+// one thread's files are flushed another draws.
+constexpr std::size_t kMostThreadsPerJob = 2;
 
 // Every line draws into images and buffers of the same few sizes: freed,
 // they stay with the process (rather than going back to the system, to be
@@ -197,18 +164,19 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
     gui.emplace();
 
   const std::size_t processors = jobs > 0 ? static_cast<std::size_t>(jobs) : UsableCores();
-  const std::size_t threads = std::min<std::size_t>(processors * kThreadsPerJob, lines.size());
-  ProcessorShares shares(processors);
+  const std::size_t mostThreads = std::min(processors * kMostThreadsPerJob, lines.size());
+  BatchProcessors shared(processors);
   std::vector<LineResult> results(lines.size());
   std::mutex mutex;
   std::condition_variable lineDone;
   std::atomic<std::size_t> next{0};
-  auto work = [&] {
+  std::vector<std::thread> workers;
+  std::function<void()> work = [&] {
     for (std::size_t i = next++; i < lines.size(); i = next++) {
       // Qt keeps its font engines and glyph caches per thread.
       LineResult result;
       auto run = [&] {
-        const ProcessorShares::Held held(shares);
+        const BatchProcessors::Held held(shared);
         result = RunLine(lines[i]);
       };
       if (DrawsScreenBitmapsOnly(lines[i].options))
@@ -217,12 +185,18 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
         std::thread(run).join();
       result.done = true;
       const std::lock_guard<std::mutex> lock(mutex);
+      // Every thread is added before the last result comes in.
+      if (workers.size() < mostThreads && next < lines.size() && shared.DiskKeepsThreadsIdle())
+        workers.emplace_back(work);
       results[i] = std::move(result);
       lineDone.notify_one();
     }
   };
-  std::vector<std::thread> workers;
-  for (std::size_t t = 0; t < threads; ++t) workers.emplace_back(work);
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (std::size_t t = 0; t < std::min(processors, lines.size()); ++t)
+      workers.emplace_back(work);
+  }
 
   bool anyFailed = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -241,7 +215,13 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
     streams.err.flush();
     anyFailed = anyFailed || result.status != 0;
   }
-  for (std::thread& worker : workers) worker.join();
+  std::vector<std::thread> finished;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    finished.swap(workers);
+  }
+  for (std::thread& worker : finished) worker.join();
+
   if (showProgress && !lines.empty()) streams.err << "\n";
   return anyFailed ? 1 : 0;
 }
