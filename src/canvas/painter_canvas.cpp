@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPolygonF>
 
 namespace tavolux {
@@ -20,6 +21,31 @@ QRectF ExcludingFarEdges(int x1, int y1, int x2, int y2) {
   if (y2 < y1) std::swap(y1, y2);
   return QRectF(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
 }
+
+// Texts this thread has measured, by font, device resolution and text.  A
+// text's width takes shaping the whole text, and the plan sheets of a batch
+// repeat more than half of theirs.  Widths are whole numbers, so keeping
+// them holds nothing of Qt's font engines.
+class MeasuredWidths {
+ public:
+  int Width(const QFontMetrics& metrics, const QString& fontKey, const QString& text) {
+    QString key;
+    key.reserve(fontKey.size() + 1 + text.size());
+    key.append(fontKey).append(QChar(0x1F)).append(text);
+    if (const auto known = widths_.constFind(key); known != widths_.constEnd()) return *known;
+    if (widths_.size() >= kMostWidths) widths_.clear();
+    const int width = metrics.horizontalAdvance(text);
+    widths_.insert(key, width);
+    return width;
+  }
+
+ private:
+  // Texts kept before starting again: a long batch of odd texts stays bounded.
+  static constexpr qsizetype kMostWidths = 16384;
+  QHash<QString, int> widths_;
+};
+
+thread_local MeasuredWidths measuredWidths;
 
 }  // namespace
 
@@ -74,10 +100,29 @@ void PainterCanvas::Polyline(const std::vector<Point>& points) {
   painter_.drawPolyline(polygon);
 }
 
+const QString& PainterCanvas::FontKey() {
+  // The painter's font and the kind and resolution of its device name the
+  // widths.
+  if (!fontKeyValid_ || !(painter_.font() == keyedFont_) ||
+      keyedDevice_ != painter_.device()) {
+    keyedFont_ = painter_.font();
+    keyedDevice_ = painter_.device();
+    const QPaintDevice* device = painter_.device();
+    // QFont::key() leaves out the hinting and the kerning.
+    fontKey_ = keyedFont_.key();
+    for (const int number : {int(keyedFont_.hintingPreference()), int(keyedFont_.kerning()),
+                             device ? device->devType() : 0, device ? device->logicalDpiX() : 0,
+                             device ? device->logicalDpiY() : 0})
+      fontKey_.append(QChar(0x1F)).append(QString::number(number));
+    fontKeyValid_ = true;
+  }
+  return fontKey_;
+}
+
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   QString qtext = QString::fromStdString(text);
   QFontMetrics metrics(painter_.font(), painter_.device());
-  QRectF box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+  QRectF box(x, y, measuredWidths.Width(metrics, FontKey(), qtext), metrics.height());
   painter_.fillRect(box, Qt::white);
   QPen linePen = painter_.pen();
   painter_.setPen(ToQColor(font().colour));

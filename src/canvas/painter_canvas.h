@@ -5,8 +5,12 @@
 // end point; text is written on an opaque white box whose top-left corner is
 // the given point.  Font sizes are points of the painter's device; a size
 // below 1 point or above kLargestFontPoints is drawn at that limit.  A filled
-// polygon is filled with its own colour.
+// polygon is filled with its own colour.  A text's box is as wide as the
+// painter's font measures the text; each thread keeps the widths it measured,
+// by font, device and text, for texts it writes again.
+#include <QFont>
 #include <QPainter>
+#include <QString>
 
 #include "canvas/canvas.h"
 
@@ -36,8 +40,15 @@ class PainterCanvas : public Canvas {
   void FontChanged() override;
 
  private:
+  // The key of the painter's font and device for widths already measured.
+  const QString& FontKey();
+
   QPainter& painter_;
   QPoint position_;
+  bool fontKeyValid_ = false;
+  QFont keyedFont_;
+  const QPaintDevice* keyedDevice_ = nullptr;
+  QString fontKey_;
 };
 
 }  // namespace tavolux

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -69,6 +70,64 @@ TEST(PainterCanvas, TextIsWrittenOnAnOpaqueWhiteBoxAtItsTopLeft) {
     for (int y = 10; y < 40 && !blueInk; ++y)
       blueInk = qBlue(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) < 100;
   EXPECT_TRUE(blueInk);
+}
+
+// A canvas whose font is drawn without kerning, as a canvas may alter the
+// painter's font for its device.
+class UnkernedCanvas : public PainterCanvas {
+ public:
+  explicit UnkernedCanvas(QPainter& painter) : PainterCanvas(painter), painter_(painter) {
+    UnkernedCanvas::FontChanged();
+  }
+
+ protected:
+  void FontChanged() override {
+    PainterCanvas::FontChanged();
+    QFont font = painter_.font();
+    font.setKerning(false);
+    painter_.setFont(font);
+  }
+
+ private:
+  QPainter& painter_;
+};
+
+// The white box's width along its top row.
+int BoxWidth(const QImage& image, int x, int y) {
+  int width = 0;
+  while (x + width < image.width() && image.pixel(x + width, y) == kWhitePixel) ++width;
+  return width;
+}
+
+// Widths are kept for texts measured before on the thread; a font that
+// differs only in what its key leaves out (here the kerning) has its own.
+TEST(PainterCanvas, TextBoxesAreAsWideAsTheirOwnFontMeasuresThem) {
+  const char* text = "AVAVAVAV To To";
+  QFont kerned = PainterFont(Font{"Arial", 14, {0, 0, 0}});
+  QFont unkerned = kerned;
+  unkerned.setKerning(false);
+  QImage probe(1, 1, QImage::Format_RGB32);
+  const int kernedWidth = QFontMetrics(kerned, &probe).horizontalAdvance(text);
+  const int unkernedWidth = QFontMetrics(unkerned, &probe).horizontalAdvance(text);
+  ASSERT_NE(kernedWidth, unkernedWidth) << "the font has no kerning to tell the two apart";
+  for (int pass = 0; pass < 2; ++pass) {
+    const QImage withKerning = Painted(300, 40, [&](PainterCanvas& c) {
+      c.SetFontName("Arial");
+      c.SetFontSize(14);
+      c.TextOut(5, 5, text);
+    });
+    EXPECT_EQ(BoxWidth(withKerning, 5, 5), kernedWidth) << "pass " << pass;
+    QImage withoutKerning(300, 40, QImage::Format_RGB32);
+    withoutKerning.fill(Qt::black);
+    {
+      QPainter painter(&withoutKerning);
+      UnkernedCanvas c(painter);
+      c.SetFontName("Arial");
+      c.SetFontSize(14);
+      c.TextOut(5, 5, text);
+    }
+    EXPECT_EQ(BoxWidth(withoutKerning, 5, 5), unkernedWidth) << "pass " << pass;
+  }
 }
 
 TEST(PainterCanvas, FilledPolygonKeepsItsFillAndLaterShapesStayWhite) {
