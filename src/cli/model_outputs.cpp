@@ -19,6 +19,7 @@
 #include "model/model_error.h"
 #include "model/obj_format.h"
 #include "model/stl_format.h"
+#include "plans/sheet_bitmap.h"
 #include "views/three_d_view.h"
 
 namespace tavolux {
@@ -33,18 +34,14 @@ std::string Extension(std::string_view file, const char* streamKind) {
   return OutputExtension(std::string(file), streamKind);
 }
 
-QByteArray PngBytes(const ModelScene& scene, const ThreeDViewSettings& settings, QSize size) {
+QByteArray ThreeDViewPng(const ModelScene& scene, const ThreeDViewSettings& settings, QSize size) {
   QImage image(size, QImage::Format_RGB32);
   {
     QPainter painter(&image);
     PainterCanvas canvas(painter);
     DrawThreeDView(scene, settings, size.width(), size.height(), canvas);
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
+  return PngBytes(image);
 }
 
 // Empty when the writer could not make the document.
@@ -81,7 +78,7 @@ bool WriteView(const std::string& file, const ModelScene& scene, const ThreeDVie
       return false;
     }
   } else {
-    bytes = PngBytes(scene, settings, size);
+    bytes = ThreeDViewPng(scene, settings, size);
   }
   return WriteOutputFile(file, bytes, streams);
 }

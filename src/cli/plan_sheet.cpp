@@ -1,6 +1,5 @@
 #include "cli/plan_sheet.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -31,14 +30,6 @@ struct PrintOutput {
   int pageWidth = 0;  // a bare page of that many printer pixels when both are set
   int pageHeight = 0;
 };
-
-QByteArray PngBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
 
 int Written(bool written) { return written ? 0 : 1; }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -96,13 +95,7 @@ bool DrawAndWriteView(const std::string& name, const std::string& file, DesignSt
     });
   } else {
     DrawNamedView(name, state, m, *surface.canvas, host, title);
-    if (ext == "bmp") {
-      bytes = BitmapBytes(surface.image);
-    } else {
-      QBuffer buffer(&bytes);
-      buffer.open(QIODevice::WriteOnly);
-      surface.image.save(&buffer, "PNG");
-    }
+    bytes = ext == "bmp" ? BitmapBytes(surface.image) : PngBytes(surface.image);
   }
   return WriteOutputFile(file, bytes, streams);
 }

@@ -145,15 +145,22 @@ void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusTe
   });
 }
 
+QByteArray QtImageFileBytes(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, format) ? bytes : QByteArray();
+}
+
+QByteArray PngBytes(const QImage& image) { return QtImageFileBytes(image, "PNG"); }
+
 int EncodeBitmap(const QImage& image, const ByteSink& sink) {
   // Pixels of 32 bits whose colour channels are stored as they are shown
   // are written here; any other format the way Qt's own writer does.
   if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
     return EncodeBitmap24(image, sink);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "BMP")) return EINVAL;
+  const QByteArray bytes = QtImageFileBytes(image, "BMP");
+  if (bytes.isEmpty()) return EINVAL;
   return sink(bytes.constData(), bytes.size());
 }
 

@@ -29,6 +29,13 @@ QImage NewSheetImage();
 void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusText,
                     Canvas* trace = nullptr);
 
+// The image as a file of the format Qt's image writers name ("PNG", "BMP"),
+// as Qt writes it; empty when it cannot.
+QByteArray QtImageFileBytes(const QImage& image, const char* format);
+
+// The image as a PNG file.
+QByteArray PngBytes(const QImage& image);
+
 // Any image encoded as a Windows bitmap (BMP) file, byte for byte as Qt's
 // own writer makes it: images of 32 bits a pixel as 24 bits a pixel, others
 // at their own depth.  Handed to the sink a piece at a time: 0, or the

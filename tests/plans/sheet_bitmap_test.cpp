@@ -56,13 +56,7 @@ TEST(SheetBitmap, ReadBackHasTheSheetSizeAndItsSixColours) {
   EXPECT_EQ(colours, six);
 }
 
-QByteArray QtBitmapBytes(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return bytes;
-}
+QByteArray QtBitmapBytes(const QImage& image) { return QtImageFileBytes(image, "BMP"); }
 
 // The bitmap writer gives Qt's own writer's bytes: every row padding (widths
 // 1 to 4), one-pixel and tall pictures, pixels with every channel distinct
