@@ -78,7 +78,10 @@ void TForm1::StartDesignFiles() {
   connect(designButton_, &QPushButton::clicked, this,
           [this] { RecordStep(designButton_->text().trimmed(), QString()); });
 
-  ApplyToolTips();
+  // A tooltip shows only after the pointer has rested on its control for
+  // about 0.7 s, and a menu opens only once the event loop runs: both are
+  // safely set on the loop's first turn, after the window is shown.
+  QMetaObject::invokeMethod(this, &TForm1::FinishUnseenParts, Qt::QueuedConnection);
   startSnapshot_ = Snapshot();
   recorded_ = startSnapshot_;
   MenuItem(kRestoreItem)->setChecked(designMemory_->RestoresLastDesign());
@@ -132,7 +135,7 @@ void TForm1::ApplySnapshot(const PanelSnapshot& snapshot) {
   ForEachBox([&](std::string_view control) {
     const QString text = QString::fromStdString(snapshot.panel.Text(control));
     if (control.starts_with("Edit")) {
-      auto* box = findChild<QLineEdit*>(QtText(control));
+      auto* box = PanelControl<QLineEdit>(control);
       const QSignalBlocker quiet(box);
       box->setText(text);
     } else {

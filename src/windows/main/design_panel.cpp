@@ -18,6 +18,7 @@
 #include "design/presets.h"
 #include "windows/main/image_view.h"
 #include "windows/main/main_window.h"
+#include "windows/main/picture_icon.h"
 #include "windows/main/qt_text.h"
 #include "windows/main/widget_colours.h"
 #include "windows/main/window_style.h"
@@ -35,14 +36,27 @@ class FixedHeightItemDelegate : public QStyledItemDelegate {
   }
 };
 
-// A label that sizes itself to its text, its top-left at (x, y).
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
+// A label that sizes itself to its text, its top-left at (x, y).  Its font
+// and text are set before it is sized, so that it is sized once.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y,
+                  bool underlined = false) {
+  auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
+  if (underlined) {
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+  }
+  label->setText(QString::fromLatin1(text));
   label->adjustSize();
   label->move(x, y);
   return label;
+}
+
+// A label as MakeLabel makes it, its caption underlined.
+QLabel* MakeUnderlinedLabel(QWidget* parent, const char* name, const char* text, int x, int y) {
+  return MakeLabel(parent, name, text, x, y, true);
 }
 
 // A label that sizes itself to its text, its right edge at x.
@@ -52,13 +66,6 @@ QLabel* MakeRightAlignedLabel(QWidget* parent, const char* name, const char* tex
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->move(right - label->width(), y);
   return label;
-}
-
-void Underline(QLabel* label) {
-  QFont font = label->font();
-  font.setUnderline(true);
-  label->setFont(font);
-  label->adjustSize();
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int h) {
@@ -74,15 +81,18 @@ QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items
                      int w, int h, const QColor& colour) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
+  // Place, font and colour first: the line edit and the popup list made by
+  // setEditable take them from the box as they are made, and are not laid
+  // out again for a later change.
+  combo->setGeometry(x, y, w, h);
+  combo->setFont(ControlFont(kPanelFontPixels, true));
+  SetTextColour(combo, colour);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
   combo->addItems(items);
   combo->setMaxVisibleItems(static_cast<int>(items.size()));
   combo->setItemDelegate(new FixedHeightItemDelegate(combo));
-  combo->setGeometry(x, y, w, h);
-  combo->setFont(ControlFont(kPanelFontPixels, true));
-  SetTextColour(combo, colour);
   return combo;
 }
 
@@ -115,7 +125,7 @@ void TForm1::BuildDesignPanel() {
   designButton_->setGeometry(16, 13, 153, 37);
   designButton_->setFont(ControlFont(kDesignButtonFontPixels, true));
   SetTextColour(designButton_, kDesignButtonRed);
-  designButton_->setIcon(QIcon(QString::fromLatin1(assets::kDesignGlyph)));
+  designButton_->setIcon(PngIcon(assets::kDesignGlyph));
   designButton_->setLayoutDirection(Qt::RightToLeft);  // the picture right of the caption
   designButton_->setCursor(Qt::PointingHandCursor);
   designButton_->setFocusPolicy(Qt::ClickFocus);
@@ -124,7 +134,7 @@ void TForm1::BuildDesignPanel() {
   closeButton_ = new QPushButton(QStringLiteral("&Close"), designPanel_);
   closeButton_->setObjectName("BitBtn1");
   closeButton_->setGeometry(176, 13, 81, 37);
-  closeButton_->setIcon(QIcon(QString::fromLatin1(assets::kCloseGlyph)));
+  closeButton_->setIcon(PngIcon(assets::kCloseGlyph));
   closeButton_->setFont(ControlFont(kPanelFontPixels, true));
   SetTextColour(closeButton_, kCloseButtonNavy);
   closeButton_->setCursor(Qt::PointingHandCursor);
@@ -145,16 +155,15 @@ void TForm1::BuildDesignPanel() {
 
   for (std::size_t i = 0; i < kPanelRows.size(); ++i) BuildPanelRow(kPanelRows[i], rows_[i]);
 
-  for (QLabel* label : {MakeLabel(designPanel_, "Label25", "Decking", 222, 256),
-                        MakeLabel(designPanel_, "Label26", "Amount", 224, 272)}) {
+  for (QLabel* label : {MakeUnderlinedLabel(designPanel_, "Label25", "Decking", 222, 256),
+                        MakeUnderlinedLabel(designPanel_, "Label26", "Amount", 224, 272)})
     SetTextColour(label, kEchoYellow);
-    Underline(label);
-  }
   tableDeckCountList_ =
       MakeCombo(designPanel_, "ComboBox7", Numbers(1, 6), 234, 296, 40, 24, kEditBlue);
   seatDeckCountList_ =
       MakeCombo(designPanel_, "ComboBox8", Numbers(1, 6), 234, 320, 40, 24, kEditBlue);
 
+  NotePanelControls();
   // The defaults, before any handler is connected; FormCreate echoes them.
   for (const ControlText& box : DefaultPanelTexts())
     WritePanelText(box.first, QString::fromLatin1(box.second.data(), box.second.size()));
@@ -192,12 +201,10 @@ void TForm1::BuildUnitButtons() {
   }
   SetUnitButtons(imperialButton_, metricButton_);
 
-  for (QLabel* label : {MakeLabel(lengthFrame_, "Label12", "feet", 162, 16),
-                        MakeLabel(lengthFrame_, "Label13", "inches", 216, 16),
-                        MakeLabel(lengthFrame_, "Label14", "16ths", 272, 16)}) {
+  for (QLabel* label : {MakeUnderlinedLabel(lengthFrame_, "Label12", "feet", 162, 16),
+                        MakeUnderlinedLabel(lengthFrame_, "Label13", "inches", 216, 16),
+                        MakeUnderlinedLabel(lengthFrame_, "Label14", "16ths", 272, 16)})
     SetTextColour(label, kEchoYellow);
-    Underline(label);
-  }
 }
 
 void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls) {
@@ -208,7 +215,7 @@ void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls) {
     const std::string name(caption.name);
     const std::string text(caption.text);
     if (row.kind == RowKind::thickness) {
-      Underline(MakeLabel(holder, name.c_str(), text.c_str(), caption.x, caption.y));
+      MakeUnderlinedLabel(holder, name.c_str(), text.c_str(), caption.x, caption.y);
     } else {
       MakeRightAlignedLabel(holder, name.c_str(), text.c_str(), caption.x, caption.y);
     }
@@ -250,7 +257,7 @@ TForm1::RowControls& TForm1::ControlsOf(const PanelRow& row) {
 void TForm1::SetPanelText(std::string_view control, const std::string& text) {
   const QString value = QString::fromStdString(text);
   if (control.starts_with("Edit")) {
-    SetBoxText(findChild<QLineEdit*>(QtText(control)), value);
+    SetBoxText(PanelControl<QLineEdit>(control), value);
     return;
   }
   WritePanelText(control, value);
@@ -260,10 +267,10 @@ void TForm1::SetPanelText(std::string_view control, const std::string& text) {
 
 void TForm1::WritePanelText(std::string_view control, const QString& value) {
   if (control.starts_with("Edit")) {
-    findChild<QLineEdit*>(QtText(control))->setText(value);
+    PanelControl<QLineEdit>(control)->setText(value);
     return;
   }
-  auto* combo = findChild<QComboBox*>(QtText(control));
+  auto* combo = PanelControl<QComboBox>(control);
   const int index = combo->findText(value);
   if (index >= 0) combo->setCurrentIndex(index);
   combo->setEditText(value);

@@ -11,6 +11,7 @@
 #include "platform/handler_guard.h"
 #include "windows/main/main_window.h"
 #include "windows/main/menu_bar_style.h"
+#include "windows/main/picture_icon.h"
 #include "windows/main/qt_text.h"
 
 namespace tavolux {
@@ -20,7 +21,8 @@ void TForm1::BuildMainMenu() {
   bar->setObjectName("MainMenu1");
   std::map<std::string_view, QMenu*> menus;
 
-  for (const MenuRow& row : kMainMenu) {
+  for (std::size_t index = 0; index < kMainMenu.size(); ++index) {
+    const MenuRow& row = kMainMenu[index];
     const QString name = QtText(row.name);
     QAction* action = nullptr;
     QMenu* const holder = row.menu.empty() ? nullptr : menus.at(row.menu);
@@ -47,7 +49,10 @@ void TForm1::BuildMainMenu() {
         break;
     }
     action->setObjectName(name);
-    if (row.picture) action->setIcon(QIcon(QString::fromLatin1(row.picture)));
+    menuItems_[index] = action;
+    // The menu bar's own pictures show at once; those inside the menus are
+    // set by FinishUnseenParts.
+    if (row.picture && !holder) action->setIcon(PngIcon(row.picture));
     if (!row.shortcut.empty()) action->setShortcut(QKeySequence(QtText(row.shortcut)));
     action->setCheckable(row.Has(kViewTick) || row.Has(kPresetTick) || row.Has(kStartsTicked) ||
                          row.Has(kToggle));

@@ -9,14 +9,15 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QSettings>
-#include <QUndoStack>
 #include <QStatusBar>
+#include <QUndoStack>
 
 #include "assets/asset_paths.h"
 #include "measures/date_text.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/image_view.h"
+#include "windows/main/picture_icon.h"
 #include "windows/main/qt_text.h"
 #include "windows/main/window_style.h"
 
@@ -36,7 +37,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   setObjectName("Form1");
   setGeometry(kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight);
   setFont(ControlFont(kWindowFontPixels, false));
-  setWindowIcon(QIcon(QString::fromLatin1(assets::kProgramIcon)));
+  setWindowIcon(PngIcon(assets::kProgramIcon));
 
   image_ = new ImageView(this);
   image_->setObjectName("Image1");
@@ -98,8 +99,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 QString TForm1::BoxText(std::string_view control) const {
-  if (control.starts_with("Edit")) return findChild<QLineEdit*>(QtText(control))->text();
-  return findChild<QComboBox*>(QtText(control))->currentText();
+  if (control.starts_with("Edit")) return PanelControl<QLineEdit>(control)->text();
+  return PanelControl<QComboBox>(control)->currentText();
 }
 
 PanelTexts TForm1::ReadPanel() const {
@@ -120,7 +121,16 @@ QPrinter& TForm1::Printer() {
 }
 
 QAction* TForm1::MenuItem(std::string_view itemName) const {
+  if (const MenuRow* row = FindMenuRow(itemName))
+    if (QAction* item = menuItems_[static_cast<std::size_t>(row - kMainMenu.data())]) return item;
   return findChild<QAction*>(QtText(itemName));
+}
+
+void TForm1::NotePanelControls() {
+  for (QWidget* control : designPanel_->findChildren<QWidget*>()) {
+    const QString name = control->objectName();
+    if (!name.isEmpty()) panelControls_.emplace(name.toStdString(), control);
+  }
 }
 
 bool TForm1::MenuItemEnabled(std::string_view itemName) const {

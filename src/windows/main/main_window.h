@@ -13,9 +13,11 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "commands/convert_command.h"
 #include "commands/design_file_commands.h"
@@ -211,6 +213,17 @@ class TForm1 : public QMainWindow, public ViewHost {
 
   QString BoxText(std::string_view control) const;
   QAction* MenuItem(std::string_view itemName) const;
+  // The panel's control of that object name (a box, list, caption, echo or
+  // button), from the names noted once the panel is built.
+  template <typename Control>
+  Control* PanelControl(std::string_view name) const {
+    const auto found = panelControls_.find(name);
+    return found == panelControls_.end() ? nullptr : qobject_cast<Control*>(found->second);
+  }
+  void NotePanelControls();
+  // What the first paint does not show, set on the event loop's first turn
+  // after the window is shown: the tooltips and the pictures inside the menus.
+  void FinishUnseenParts();
 
   // Design files and the history (design_file_menu.cpp).
   // What a command changes on the panel, from its making to its end, becomes
@@ -254,7 +267,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   QPointer<QWidget> illustration_;
   QPointer<QDialog> about_;
   QPointer<TForm5> plans_;
-  CompanionWindowMakers windowMakers_;  // of the windows not yet made
+  CompanionWindowMakers windowMakers_;    // of the windows not yet made
   QMetaObject::Connection printRequest_;  // the Plans window's Print to File > Print
   std::unique_ptr<QPrinter> printer_;
   ConvertCommandMemory convertMemory_;
@@ -264,6 +277,11 @@ class TForm1 : public QMainWindow, public ViewHost {
   ImageView* image_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 2> statusPanels_{};
+
+  // The menu bar's items and menus, at their rows' places in the menu table.
+  std::array<QAction*, kMainMenu.size()> menuItems_{};
+  // The panel's named controls by object name.
+  std::map<std::string, QWidget*, std::less<>> panelControls_;
 
   // Design panel.
   QFrame* designPanel_ = nullptr;

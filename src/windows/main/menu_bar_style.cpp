@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+#include <QWidget>
 
 namespace tavolux {
 
@@ -17,14 +18,28 @@ int PictureSize(const QStyle& style, const QWidget* widget) {
 
 MenuBarStyle::MenuBarStyle(QObject* owner) { setParent(owner); }
 
+QSize MenuBarStyle::CaptionSize(const QString& caption, const QFontMetrics& metrics,
+                                const QWidget* widget) const {
+  if (!widget) return metrics.size(Qt::TextShowMnemonic, caption);
+  const QFont& font = widget->font();
+  const int dotsPerInch = widget->logicalDpiY();
+  for (const MeasuredCaption& known : measured_)
+    if (known.caption == caption && known.font == font && known.dotsPerInch == dotsPerInch)
+      return known.size;
+  const QSize size = metrics.size(Qt::TextShowMnemonic, caption);
+  measured_.push_back({caption, font, dotsPerInch, size});
+  return size;
+}
+
 QSize MenuBarStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                      const QSize& size, const QWidget* widget) const {
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
   if (type != CT_MenuBarItem || !item || item->icon.isNull())
     return QProxyStyle::sizeFromContents(type, option, size, widget);
   const int picture = PictureSize(*this, widget);
-  const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-  const QSize contents(picture + kPictureGap + caption.width(), std::max(picture, caption.height()));
+  const QSize caption = CaptionSize(item->text, item->fontMetrics, widget);
+  const QSize contents(picture + kPictureGap + caption.width(),
+                       std::max(picture, caption.height()));
   return QProxyStyle::sizeFromContents(type, option, contents, widget);
 }
 
@@ -42,7 +57,7 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
   QProxyStyle::drawControl(element, &background, painter, widget);
 
   const int picture = PictureSize(*this, widget);
-  const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+  const QSize caption = CaptionSize(item->text, item->fontMetrics, widget);
   const int width = picture + kPictureGap + caption.width();
   const QRect& r = item->rect;
   const int left = r.left() + (r.width() - width) / 2;

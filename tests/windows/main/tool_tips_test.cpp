@@ -1,7 +1,11 @@
 // Every panel row and every menu item says what it is in a tooltip.
 #include "windows/main/tool_tips.h"
+
+#include <QCoreApplication>
+
 #include "window_fixture.h"
 #include "windows/main/menu_table.h"
+#include "windows/main/qt_text.h"
 
 namespace tavolux::testing {
 namespace {
@@ -30,6 +34,37 @@ TEST_F(ToolTipTest, EveryPanelBoxNamesItsUnitAndRange) {
   EXPECT_EQ(Edit(3)->toolTip(), Label(16)->toolTip());
   EXPECT_TRUE(Combo(1)->toolTip().contains("3 to 15"));
   EXPECT_TRUE(Combo(7)->toolTip().contains("1 to 6"));
+}
+
+// The tips and the pictures inside the menus are set on the event loop's
+// first turn after the window shows: one turn puts every one in place.
+TEST(ToolTipStartTest, EveryTipAndMenuPictureIsInPlaceOnceTheEventLoopHasTurned) {
+  TestPlatform() = FakePlatform();
+  TForm1 form(TestPlatform());
+  form.show();
+  QCoreApplication::processEvents();
+
+  for (const RowToolTip& row : kPanelToolTips)
+    for (std::string_view name : row.controls) {
+      if (name.empty()) continue;
+      const auto* control = form.findChild<QWidget*>(QtText(name));
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_EQ(control->toolTip(), QtText(row.tip)) << name;
+    }
+  for (const ToolTip& item : kMenuToolTips) {
+    const auto* action = form.findChild<QAction*>(QtText(item.name));
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->toolTip(), QtText(item.tip)) << item.name;
+  }
+  for (const MenuRow& row : kMainMenu) {
+    if (!row.picture) continue;
+    const auto* action = form.findChild<QAction*>(QtText(row.name));
+    ASSERT_NE(action, nullptr) << row.name;
+    EXPECT_FALSE(action->icon().isNull()) << row.name;
+    EXPECT_EQ(action->icon().availableSizes(), QList<QSize>{QSize(16, 16)}) << row.name;
+  }
+  for (const QMenu* menu : form.findChildren<QMenu*>())
+    EXPECT_TRUE(menu->toolTipsVisible()) << menu->objectName().toStdString();
 }
 
 }  // namespace
