@@ -1,7 +1,9 @@
 // The design panel Panel2: every control at its place, size, font, colour,
 // default text and tab order.  Places are absolute, relative to the panel or
 // to the frame that holds the control.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <span>
 #include <string>
@@ -77,17 +81,47 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, int w, int 
   return edit;
 }
 
+// As QComboBox::setEditable(true), but the new line edit starts with
+// `placeholder`, a completer without a model, in place of the completer Qt
+// would make for it over the box's items: the panel's lists complete nothing
+// (MakeCombo removes the completer at once), and that completer is the dearest
+// part of an editable box.  setEditable's other steps are kept: the list's
+// vertical scroll bar and the line edit's palette; its margins are the same
+// for both states wherever the style gives them as the same (Fusion does), and
+// otherwise Qt's own setEditable makes the box editable.
+void MakeEditable(QComboBox* combo, QCompleter& placeholder) {
+  const QStyle* style = combo->style();
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.subControls = QStyle::SC_All;
+  const auto popupStyled = [&](bool editable) {
+    option.editable = editable;
+    return style->styleHint(QStyle::SH_ComboBox_Popup, &option, combo) != 0;
+  };
+  const auto listMargin = [&](bool editable) {
+    return popupStyled(editable) ? style->pixelMetric(QStyle::PM_MenuVMargin, &option, combo) : 0;
+  };
+  if (listMargin(false) != listMargin(true)) {
+    combo->setEditable(true);
+    return;
+  }
+  if (popupStyled(false)) combo->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* edit = new QLineEdit(combo);
+  edit->setPalette(combo->palette());
+  edit->setCompleter(&placeholder);
+  combo->setLineEdit(edit);
+}
+
 QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, int x, int y,
-                     int w, int h, const QColor& colour) {
+                     int w, int h, const QColor& colour, QCompleter& placeholder) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
-  // Place, font and colour first: the line edit and the popup list made by
-  // setEditable take them from the box as they are made, and are not laid
-  // out again for a later change.
+  // Place, font and colour first: the line edit and the popup list take them
+  // from the box as they are made, and are not laid out again for a change.
   combo->setGeometry(x, y, w, h);
   combo->setFont(ControlFont(kPanelFontPixels, true));
   SetTextColour(combo, colour);
-  combo->setEditable(true);
+  MakeEditable(combo, placeholder);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
   combo->addItems(items);
@@ -141,7 +175,11 @@ void TForm1::BuildDesignPanel() {
   closeButton_->setAutoDefault(false);
 
   MakeLabel(designPanel_, "Label1", "Number of Sides:", 280, 20);
-  sideCountList_ = MakeCombo(designPanel_, "ComboBox1", Numbers(3, 15), 410, 16, 47, 24, kEditBlue);
+  // The completer every list's line edit starts with, and loses at once.
+  QCompleter placeholder;
+  placeholder.setCompletionMode(QCompleter::InlineCompletion);
+  sideCountList_ =
+      MakeCombo(designPanel_, "ComboBox1", Numbers(3, 15), 410, 16, 47, 24, kEditBlue, placeholder);
 
   echoFrame_ = new QGroupBox(designPanel_);
   echoFrame_->setObjectName("GroupBox1");
@@ -153,15 +191,16 @@ void TForm1::BuildDesignPanel() {
   lengthFrame_->setGeometry(16, 48, 329, 169);
   BuildUnitButtons();
 
-  for (std::size_t i = 0; i < kPanelRows.size(); ++i) BuildPanelRow(kPanelRows[i], rows_[i]);
+  for (std::size_t i = 0; i < kPanelRows.size(); ++i)
+    BuildPanelRow(kPanelRows[i], rows_[i], placeholder);
 
   for (QLabel* label : {MakeUnderlinedLabel(designPanel_, "Label25", "Decking", 222, 256),
                         MakeUnderlinedLabel(designPanel_, "Label26", "Amount", 224, 272)})
     SetTextColour(label, kEchoYellow);
   tableDeckCountList_ =
-      MakeCombo(designPanel_, "ComboBox7", Numbers(1, 6), 234, 296, 40, 24, kEditBlue);
+      MakeCombo(designPanel_, "ComboBox7", Numbers(1, 6), 234, 296, 40, 24, kEditBlue, placeholder);
   seatDeckCountList_ =
-      MakeCombo(designPanel_, "ComboBox8", Numbers(1, 6), 234, 320, 40, 24, kEditBlue);
+      MakeCombo(designPanel_, "ComboBox8", Numbers(1, 6), 234, 320, 40, 24, kEditBlue, placeholder);
 
   NotePanelControls();
   // The defaults, before any handler is connected; FormCreate echoes them.
@@ -207,7 +246,7 @@ void TForm1::BuildUnitButtons() {
     SetTextColour(label, kEchoYellow);
 }
 
-void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls) {
+void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls, QCompleter& placeholder) {
   QWidget* const holder =
       row.kind == RowKind::length ? static_cast<QWidget*>(lengthFrame_) : designPanel_;
   for (const ControlPlace& caption : row.captions) {
@@ -224,7 +263,7 @@ void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls) {
   if (row.kind == RowKind::lumber) {
     const ControlPlace& list = row.list;
     controls.list = MakeCombo(holder, std::string(list.name).c_str(), Items(row.sizes), list.x,
-                              list.y, kLumberListWidth, kBoxHeight, kLumberMaroon);
+                              list.y, kLumberListWidth, kBoxHeight, kLumberMaroon, placeholder);
   }
 
   const int boxWidth = row.kind == RowKind::thickness ? kThicknessBoxWidth : kLengthBoxWidth;

@@ -35,6 +35,7 @@
 
 class QAction;
 class QComboBox;
+class QCompleter;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -138,7 +139,8 @@ class TForm1 : public QMainWindow, public ViewHost {
 
   void FormCreate();
   void BuildDesignPanel();
-  void BuildPanelRow(const PanelRow& row, RowControls& controls);
+  // `placeholder`: the completer each list's line edit starts with (design_panel.cpp).
+  void BuildPanelRow(const PanelRow& row, RowControls& controls, QCompleter& placeholder);
   void BuildUnitButtons();
   void BuildMainMenu();
   void ConnectPanelHandlers();
