@@ -3,23 +3,27 @@
 // the command line, if any, and runs the event loop until the main window
 // closes.  The illustration window TForm2, the About box TAboutBox and the
 // Plans window TForm5 are each made when a command first needs it, so that
-// the main window shows without waiting for them.
+// the main window shows without waiting for them.  Fontconfig reads its
+// configuration while the application connects to the display.
 #include <QStringList>
 #include <QTimer>
 #include <memory>
 
+#include "app/font_configuration.h"
 #include "app/tavolux_application.h"
+#include "platform/app_title.h"
+#include "platform/qt_platform.h"
 #include "windows/info/about_box.h"
 #include "windows/info/illustration_window.h"
 #include "windows/main/main_window.h"
 #include "windows/plans/plans_window.h"
-#include "platform/app_title.h"
-#include "platform/qt_platform.h"
 
 int main(int argc, char** argv) {
   using namespace tavolux;
+  EarlyFontConfiguration fontConfiguration;
   QtPlatform platform;
   TavoluxApplication app(argc, argv, platform);
+  fontConfiguration.Wait();
   // The application name, never the display name: Qt would append a display
   // name to every window title.
   QCoreApplication::setApplicationName(kApplicationTitle);
@@ -31,12 +35,12 @@ int main(int argc, char** argv) {
   std::unique_ptr<TForm5> form5;
   form1.AttachWindowMakers({
       .illustration = [&form2] { return (form2 = std::make_unique<TForm2>()).get(); },
-      .about = [&aboutBox, &platform] {
-        return (aboutBox = std::make_unique<TAboutBox>(platform)).get();
-      },
-      .plans = [&form5, &form1, &platform] {
-        return (form5 = std::make_unique<TForm5>(form1.State(), platform)).get();
-      },
+      .about = [&aboutBox,
+                &platform] { return (aboutBox = std::make_unique<TAboutBox>(platform)).get(); },
+      .plans =
+          [&form5, &form1, &platform] {
+            return (form5 = std::make_unique<TForm5>(form1.State(), platform)).get();
+          },
   });
 
   form1.showMaximized();
