@@ -220,7 +220,10 @@ class TForm1 : public QMainWindow, public ViewHost {
   template <typename Control>
   Control* PanelControl(std::string_view name) const {
     const auto found = panelControls_.find(name);
-    return found == panelControls_.end() ? nullptr : qobject_cast<Control*>(found->second);
+    if (found == panelControls_.end())  // not a control of the panel as built
+      return findChild<Control*>(
+          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return qobject_cast<Control*>(found->second);
   }
   void NotePanelControls();
   // What the first paint does not show, set on the event loop's first turn
