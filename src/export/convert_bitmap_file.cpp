@@ -16,4 +16,13 @@ GifWriteResult ConvertBitmapFile(const QString& bitmapPath, const QString& gifPa
                           TransparentColourOf(bitmap));
 }
 
+GifWriteResult ConvertBitmapFileToBytes(const QString& bitmapPath, QByteArray& gif) {
+  QImage bitmap;
+  QString error;
+  if (!LoadBitmapFile(bitmapPath, bitmap, error))
+    return {GifWriteOutcome::bitmapUnreadable, error};
+  return BitmapToGifBytes(bitmap, kConversionInterlaced, kConversionTransparent,
+                          TransparentColourOf(bitmap), gif);
+}
+
 }  // namespace tavolux

@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../lib/checks.sh"
 
 mkdir "$work/alone" "$work/batch"
+"$plan" --preset "Octagon Childrens Table" --sheet "$work/in.bmp" 2>/dev/null
 lines=(
   "--preset '8 Side Octagon Adult Table' --sheet sheet.bmp --print page.pdf --trace a.txt"
   "--set ComboBox1=3 --set ComboBox7=6 --id \"three sides\" --sheet three.png --trace b.txt"
@@ -18,6 +19,7 @@ lines=(
   "--set ComboBox1=15 --id 15 --print bare.png --page 1200x1650 --trace d.txt"
   "--preset 'Pentagon Adult Table' --record"
   "--length 1.9428 --metric"
+  "--gif '$work/in.bmp' -"
   "--preset '6 Side Hexagon Childrens Table' --metric --id X --view support s.png --print hex.png --page 1275x1650"
   "--preset 'Octagon Childrens Table' --metric --view tabletop t.bmp --sheet c.bmp"
   "--set ComboBox1=11 --client 700x500 --view layout lay.png --view seat seat.bmp"
