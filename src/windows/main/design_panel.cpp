@@ -40,8 +40,8 @@ class FixedHeightItemDelegate : public QStyledItemDelegate {
   }
 };
 
-// A label that sizes itself to its text, its top-left at (x, y).  Its font
-// and text are set before it is sized, so that it is sized once.
+// A label sized to its text, its top-left at (x, y).  Its font and text are
+// set before it is sized, so that it is sized once.
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y,
                   bool underlined = false) {
   auto* label = new QLabel(parent);
@@ -53,7 +53,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, in
     label->setFont(font);
   }
   label->setText(QString::fromLatin1(text));
-  label->adjustSize();
+  // The size QLabel gives a caption of plain text, left-aligned, without
+  // margin, indent or frame: the text's bounding box, measured once here
+  // (the label's own size hint measures it three times).
+  label->ensurePolished();
+  label->resize(
+      label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, label->text()).size());
   label->move(x, y);
   return label;
 }

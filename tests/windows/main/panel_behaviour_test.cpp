@@ -32,9 +32,9 @@ TEST_F(PanelTest, RowEchoesFollowEveryBoxOfTheRow) {
       {5, "0", 16, "3'- 2\""},        // another box of the row: read from all three
       {3, "0", 16, "1'- 2\""},
       {7, "0", 17, "1'-  1/2\""},
-      {2, "12", 15, "1  3/4\""},  // 1 in 12/16
+      {2, "12", 15, "1  3/4\""},      // 1 in 12/16
       {18, "0.75", 31, " 3/4\""},
-      {13, "3", 20, "3 \""},  // a custom-width box echoes though hidden
+      {13, "3", 20, "3 \""},          // a custom-width box echoes though hidden
   };
   for (const Case& c : cases) {
     TypeInto(Edit(c.edit), c.text);
@@ -74,7 +74,7 @@ TEST_F(PanelTest, TextThatIsNoNumberIsMarkedWhileTypingAndRefusedByDesign) {
   EXPECT_TRUE(framed(Edit(4)));
   EXPECT_FALSE(framed(Edit(5)));
   EXPECT_EQ(barMessage(), "Table Height: 'abc' is not a valid floating point value");
-  EXPECT_EQ(Text(16), "2'- 5  1/2\"");               // the last length that converted
+  EXPECT_EQ(Text(16), "2'- 5  1/2\"");  // the last length that converted
   EXPECT_EQ(Status(), "Custom Design Patio Table");  // the design's identity is left alone
 
   TypeInto(Edit(19), "1,5");  // a second bad box: the first in the panel is named
@@ -114,8 +114,7 @@ TEST_F(PanelTest, UnitButtonsSwitchEveryEcho) {
   QTest::mouseClick(Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
   EXPECT_FALSE(form->State().imperialUnits);
   EXPECT_EQ(Find<QRadioButton>("RadioButton1")->palette().color(QPalette::Window), QColor(0, 0, 0));
-  EXPECT_EQ(Find<QRadioButton>("RadioButton2")->palette().color(QPalette::Window),
-            QColor(0, 128, 0));
+  EXPECT_EQ(Find<QRadioButton>("RadioButton2")->palette().color(QPalette::Window), QColor(0, 128, 0));
   EXPECT_TRUE(Item("N8SideOctagonAdultTable1")->isChecked());  // no edit of the design
   EXPECT_EQ(Text(16), "749 mm ");
   EXPECT_EQ(Text(17), "445 mm ");
@@ -185,8 +184,8 @@ TEST_F(PanelTest, ChosenUnitButtonShowsItsMark) {
     auto* button = Find<QRadioButton>(name);
     QStyleOptionButton option;
     option.initFrom(button);
-    const QRect mark =
-        button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+    const QRect mark = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option,
+                                                       button);
     return button->grab().toImage().pixelColor(mark.center()).lightness();
   };
   EXPECT_LT(markLightness("RadioButton2"), 100);  // Imperial, chosen

@@ -3,8 +3,11 @@
 // item's caption and state.
 #include <QGroupBox>
 #include <QStatusBar>
+#include <string>
+#include <vector>
 
 #include "window_fixture.h"
+#include "windows/main/panel_rows.h"
 
 namespace tavolux::testing {
 namespace {
@@ -216,6 +219,22 @@ TEST_F(StartTest, EveryMenuItemAsCreated) {
                                   "N1", "N6SideHexagonChildrensTable1",
                                   "N7SideHeptagonChildrensTable1", "N8SideOctagonChildrensTable1",
                                   "N7", "CustomDesignTable1"}));
+}
+
+// Every caption of the panel is as large as its text asks (QLabel's own
+// size hint): none is cut, none is wider than its text.
+TEST_F(StartTest, EveryPanelCaptionIsSizedToItsText) {
+  std::vector<std::string> captions = {"Label1",  "Label12", "Label13",
+                                       "Label14", "Label25", "Label26"};
+  for (const PanelRow& row : kPanelRows)
+    for (const ControlPlace& caption : row.captions)
+      if (!caption.name.empty()) captions.emplace_back(caption.name);
+  for (const std::string& name : captions) {
+    const QLabel* label = Find<QLabel>(QString::fromStdString(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_FALSE(label->text().isEmpty()) << name;
+    EXPECT_EQ(label->size(), label->sizeHint()) << name;
+  }
 }
 
 }  // namespace
