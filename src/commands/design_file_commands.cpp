@@ -14,6 +14,20 @@ QString InitialFolder(Platform& platform, const DesignFileMemory& memory, Design
   return folder.isEmpty() || !QFileInfo(folder).isDir() ? platform.DesktopFolder() : folder;
 }
 
+// The design dialog's options: design files, starting in the folder the
+// same dialog chose last; saving asks before replacing a file.
+FileDialogOptions DesignDialogOptions(Platform& platform, const DesignFileMemory& memory,
+                                      DesignDialog dialog) {
+  FileDialogOptions options;
+  options.title = dialog == DesignDialog::open ? QStringLiteral("Open Design")
+                                               : QStringLiteral("Save Design As");
+  options.filter = QString::fromLatin1(kDesignFilter);
+  options.defaultSuffix = QString::fromLatin1(kDesignFileSuffix);
+  options.initialFolder = InitialFolder(platform, memory, dialog);
+  options.confirmOverwrite = dialog == DesignDialog::save;
+  return options;
+}
+
 std::optional<QString> Write(Platform& platform, DesignFileMemory& memory,
                              const DesignFileContent& design, const QString& path) {
   QString message;
@@ -45,13 +59,8 @@ bool ConfirmUnsavedChanges(Platform& platform, bool unsaved, const QString& name
 }
 
 std::optional<OpenedDesign> OpenDesignCommand(Platform& platform, DesignFileMemory& memory) {
-  FileDialogOptions options;
-  options.title = QStringLiteral("Open Design");
-  options.filter = QString::fromLatin1(kDesignFilter);
-  options.defaultSuffix = QString::fromLatin1(kDesignFileSuffix);
-  options.initialFolder = InitialFolder(platform, memory, DesignDialog::open);
-  options.confirmOverwrite = false;
-  const std::optional<QString> path = platform.OpenFileName(options);
+  const std::optional<QString> path =
+      platform.OpenFileName(DesignDialogOptions(platform, memory, DesignDialog::open));
   if (!path) return std::nullopt;
   memory.SetLastFolder(DesignDialog::open, QFileInfo(*path).absolutePath());
   return OpenDesignFile(platform, memory, *path);
@@ -79,13 +88,8 @@ std::optional<QString> SaveDesignCommand(Platform& platform, DesignFileMemory& m
 std::optional<QString> SaveDesignAsCommand(Platform& platform, DesignFileMemory& memory,
                                            const DesignFileContent& design,
                                            const QString& suggestedName) {
-  FileDialogOptions options;
-  options.title = QStringLiteral("Save Design As");
-  options.filter = QString::fromLatin1(kDesignFilter);
-  options.defaultSuffix = QString::fromLatin1(kDesignFileSuffix);
-  options.initialFolder = InitialFolder(platform, memory, DesignDialog::save);
+  FileDialogOptions options = DesignDialogOptions(platform, memory, DesignDialog::save);
   options.suggestedName = suggestedName;
-  options.confirmOverwrite = true;
   const std::optional<QString> path = platform.SaveFileName(options);
   if (!path) return std::nullopt;
   memory.SetLastFolder(DesignDialog::save, QFileInfo(*path).absolutePath());

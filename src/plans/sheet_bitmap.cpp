@@ -181,10 +181,6 @@ FileContent SheetBitmapContent(const QImage& image) {
   };
 }
 
-QByteArray SheetBitmapBytes(const QImage& image) {
-  return BitmapBytes(image.convertToFormat(QImage::Format_RGB32));
-}
-
 bool WriteSheetBitmap(const QImage& image, const QString& path, QString& error) {
   return WriteFileAtomically(path, SheetBitmapContent(image), error);
 }

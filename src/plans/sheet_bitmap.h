@@ -50,9 +50,6 @@ QByteArray BitmapBytes(const QImage& image);
 // the image).
 FileContent SheetBitmapContent(const QImage& image);
 
-// The image encoded as a Windows bitmap (BMP) file: 24 bits a pixel.
-QByteArray SheetBitmapBytes(const QImage& image);
-
 // Writes the image as a Windows bitmap file, whatever the file's extension.
 // True on success; otherwise false with the platform's reason in `error`.
 bool WriteSheetBitmap(const QImage& image, const QString& path, QString& error);

@@ -89,7 +89,7 @@ TEST(SheetBitmap, BytesEqualQtsOwnWriter) {
         << c.width << " x " << c.height << " format " << c.format;
   }
   const QImage sheet = OctagonSheet();
-  EXPECT_EQ(SheetBitmapBytes(sheet), QtBitmapBytes(sheet));
+  EXPECT_EQ(BitmapBytes(sheet), QtBitmapBytes(sheet));
   // Written while it is encoded, a piece at a time: the same bytes.
   QTemporaryDir dir;
   QString error;
@@ -102,7 +102,7 @@ TEST(SheetBitmap, SheetIsTheSameSizeWhateverItsContents) {
                              {{"ComboBox7", "6"}, {"ComboBox8", "6"}, {"Edit3", "4"}});
   QImage sheet = NewSheetImage();
   PaintPlanSheet(big, sheet, "Custom Design Patio Table");
-  EXPECT_EQ(QImage::fromData(SheetBitmapBytes(sheet), "BMP").size(), QSize(681, 941));
+  EXPECT_EQ(QImage::fromData(BitmapBytes(sheet), "BMP").size(), QSize(681, 941));
 }
 
 TEST(SheetBitmap, FailedWritesReportWhy) {
