@@ -1,8 +1,7 @@
 #include "cli/plan_design.h"
 
 #include "cli/plan_host.h"
-#include "design/compute_design.h"
-#include "design/design_check.h"
+#include "design/checked_design.h"
 #include "design/design_error.h"
 #include "drawing/conventions.h"
 #include "measures/date_text.h"
@@ -67,8 +66,7 @@ void ApplySideRule(PlanDesign& design, const PlanStreams& streams) {
 
 bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
   try {
-    ComputeDesign(design.state, design.panel, options.clientWidth, options.clientHeight);
-    CheckDesign(design.state.design);
+    ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
     return true;
   } catch (const DesignError& e) {
     Say(streams, WithFullStop(e.what()));

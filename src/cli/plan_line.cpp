@@ -15,8 +15,7 @@
 #include "cli/plan_gif.h"
 #include "cli/plan_sheet.h"
 #include "cli/plan_views.h"
-#include "design/compute_design.h"
-#include "design/design_check.h"
+#include "design/checked_design.h"
 #include "design/design_error.h"
 #include "design/design_record.h"
 #include "measures/convert.h"
@@ -44,8 +43,7 @@ int PrintLength(const std::string& text, bool imperial, const PlanStreams& strea
 int PrintRecord(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
   std::string failure;
   try {
-    ComputeDesign(design.state, design.panel, options.clientWidth, options.clientHeight);
-    CheckDesign(design.state.design);
+    ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
   } catch (const DesignError& e) {
     failure = WithFullStop(e.what());
   }
@@ -127,8 +125,7 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
   if (options.gif && ConvertBitmapToGifFile(options.gif->first, options.gif->second, streams) != 0)
     status = 1;
   if (options.record) status = std::max(status, PrintRecord(*design, options, streams));
-  if (options.materials)
-    status = std::max(status, WriteMaterialsOutput(*design, options, streams));
+  if (options.materials) status = std::max(status, WriteMaterialsOutput(*design, options, streams));
   if (DrawsAnything(options)) status = std::max(status, Draw(*design, options, streams));
   return status;
 }

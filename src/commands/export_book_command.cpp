@@ -4,8 +4,7 @@
 #include <stdexcept>
 
 #include "book/plan_book.h"
-#include "design/compute_design.h"
-#include "design/design_check.h"
+#include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "platform/platform.h"
 
@@ -14,8 +13,7 @@ namespace tavolux {
 int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int clientWidth,
                          int clientHeight, std::string_view statusText, BookPaper paper,
                          Platform& platform, BookExportMemory& memory) {
-  ComputeDesign(state, panel, clientWidth, clientHeight);
-  CheckDesign(state.design);
+  ComputeCheckedDesign(state, panel, {clientWidth, clientHeight});
   FileDialogOptions options;
   options.title = QStringLiteral("Export Plan Book");
   options.filter = QString::fromLatin1(kPdfFilter);

@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "design/compute_design.h"
-#include "design/design_check.h"
+#include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "plans/printed_page.h"
 #include "plans/printed_pdf.h"
@@ -16,7 +15,9 @@ namespace {
 
 // The reason a print job failed, as the user can act on it.
 std::string PrintFailure(const QPrinter& printer) {
-  return QString("The printer \"%1\" could not print the page").arg(printer.printerName()).toStdString();
+  return QString("The printer \"%1\" could not print the page")
+      .arg(printer.printerName())
+      .toStdString();
 }
 
 // A print to a PDF file: the page made in memory on the printer's paper and
@@ -35,11 +36,9 @@ void PrintToPdfFile(DesignState& state, std::string_view statusText, const QPrin
 
 }  // namespace
 
-bool RunPrintCommand(DesignState& state, const PanelTexts& panel, int clientWidth,
-                     int clientHeight, std::string_view statusText, Platform& platform,
-                     QPrinter& printer) {
-  ComputeDesign(state, panel, clientWidth, clientHeight);
-  CheckDesign(state.design);
+bool RunPrintCommand(DesignState& state, const PanelTexts& panel, int clientWidth, int clientHeight,
+                     std::string_view statusText, Platform& platform, QPrinter& printer) {
+  ComputeCheckedDesign(state, panel, {clientWidth, clientHeight});
   if (!platform.RunPrintDialog(printer)) return false;
 
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

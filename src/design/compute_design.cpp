@@ -44,41 +44,38 @@ struct Flagged {
 template <class Arithmetic>
 void CaptureInputs(TableDesign& d, const PanelTexts& panel) {
   using R = typename Arithmetic::R;
-  const auto number = [&panel](CapturedControl control) {
-    return Arithmetic::Number(panel.Captured(control));
-  };
-  const auto count = [&panel](CapturedControl control) {
-    return Arithmetic::Count(panel.Captured(control));
-  };
+  using enum PanelInput;
+  const auto number = [&panel](PanelInput input) { return Arithmetic::Number(panel.Input(input)); };
+  const auto count = [&panel](PanelInput input) { return Arithmetic::Count(panel.Input(input)); };
 
-  d.sideCount = count("ComboBox1");
-  const double holeInches = number("Edit1");
-  const double holeSixteenths = number("Edit2");
+  d.sideCount = count(sideCount);
+  const double holeInches = number(centreHoleInches);
+  const double holeSixteenths = number(centreHoleSixteenths);
   d.centreHole = InchesSixteenths<R>(holeInches, holeSixteenths);
-  const double tableFeet = number("Edit3");
-  const double tableInches = number("Edit4");
-  const double tableSixteenths = number("Edit5");
+  const double tableFeet = number(tableHeightFeet);
+  const double tableInches = number(tableHeightInches);
+  const double tableSixteenths = number(tableHeightSixteenths);
   d.tableHeight = FeetInchesSixteenths<R>(tableFeet, tableInches, tableSixteenths);
-  const double seatFeet = number("Edit6");
-  const double seatInches = number("Edit7");
-  const double seatSixteenths = number("Edit8");
+  const double seatFeet = number(seatHeightFeet);
+  const double seatInches = number(seatHeightInches);
+  const double seatSixteenths = number(seatHeightSixteenths);
   d.seatHeight = FeetInchesSixteenths<R>(seatFeet, seatInches, seatSixteenths);
-  const double spaceInches = number("Edit9");
-  const double spaceSixteenths = number("Edit10");
+  const double spaceInches = number(seatToTableInches);
+  const double spaceSixteenths = number(seatToTableSixteenths);
   d.seatToTable = InchesSixteenths<R>(spaceInches, spaceSixteenths);
-  const double gapInches = number("Edit11");
-  const double gapSixteenths = number("Edit12");
+  const double gapInches = number(deckGapInches);
+  const double gapSixteenths = number(deckGapSixteenths);
   d.deckGap = InchesSixteenths<R>(gapInches, gapSixteenths);
-  d.tableSupportSize = InchesToFeet<R>(number("Edit13"));
-  d.seatSupportSize = InchesToFeet<R>(number("Edit14"));
-  d.legSize = InchesToFeet<R>(number("Edit15"));
-  d.tableDeckBoardWidth = InchesToFeet<R>(number("Edit16"));
-  d.seatDeckBoardWidth = InchesToFeet<R>(number("Edit17"));
-  d.tableDeckThickness = InchesToFeet<R>(number("Edit18"));
-  d.seatDeckThickness = InchesToFeet<R>(number("Edit19"));
-  d.supportThickness = InchesToFeet<R>(number("Edit20"));
-  d.tableDeckCount = count("ComboBox7");
-  d.seatDeckCount = count("ComboBox8");
+  d.tableSupportSize = InchesToFeet<R>(number(tableSupportWidth));
+  d.seatSupportSize = InchesToFeet<R>(number(seatSupportWidth));
+  d.legSize = InchesToFeet<R>(number(legWidth));
+  d.tableDeckBoardWidth = InchesToFeet<R>(number(tableDeckBoardWidth));
+  d.seatDeckBoardWidth = InchesToFeet<R>(number(seatDeckBoardWidth));
+  d.tableDeckThickness = InchesToFeet<R>(number(tableDeckThickness));
+  d.seatDeckThickness = InchesToFeet<R>(number(seatDeckThickness));
+  d.supportThickness = InchesToFeet<R>(number(supportThickness));
+  d.tableDeckCount = count(tableDeckCount);
+  d.seatDeckCount = count(seatDeckCount);
 }
 
 // Most sides of a table whose deck angle's cosine and tangent are kept.

@@ -8,8 +8,7 @@
 
 #include <memory>
 
-#include "design/compute_design.h"
-#include "design/design_check.h"
+#include "design/checked_design.h"
 #include "design/design_error.h"
 #include "drawing/conventions.h"
 #include "measures/number_text.h"
@@ -61,8 +60,7 @@ void TForm1::DrawLayoutView(DesignTitle title) {
   const ViewMetrics metrics = Metrics();
   const PanelTexts panel = ReadPanel();
   const DesignState before = state_;
-  ComputeDesign(state_, panel, metrics.cw, metrics.ch);
-  CheckDesign(state_.design);
+  ComputeCheckedDesign(state_, panel, {metrics.cw, metrics.ch});
   auto answers = std::make_shared<HostAnswers>();
   RecordingHost host(*this, *answers);
   image_->Draw(
@@ -73,7 +71,7 @@ void TForm1::DrawLayoutView(DesignTitle title) {
       [this, before, panel, answers, title](Canvas& canvas) {
         DesignState again = before;
         const ViewMetrics now = Metrics();
-        ComputeDesign(again, panel, now.cw, now.ch);
+        ComputeCheckedDesign(again, panel, {now.cw, now.ch});
         ReplayHost host(*answers);
         DrawTableLayout(again, now, canvas, host, title);
         DrawSideSection(again, now, canvas);

@@ -9,8 +9,7 @@
 #include <utility>
 
 #include "commands/print_command.h"
-#include "design/compute_design.h"
-#include "design/design_check.h"
+#include "design/checked_design.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/help_notes.h"
@@ -98,8 +97,7 @@ void TForm1::DrawPlansIfEnabled() {
 
 void TForm1::ShowMaterials() {
   const ViewMetrics metrics = Metrics();
-  ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
-  CheckDesign(state_.design);
+  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
   auto* window = findChild<MaterialsWindow*>();
   if (!window) window = new MaterialsWindow(platform_, Printer(), this);
   window->ShowDesign(state_.design, state_.imperialUnits,
@@ -108,8 +106,7 @@ void TForm1::ShowMaterials() {
 
 void TForm1::ShowThreeDView() {
   const ViewMetrics metrics = Metrics();
-  ComputeDesign(state_, ReadPanel(), metrics.cw, metrics.ch);
-  CheckDesign(state_.design);
+  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
   auto* window = findChild<ModelWindow*>();
   if (!window) window = new ModelWindow(this);
   window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle));

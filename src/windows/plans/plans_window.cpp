@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "design/compute_design.h"
+#include "design/checked_design.h"
 #include "design/design_check.h"
 #include "plans/plan_style.h"
 #include "plans/sheet_bitmap.h"
@@ -109,8 +109,7 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
 
 void TForm5::RunDrawPlans(const PanelTexts& panel, int clientWidth, int clientHeight,
                           std::string_view statusText) {
-  ComputeDesign(state_, panel, clientWidth, clientHeight);
-  CheckDesign(state_.design);
+  ComputeCheckedDesign(state_, panel, {clientWidth, clientHeight});
   DrawSheet(statusText);
   BringToFront();
 }

@@ -1,0 +1,13 @@
+#include "design/checked_design.h"
+
+#include "design/compute_design.h"
+#include "design/design_check.h"
+
+namespace tavolux {
+
+void ComputeCheckedDesign(DesignState& state, const PanelTexts& panel, DrawingSize drawing) {
+  ComputeDesign(state, panel, drawing.width, drawing.height);
+  CheckDesign(state.design);
+}
+
+}  // namespace tavolux

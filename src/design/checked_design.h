@@ -1,0 +1,23 @@
+#pragma once
+// The one way every entry point (the window's commands, the Plans window,
+// tavolux-plan's outputs, batch lines, design files) turns the panel's texts
+// into a design it may draw or list: the design computed for a drawing of
+// the given size, then checked.  A text that does not convert, an arithmetic
+// failure or a design that could not be built raises DesignError with the
+// message the user sees; the record then holds what the computation left in
+// it (every field, when only the check refused it).
+#include "design/design_state.h"
+#include "design/panel_texts.h"
+
+namespace tavolux {
+
+// The size of the drawing a design is computed for: the main window's client
+// area, in pixels.
+struct DrawingSize {
+  int width = 0;
+  int height = 0;
+};
+
+void ComputeCheckedDesign(DesignState& state, const PanelTexts& panel, DrawingSize drawing);
+
+}  // namespace tavolux
