@@ -8,12 +8,17 @@ namespace tavolux {
 
 namespace {
 
-// The processor time the calling thread has used.
-std::chrono::nanoseconds ThreadProcessorTime() {
-  timespec used{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
-}
+class SystemClocks final : public BatchClocks {
+ public:
+  std::chrono::nanoseconds Now() const override {
+    return std::chrono::steady_clock::now().time_since_epoch();
+  }
+  std::chrono::nanoseconds ThreadProcessorTime() const override {
+    timespec used{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+  }
+};
 
 // The share of the lines' time the disk may keep threads idle before a
 // batch adds a thread.
@@ -21,39 +26,58 @@ constexpr std::int64_t kIdleShareDenominator = 4;
 
 }  // namespace
 
-BatchProcessors::BatchProcessors(std::size_t processors)
-    : free_(static_cast<std::ptrdiff_t>(processors)) {}
+const BatchClocks& SystemBatchClocks() {
+  static const SystemClocks clocks;
+  return clocks;
+}
+
+BatchProcessors::BatchProcessors(std::size_t processors, const BatchClocks& clocks)
+    : clocks_(clocks), free_(processors) {}
 
 bool BatchProcessors::DiskKeepsThreadsIdle() const {
-  return idleNanoseconds_.load() * kIdleShareDenominator > lineNanoseconds_.load();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return idleNanoseconds_ * kIdleShareDenominator > lineNanoseconds_;
+}
+
+void BatchProcessors::Acquire(std::chrono::nanoseconds idle) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idleNanoseconds_ += std::max<std::int64_t>(0, idle.count());
+  freed_.wait(lock, [this] { return free_ > 0; });
+  --free_;
+}
+
+void BatchProcessors::Release(std::chrono::nanoseconds line) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    lineNanoseconds_ += line.count();
+    ++free_;
+  }
+  freed_.notify_one();
 }
 
 BatchProcessors::Held::Held(BatchProcessors& processors) : processors_(processors) {
-  processors_.free_.acquire();
+  processors_.Acquire(std::chrono::nanoseconds(0));
   previous_ = SetThreadWriteWaits(this);
-  lineStart_ = std::chrono::steady_clock::now();
+  lineStart_ = processors_.clocks_.Now();
 }
 
 BatchProcessors::Held::~Held() {
   SetThreadWriteWaits(previous_);
-  processors_.lineNanoseconds_ +=
-      std::chrono::nanoseconds(std::chrono::steady_clock::now() - lineStart_).count();
-  processors_.free_.release();
+  processors_.Release(processors_.clocks_.Now() - lineStart_);
 }
 
 void BatchProcessors::Held::BeginWaiting() {
-  waitStart_ = std::chrono::steady_clock::now();
-  waitCpuStart_ = ThreadProcessorTime();
-  processors_.free_.release();
+  waitStart_ = processors_.clocks_.Now();
+  waitCpuStart_ = processors_.clocks_.ThreadProcessorTime();
+  processors_.Release(std::chrono::nanoseconds(0));
 }
 
 void BatchProcessors::Held::EndWaiting() {
   // Idle: the wait's time less what the thread computed in it (copying the
   // bytes into the system's buffers is work, flushing them is waiting).
-  const auto waited = std::chrono::nanoseconds(std::chrono::steady_clock::now() - waitStart_);
-  const auto computed = ThreadProcessorTime() - waitCpuStart_;
-  processors_.idleNanoseconds_ += std::max<std::int64_t>(0, (waited - computed).count());
-  processors_.free_.acquire();
+  const auto waited = processors_.clocks_.Now() - waitStart_;
+  const auto computed = processors_.clocks_.ThreadProcessorTime() - waitCpuStart_;
+  processors_.Acquire(waited - computed);
 }
 
 }  // namespace tavolux

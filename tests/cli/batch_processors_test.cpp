@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
 
 namespace tavolux {
 namespace {
@@ -36,29 +35,69 @@ TEST(BatchProcessors, AWaitingThreadLendsItsProcessorAndGetsItBack) {
   EXPECT_EQ(third.wait_for(10s), std::future_status::ready);
 }
 
-TEST(BatchProcessors, OnlyWaitsForTheDiskCountAsIdle) {
-  BatchProcessors computing(2);
-  {
-    // Work inside a wait (copying bytes into the system's buffers) is not
-    // idle: a third of the line, counted as idle, would add a thread.
-    BatchProcessors::Held held(computing);
-    held.BeginWaiting();
-    for (const auto end = std::chrono::steady_clock::now() + 40ms;
-         std::chrono::steady_clock::now() < end;) {
-    }
-    held.EndWaiting();
-    std::this_thread::sleep_for(80ms);
+// Clocks a test moves by hand: the line's time and the thread's processor
+// time are what the test says they are, whatever the machine's load.
+class HandClocks final : public BatchClocks {
+ public:
+  std::chrono::nanoseconds Now() const override { return now; }
+  std::chrono::nanoseconds ThreadProcessorTime() const override { return used; }
+  // Time passes; the thread computes for `computing` of it.
+  void Pass(std::chrono::nanoseconds time, std::chrono::nanoseconds computing) {
+    now += time;
+    used += computing;
   }
-  EXPECT_FALSE(computing.DiskKeepsThreadsIdle());
 
-  BatchProcessors flushing(2);
+ private:
+  std::chrono::nanoseconds now{1s};
+  std::chrono::nanoseconds used{0};
+};
+
+// A line of `line` in all, of which a wait of `wait` in which the thread
+// computed for `computedInWait`: does the disk keep the threads idle?
+bool IdleAfterOneLine(std::chrono::milliseconds line, std::chrono::milliseconds wait,
+                      std::chrono::milliseconds computedInWait) {
+  HandClocks clocks;
+  BatchProcessors processors(2, clocks);
   {
-    BatchProcessors::Held held(flushing);
+    BatchProcessors::Held held(processors);
+    clocks.Pass(line - wait, line - wait);
     held.BeginWaiting();
-    std::this_thread::sleep_for(30ms);
+    clocks.Pass(wait, computedInWait);
     held.EndWaiting();
   }
-  EXPECT_TRUE(flushing.DiskKeepsThreadsIdle());
+  return processors.DiskKeepsThreadsIdle();
+}
+
+TEST(BatchProcessors, OnlyWaitsForTheDiskCountAsIdle) {
+  // Work inside a wait (copying bytes into the system's buffers) is not
+  // idle: a third of the line, counted as idle, would add a thread.
+  EXPECT_FALSE(IdleAfterOneLine(120ms, 40ms, 40ms));
+  // Flushing is: a wait of a third of the line with no work in it.
+  EXPECT_TRUE(IdleAfterOneLine(120ms, 40ms, 0ms));
+  // A quarter of the line idle, or less, adds no thread.
+  EXPECT_FALSE(IdleAfterOneLine(120ms, 30ms, 0ms));
+  EXPECT_TRUE(IdleAfterOneLine(120ms, 40ms, 9ms));
+  EXPECT_FALSE(IdleAfterOneLine(120ms, 40ms, 11ms));
+}
+
+TEST(BatchProcessors, IdleTimeAddsUpOverLines) {
+  HandClocks clocks;
+  BatchProcessors processors(1, clocks);
+  {
+    // A busy line with no waits...
+    BatchProcessors::Held held(processors);
+    clocks.Pass(100ms, 100ms);
+  }
+  EXPECT_FALSE(processors.DiskKeepsThreadsIdle());
+  {
+    // ...and one that waits 60 ms of its 100: 60 of 200 is more than a quarter.
+    BatchProcessors::Held held(processors);
+    clocks.Pass(40ms, 40ms);
+    held.BeginWaiting();
+    clocks.Pass(60ms, 0ms);
+    held.EndWaiting();
+  }
+  EXPECT_TRUE(processors.DiskKeepsThreadsIdle());
 }
 
 }  // namespace
