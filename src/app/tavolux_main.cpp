@@ -1,16 +1,18 @@
-// tavolux: the desktop program.  Sets the application title, creates the
+// tavolux: the desktop program.  Answers --help and --version (before any
+// display is opened), sets the application title, creates the
 // main window TForm1, shows it, maximised, opens the design file named on
-// the command line, if any, and runs the event loop until the main window
-// closes.  The illustration window TForm2, the About box TAboutBox and the
-// Plans window TForm5 are each made when a command first needs it, so that
-// the main window shows without waiting for them.  Fontconfig reads its
-// configuration while the application connects to the display.
+// the command line, if any (a usage error ends it with status 2), and runs the event loop until the
+// main window closes.  The illustration window TForm2, the About box TAboutBox and the Plans window
+// TForm5 are each made when a command first needs it, so that the main window shows without waiting
+// for them.  Fontconfig reads its configuration while the application connects to the display.
 #include <QStringList>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 
 #include "app/font_configuration.h"
 #include "app/tavolux_application.h"
+#include "app/window_command_line.h"
 #include "platform/app_title.h"
 #include "platform/qt_platform.h"
 #include "windows/info/about_box.h"
@@ -18,12 +20,33 @@
 #include "windows/main/main_window.h"
 #include "windows/plans/plans_window.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tavolux;
+  const WindowCommandLine early = ReadWindowCommandLine(ArgumentsOf(argc, argv), true);
+  if (early.help || early.version) {
+    std::fputs((early.help ? WindowUsage() : WindowVersion()).toLocal8Bit().constData(), stdout);
+    return 0;
+  }
   EarlyFontConfiguration fontConfiguration;
   QtPlatform platform;
   TavoluxApplication app(argc, argv, platform);
   fontConfiguration.Wait();
+  const WindowCommandLine line = ReadWindowCommandLine(QCoreApplication::arguments(), false);
+  if (!line.error.isEmpty()) {
+    std::fprintf(stderr, "tavolux: %s\ntry 'tavolux --help'\n",
+                 line.error.toLocal8Bit().constData());
+    return 2;
+  }
   // The application name, never the display name: Qt would append a display
   // name to every window title.
   QCoreApplication::setApplicationName(kApplicationTitle);
@@ -46,8 +69,8 @@ int main(int argc, char** argv) {
   form1.showMaximized();
   // A design file named on the command line (tavolux FILE.tavolux, as the
   // desktop opens one) is opened once the window has its size.
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1)
-    QTimer::singleShot(0, &form1, [&form1, path = arguments[1]] { form1.OpenDesignAtStart(path); });
+  if (!line.designFile.isEmpty())
+    QTimer::singleShot(0, &form1,
+                       [&form1, path = line.designFile] { form1.OpenDesignAtStart(path); });
   return app.exec();
 }

@@ -345,6 +345,13 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
   return options;
 }
 
+std::vector<PlanOptionSummary> PlanOptionSummaries() {
+  std::vector<PlanOptionSummary> summaries;
+  for (const OptionRow& row : kOptionRows)
+    summaries.push_back({row.name, row.values, row.repeatable, row.help});
+  return summaries;
+}
+
 std::string PlanUsage() {
   std::string text = "usage: tavolux-plan [options]\n";
   for (const OptionRow& row : kOptionRows)

@@ -6,6 +6,7 @@
 // makes an output, its run in plan_line.cpp.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,10 @@ struct PlanOptions {
   bool a4 = false;                                         // --page-size A4 (default Letter)
   int pageWidth = 0;                                       // --page WxH, printer pixels
   int pageHeight = 0;
-  std::optional<std::string> book;                         // --book FILE (.pdf)
-  std::optional<std::string> dxf;                          // --dxf FILE (.dxf)
-  std::optional<std::string> id;                           // --id TEXT, designId of the sheet
-  int dateYear = 0;                                        // --date YYYY-MM-DD (0: today)
+  std::optional<std::string> book;  // --book FILE (.pdf)
+  std::optional<std::string> dxf;   // --dxf FILE (.dxf)
+  std::optional<std::string> id;    // --id TEXT, designId of the sheet
+  int dateYear = 0;                 // --date YYYY-MM-DD (0: today)
   int dateMonth = 0;
   int dateDay = 0;
   std::vector<std::pair<std::string, std::string>> views;  // --view NAME FILE, in order
@@ -64,6 +65,18 @@ struct PlanOptions {
 // the problem, one line without the program's name, in `error`.
 [[nodiscard]] PlanOptions ParsePlanOptions(const std::vector<std::string>& args,
                                            std::string& error);
+
+// One option as --help lists it: its name, the words of its values (one
+// value a word, "" for none), whether it may be repeated, and its help.
+struct PlanOptionSummary {
+  std::string_view name;
+  std::string_view values;
+  bool repeatable;
+  std::string_view help;
+};
+// Every option in the order --help lists them (-h, which --help stands for,
+// included).
+[[nodiscard]] std::vector<PlanOptionSummary> PlanOptionSummaries();
 
 // The whole usage (--help): every option, then every panel control with its
 // row and unit.

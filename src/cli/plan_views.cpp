@@ -79,8 +79,8 @@ void DrawNamedView(const std::string& name, DesignState& state, const ViewMetric
 // Draws one view on the image (and on an SVG when the file is one) and
 // writes the file.
 bool DrawAndWriteView(const std::string& name, const std::string& file, DesignState& state,
-                      PlanSurface& surface, TraceCanvas& trace, ViewHost& host,
-                      DesignTitle title, const PlanStreams& streams) {
+                      PlanSurface& surface, TraceCanvas& trace, ViewHost& host, DesignTitle title,
+                      const PlanStreams& streams) {
   const ViewMetrics& m = surface.metrics;
   trace.BeginDrawing(name, surface.image.width(), surface.image.height());
   const std::string ext = OutputExtension(file, "png");
@@ -103,8 +103,7 @@ bool DrawAndWriteView(const std::string& name, const std::string& file, DesignSt
 }  // namespace
 
 bool IsPlanViewName(std::string_view name) {
-  return name == "layout" || name == "support" || name == "seat" || name == "tabletop" ||
-         name == "gusset";
+  return std::find(kPlanViewNames.begin(), kPlanViewNames.end(), name) != kPlanViewNames.end();
 }
 
 bool IsPlanViewFile(std::string_view file) {
@@ -127,8 +126,7 @@ bool DrawPlanViews(PlanDesign& design, const PlanOptions& options, TraceCanvas& 
     // The design command of a preset keeps the preset's title.
     const DesignTitle title =
         designCommand && design.preset ? DesignTitle::keep : DesignTitle::fromShape;
-    const bool written =
-        DrawAndWriteView(name, file, state, surface, trace, host, title, streams);
+    const bool written = DrawAndWriteView(name, file, state, surface, trace, host, title, streams);
     if (!designCommand) host.SetStatusText(ViewStatusText(name));
     if (!written) return false;
   }

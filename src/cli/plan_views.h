@@ -10,6 +10,7 @@
 // that made the design (a preset keeps its title and the status text stays);
 // every other layout as Details > Table Layout, and each view then leaves its
 // own status text ("Table Layout", "Support Detail", ...).
+#include <array>
 #include <string_view>
 
 #include "canvas/trace_canvas.h"
@@ -20,6 +21,10 @@
 namespace tavolux {
 
 inline constexpr int kPlanStatusBarHeight = 19;
+
+// The names of the main-window views --view draws, in the Details menu's order.
+inline constexpr std::array<std::string_view, 5> kPlanViewNames = {"layout", "support", "seat",
+                                                                   "tabletop", "gusset"};
 
 // True for the names --view accepts.
 [[nodiscard]] bool IsPlanViewName(std::string_view name);
