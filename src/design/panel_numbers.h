@@ -32,22 +32,16 @@ namespace tavolux {
   return *value;
 }
 
-// The rows' lengths in feet, in the arithmetic of R (Real, or the flagged
-// arithmetic of a design's first attempt).
+// The rows' lengths in feet, each step checked.
 // feet + inches / 12 + sixteenths / 12 / 16
-template <class R = Real>
 [[nodiscard]] inline double FeetInchesSixteenths(double feet, double inches, double sixteenths) {
-  return (R(feet) + R(inches) / 12 + R(sixteenths) / 12 / 16).value();
+  return (Real(feet) + Real(inches) / 12 + Real(sixteenths) / 12 / 16).value();
 }
 // inches / 12 + sixteenths / 12 / 16
-template <class R = Real>
 [[nodiscard]] inline double InchesSixteenths(double inches, double sixteenths) {
-  return (R(inches) / 12 + R(sixteenths) / 12 / 16).value();
+  return (Real(inches) / 12 + Real(sixteenths) / 12 / 16).value();
 }
 // inches / 12
-template <class R = Real>
-[[nodiscard]] inline double InchesToFeet(double inches) {
-  return (R(inches) / 12).value();
-}
+[[nodiscard]] inline double InchesToFeet(double inches) { return (Real(inches) / 12).value(); }
 
 }  // namespace tavolux
