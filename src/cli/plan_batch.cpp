@@ -22,6 +22,7 @@
 #include "cli/plan_line.h"
 #include "cli/plan_options.h"
 #include "cli/plan_words.h"
+#include "measures/escaped_text.h"
 #include "plans/sheet_bitmap.h"
 
 namespace tavolux {
@@ -130,7 +131,7 @@ LineResult RunLine(const BatchLine& line) {
   std::ostringstream out, err;
   LineResult result;
   if (!line.problem.empty()) {
-    err << "tavolux-plan: " << Escaped(line.problem) << "\n";
+    err << "tavolux-plan: " << EscapedText(line.problem) << "\n";
     result.status = 2;
   } else {
     result.status = RunPlanLine(line.options, PlanStreams{out, err});

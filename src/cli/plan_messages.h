@@ -2,8 +2,7 @@
 // Where one tavolux-plan run writes: its standard output and standard error,
 // and the rule for what it says there.  Every message is one line; a text the
 // user gave (a panel text, a path) may hold control characters, which reach
-// the terminal only escaped: tab, newline and carriage return as \t, \n and
-// \r, every other one as \xHH (C1 controls as \u0080 to \u009F).
+// the terminal only escaped, as measures/escaped_text.h escapes them.
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,9 +13,6 @@ struct PlanStreams {
   std::ostream& out;
   std::ostream& err;
 };
-
-// The text with every control character escaped; other bytes unchanged.
-[[nodiscard]] std::string Escaped(std::string_view text);
 
 // Writes the message, escaped, and a newline to standard error.
 void Say(const PlanStreams& streams, std::string_view message);

@@ -20,11 +20,24 @@ namespace {
 
 // The largest --client, --page and --jobs value accepted.
 constexpr int kLargestPixelCount = 20000;
+// The most pixels of a --client image or a --page: a page of 600 dpi A3
+// (7016 x 9921) or Tabloid (6600 x 10200) fits, about 280 MB in memory.
+constexpr long long kMostImagePixels = 70'000'000;
 constexpr int kMostJobs = 1024;
 // Where the help texts start on a usage line.
 constexpr std::size_t kHelpColumn = 24;
 
 using Values = std::vector<std::string>;
+
+// The problem of a size whose image would hold more than kMostImagePixels,
+// or an empty text.
+std::string TooManyPixels(const std::string& option, const std::string& text, int width, int height,
+                          const char* pixels) {
+  const long long count = static_cast<long long>(width) * height;
+  if (count <= kMostImagePixels) return std::string();
+  return option + " " + text + " has " + WithThousands(count) + " " + pixels + ", more than the " +
+         WithThousands(kMostImagePixels) + " an image may have";
+}
 
 bool ParseSize(const std::string& text, int& width, int& height) {
   const std::size_t x = text.find('x');
@@ -85,7 +98,8 @@ const OptionRow kOptionRows[] = {
      }},
     {"--client", "WxH", false, "main window client size in pixels (default 1000x700)",
      [](PlanOptions& o, const Values& v) {
-       if (ParseSize(v[0], o.clientWidth, o.clientHeight)) return std::string();
+       if (ParseSize(v[0], o.clientWidth, o.clientHeight))
+         return TooManyPixels("--client", v[0], o.clientWidth, o.clientHeight, "pixels");
        return "--client needs WxH in pixels, got '" + v[0] + "'";
      }},
     {"--record", "", false, "compute the design and print its record",
@@ -156,7 +170,8 @@ const OptionRow kOptionRows[] = {
      }},
     {"--page", "WxH", false, "--print on a bare page of WxH printer pixels (.png)",
      [](PlanOptions& o, const Values& v) {
-       if (ParseSize(v[0], o.pageWidth, o.pageHeight)) return std::string();
+       if (ParseSize(v[0], o.pageWidth, o.pageHeight))
+         return TooManyPixels("--page", v[0], o.pageWidth, o.pageHeight, "printer pixels");
        return "--page needs WxH in printer pixels, got '" + v[0] + "'";
      }},
     {"--id", "TEXT", false,

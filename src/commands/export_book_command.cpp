@@ -6,6 +6,7 @@
 #include "book/plan_book.h"
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
+#include "files/quoted_text.h"
 #include "platform/platform.h"
 
 namespace tavolux {
@@ -32,7 +33,7 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
   QString reason = QStringLiteral("the plan book could not be drawn");
   if (pdf.isEmpty() || !WriteFileAtomically(*path, pdf, reason))
     throw std::runtime_error(
-        QString("Cannot create file \"%1\". %2").arg(*path, reason).toStdString());
+        QString("Cannot create file %1. %2").arg(QuotedText(*path), reason).toStdString());
   return static_cast<int>(layout.pageAreas.size());
 }
 

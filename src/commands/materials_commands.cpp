@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "files/atomic_file.h"
+#include "files/quoted_text.h"
 #include "platform/platform.h"
 
 namespace tavolux {
@@ -23,7 +24,8 @@ bool SaveMaterialsCsv(Platform& platform, const std::string& csv, const QString&
   memory.folder = QFileInfo(*path).absolutePath();
   QString error;
   if (!WriteFileAtomically(*path, QByteArray::fromStdString(csv), error))
-    throw std::runtime_error(QString("Cannot write \"%1\": %2").arg(*path, error).toStdString());
+    throw std::runtime_error(
+        QString("Cannot write %1: %2").arg(QuotedText(*path), error).toStdString());
   return true;
 }
 
@@ -32,14 +34,14 @@ bool PrintMaterials(Platform& platform, QPrinter& printer,
   if (!platform.RunPrintDialog(printer)) return false;
   QPainter painter;
   if (!painter.begin(&printer))
-    throw std::runtime_error(QString("The printer \"%1\" could not print the materials")
-                                 .arg(printer.printerName())
+    throw std::runtime_error(QString("The printer %1 could not print the materials")
+                                 .arg(QuotedText(printer.printerName()))
                                  .toStdString());
   paint(painter, printer);
   painter.end();
   if (printer.printerState() == QPrinter::Error)
-    throw std::runtime_error(QString("The printer \"%1\" could not print the materials")
-                                 .arg(printer.printerName())
+    throw std::runtime_error(QString("The printer %1 could not print the materials")
+                                 .arg(QuotedText(printer.printerName()))
                                  .toStdString());
   return true;
 }

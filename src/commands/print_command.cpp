@@ -6,6 +6,7 @@
 
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
+#include "files/quoted_text.h"
 #include "plans/printed_page.h"
 #include "plans/printed_pdf.h"
 #include "platform/platform.h"
@@ -15,8 +16,8 @@ namespace {
 
 // The reason a print job failed, as the user can act on it.
 std::string PrintFailure(const QPrinter& printer) {
-  return QString("The printer \"%1\" could not print the page")
-      .arg(printer.printerName())
+  return QString("The printer %1 could not print the page")
+      .arg(QuotedText(printer.printerName()))
       .toStdString();
 }
 
@@ -31,7 +32,7 @@ void PrintToPdfFile(DesignState& state, std::string_view statusText, const QPrin
                   reason) ||
       !WriteFileAtomically(path, pdf, reason))
     throw std::runtime_error(
-        QString("Cannot create file \"%1\". %2").arg(path, reason).toStdString());
+        QString("Cannot create file %1. %2").arg(QuotedText(path), reason).toStdString());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "measures/escaped_text.h"
+
 namespace tavolux {
 
 class DesignError : public std::runtime_error {
@@ -15,11 +17,12 @@ inline constexpr const char* kDivisionByZeroMessage = "Floating point division b
 inline constexpr const char* kOverflowMessage = "Floating point overflow";
 inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
 
+// The panel text is repeated escaped (measures/escaped_text.h).
 inline std::string NotAFloatMessage(const std::string& text) {
-  return "'" + text + "' is not a valid floating point value";
+  return "'" + EscapedText(text) + "' is not a valid floating point value";
 }
 inline std::string NotAnIntegerMessage(const std::string& text) {
-  return "'" + text + "' is not a valid integer value";
+  return "'" + EscapedText(text) + "' is not a valid integer value";
 }
 
 }  // namespace tavolux

@@ -14,6 +14,7 @@
 
 #include "export/bitmap_header.h"
 #include "export/channel_widening.h"
+#include "files/quoted_text.h"
 
 namespace tavolux {
 
@@ -128,7 +129,7 @@ bool LoadBitmapFile(const QString& path, QImage& bitmap, QString& error) {
   } else if (DecodeBitmap(file.readAll(), bitmap, why)) {
     return true;
   }
-  error = QStringLiteral("The bitmap \"%1\" cannot be read: %2").arg(path, why);
+  error = QStringLiteral("The bitmap %1 cannot be read: %2").arg(QuotedText(path), why);
   return false;
 }
 

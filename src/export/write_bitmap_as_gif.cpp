@@ -3,6 +3,7 @@
 #include "export/gif_encoder.h"
 #include "export/gif_palette.h"
 #include "files/atomic_file.h"
+#include "files/quoted_text.h"
 
 namespace tavolux {
 
@@ -49,7 +50,7 @@ GifWriteResult WriteBitmapAsGif(const QString& fileName, const QImage& bitmap, b
   QString error;
   if (!WriteFileAtomically(fileName, gif, error))
     return {GifWriteOutcome::fileError,
-            QStringLiteral("Cannot write the GIF file \"%1\": %2").arg(fileName, error)};
+            QStringLiteral("Cannot write the GIF file %1: %2").arg(QuotedText(fileName), error)};
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/atomic_file.h"
+#include "files/quoted_text.h"
 #include "measures/number_text.h"
 
 namespace tavolux {
@@ -32,23 +33,13 @@ constexpr const char* kMetricUnits = "metric";
 // A name from the file as a message shows it: quoted, control characters
 // escaped, a long one cut short.  Paths are shown whole.
 constexpr qsizetype kQuotedMaxCharacters = 40;
-constexpr qsizetype kWhole = -1;
 
 QString Key(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString Quoted(const QString& text, qsizetype maxCharacters = kQuotedMaxCharacters) {
-  const bool cut = maxCharacters != kWhole && text.size() > maxCharacters;
-  QString shown;
-  for (QChar c : cut ? text.left(maxCharacters) : text) {
-    if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-      shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    else
-      shown += c;
-  }
-  if (cut) shown += QStringLiteral("...");
-  return QLatin1Char('"') + shown + QLatin1Char('"');
+  return QuotedText(text, maxCharacters);
 }
 
 QString Thousands(long long count) { return QString::fromStdString(WithThousands(count)); }
@@ -265,7 +256,7 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
 }
 
 std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& message) {
-  const QString named = QStringLiteral("The design file %1 ").arg(Quoted(path, kWhole));
+  const QString named = QStringLiteral("The design file %1 ").arg(Quoted(path, kWholeText));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     message = named + QStringLiteral("cannot be read: ") + file.errorString();
@@ -287,8 +278,8 @@ std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& me
 bool WriteDesignFile(const QString& path, const DesignFileContent& content, QString& message) {
   QString error = UnwritableText(content);
   if (error.isEmpty() && WriteFileAtomically(path, DesignFileBytes(content), error)) return true;
-  message =
-      QStringLiteral("The design file %1 cannot be written: %2").arg(Quoted(path, kWhole), error);
+  message = QStringLiteral("The design file %1 cannot be written: %2")
+                .arg(Quoted(path, kWholeText), error);
   return false;
 }
 

@@ -1,30 +1,10 @@
-// tavolux-plan's text rules: control characters escaped in messages, batch
-// lines split into arguments as a shell splits them.
+// tavolux-plan's batch lines split into arguments as a shell splits them.
 #include <gtest/gtest.h>
 
-#include "cli/plan_messages.h"
 #include "cli/plan_words.h"
 
 namespace tavolux {
 namespace {
-
-TEST(PlanMessages, EscapesEveryControlCharacterAndNothingElse) {
-  const struct {
-    std::string text, shown;
-  } cases[] = {
-      {"plain 'text' \\ é ²", "plain 'text' \\ é ²"},
-      {"\x1b[31mred", "\\x1B[31mred"},
-      {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
-      {std::string("nul\0end", 7), "nul\\x00end"},
-      {"del\x7f", "del\\x7F"},
-      {"csi \xc2\x9b"
-       "2J",
-       "csi \\u009B2J"},
-      {"nbsp \xc2\xa0", "nbsp \xc2\xa0"},
-      {"lone \xc2", "lone \xc2"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(Escaped(c.text), c.shown) << c.shown;
-}
 
 TEST(PlanWords, SplitsAsAShell) {
   const struct {

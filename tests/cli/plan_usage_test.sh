@@ -36,6 +36,19 @@ done
 check "repeated option named" "tavolux-plan: --sheet is given more than once" \
   "$("$plan" --sheet a.bmp --sheet b.bmp 2>&1 | head -1)"
 
+# A page or window image is refused, before anything is drawn, beyond the
+# pixels of a 600 dpi A3 page; that page itself is accepted.
+for args in "--page 20000x20000|--page 20000x20000 has 400,000,000 printer pixels" \
+  "--client 9000x9000|--client 9000x9000 has 81,000,000 pixels"; do
+  option=${args%%|*}
+  err=$("$plan" --print "$work/big.png" $option 2>&1 >/dev/null)
+  check "too many pixels exit: $option" 2 $?
+  check "too many pixels named: $option" \
+    "tavolux-plan: ${args#*|}, more than the 70,000,000 an image may have" "$(head -1 <<<"$err")"
+done
+check "no page written" 1 "$([[ -e $work/big.png ]] || echo 1)"
+check "A3 at 600 dpi fits" 0 "$("$plan" --page 7016x9921 --length 1 >/dev/null 2>&1; echo $?)"
+
 # The presets, listed and offered when a name matches none.
 out=$("$plan" --list-presets)
 check "list presets exit" 0 $?

@@ -1,5 +1,6 @@
 // The atomic writer against real files, links, devices, FIFOs and sockets.
 #include "files/atomic_file.h"
+#include "files/draft_names.h"
 #include "files/write_waits.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,31 @@ TEST_F(AtomicFileTest, ReplacesARegularFileWholeKeepingItsPermissions) {
   ASSERT_TRUE(WriteFileAtomically(Path("fresh.bmp"), "", error)) << error.toStdString();
   EXPECT_TRUE(QFileInfo(Path("fresh.bmp")).isFile());
   EXPECT_EQ(Contents(Path("fresh.bmp")), "");
+}
+
+// A target may have any name the file system takes, up to 255 bytes: the
+// draft beside it is never longer, and is cut at a whole character.
+TEST_F(AtomicFileTest, WritesTargetsWithTheLongestNames) {
+  const QString twoByteCharacters = QString(127, QChar(0x00E9));  // 254 bytes in UTF-8
+  for (const QString& name : {QString(241, 'a'), QString(255, 'b'), twoByteCharacters}) {
+    const QString target = Path(name);
+    QString error;
+    ASSERT_TRUE(WriteFileAtomically(target, "sheet", error)) << name.size() << error.toStdString();
+    ASSERT_TRUE(WriteFileAtomically(target, "new sheet", error)) << error.toStdString();
+    EXPECT_EQ(Contents(target), "new sheet");
+    EXPECT_EQ(Entries(dir.path()), QStringList{name});
+    QFile::remove(target);
+
+    const QByteArray encoded = QFile::encodeName(target);
+    const QByteArray draft = DraftName(encoded);
+    const QByteArray draftName = draft.mid(draft.lastIndexOf('/') + 1);
+    EXPECT_LE(draftName.size(), kLongestEntryName);
+    EXPECT_EQ(FolderOf(draft), FolderOf(encoded));
+    EXPECT_TRUE(draftName.startsWith('.') && draftName.endsWith(".part"));
+    EXPECT_EQ(QString::fromUtf8(draftName).toUtf8(), draftName) << "a character cut in two";
+    EXPECT_TRUE(name.startsWith(QString::fromUtf8(draftName.mid(1, 200)))) << draftName.data();
+  }
+  EXPECT_EQ(DraftName("folder/plan.bmp").left(16), "folder/.plan.bmp");
 }
 
 // A thread's WriteWaits hears of the waits of each file write, begun and

@@ -192,7 +192,7 @@ TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
       {"no note", Spoiled([](QJsonObject& r) { r.remove("note"); }), "has no field \"note\""},
       {"no preset", Spoiled([](QJsonObject& r) { r.remove("preset"); }), "has no field \"preset\""},
       {"extra field", Spoiled([](QJsonObject& r) { r.insert("colour\x1b[31m", 1); }),
-       "has an unknown field \"colour\\x1b[31m\""},
+       "has an unknown field \"colour\\x1B[31m\""},
       {"panel not an object", Spoiled([](QJsonObject& r) { r.insert("panel", "8"); }),
        "has a \"panel\" that is not an object of texts"},
       {"missing box", Spoiled([](QJsonObject& r) {

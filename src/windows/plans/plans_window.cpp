@@ -15,6 +15,7 @@
 
 #include "design/checked_design.h"
 #include "design/design_check.h"
+#include "files/quoted_text.h"
 #include "plans/plan_style.h"
 #include "plans/sheet_bitmap.h"
 #include "platform/handler_guard.h"
@@ -138,7 +139,7 @@ void TForm5::Save() {
   QString reason;
   if (!WriteSheetBitmap(sheet_, *path, reason))
     throw std::runtime_error(
-        QString("Cannot create file \"%1\". %2").arg(*path, reason).toStdString());
+        QString("Cannot create file %1. %2").arg(QuotedText(*path), reason).toStdString());
 }
 
 void TForm5::GoBack() { hide(); }

@@ -106,6 +106,17 @@ TEST_F(PanelTest, TextThatIsNoNumberIsMarkedWhileTypingAndRefusedByDesign) {
   EXPECT_EQ(Messages(FakePlatform::MessageKind::error).size(), 1u);
 }
 
+// A pasted text with control characters in it is named whole, escaped: a NUL
+// does not end the message, a newline does not break it.
+TEST_F(PanelTest, AControlCharacterInATextIsShownEscaped) {
+  TypeInto(Edit(4), "1");  // typed, the design is custom; then the rest is pasted
+  Edit(4)->setText(QString::fromUtf8("1\0x\n2", 5));
+  ClickDesign();
+  const auto errors = Messages(FakePlatform::MessageKind::error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].text, "Table Height: '1\\x00x\\n2' is not a valid floating point value.");
+}
+
 TEST_F(PanelTest, UnitButtonsSwitchEveryEcho) {
   const int echoes[] = {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 31, 35, 39};
   std::map<int, std::string> imperial;
