@@ -33,16 +33,15 @@ void AddCutList(BookDocument& book, const Materials& m, bool imperial) {
 
 void AddBuyList(BookDocument& book, const Materials& m, bool imperial) {
   PageFlow flow(book, "Buy list");
-  flow.Paragraph(
-      "The stock boards to buy, the cheapest way, with where each piece is cut. Saw "
-      "kerf " +
-      Length(m.saw.kerf, imperial) + ", end trim " + Length(m.saw.trim, imperial) +
-      ". Neighbouring pieces whose ends are parallel share one saw cut.");
+  std::string saw = SawText(m, imperial);
+  saw[0] = 'S';
+  flow.Paragraph("The stock boards to buy, the cheapest way, with where each piece is cut. " + saw +
+                 ". Neighbouring pieces whose ends are parallel share one saw cut.");
   flow.Space(book.TextHeight() / 2);
   const TextTable table = BuyListTable(m, imperial);
   flow.Table(table.header, table.rows, {0.07, 0.12, 0.12, 0.08, 0.48, 0.13});
   flow.Space(book.TextHeight() / 2);
-  for (const std::string& line : BuyTotalLines(m)) flow.Paragraph(line);
+  for (const std::string& line : BuyTotalLines(m, imperial)) flow.Paragraph(line);
 
   double longest = 0;
   for (const SectionPlan& s : m.buyList.sections)

@@ -5,6 +5,7 @@
 #include "cli/materials_options.h"
 #include "cli/plan_files.h"
 #include "materials/materials_report.h"
+#include "materials/materials_tables.h"
 
 namespace tavolux {
 
@@ -13,17 +14,25 @@ int WriteMaterialsOutput(PlanDesign& design, const PlanOptions& options,
   ApplySideRule(design, streams);
   if (!ComputePlanDesign(design, options, streams)) return 1;
   const Materials materials = MakeMaterials(design.state.design, MaterialsOptionsOf(options));
-  const std::string& path = *options.materials;
-  const std::string extension = OutputExtension(path, "txt");
   const bool imperial = design.state.imperialUnits;
-  const std::string text = extension == "json"  ? MaterialsJson(materials)
-                           : extension == "csv" ? MaterialsCsv(materials, imperial)
-                                                : MaterialsText(materials, imperial);
-  if (path == "-") {
-    streams.out << text;
-    return 0;
+  int status = 0;
+  for (const std::string& path : options.materials) {
+    const std::string extension = OutputExtension(path, "txt");
+    const std::string text = extension == "json"  ? MaterialsJson(materials)
+                             : extension == "csv" ? MaterialsCsv(materials, imperial)
+                                                  : MaterialsText(materials, imperial);
+    if (path == "-")
+      streams.out << text;
+    else if (!WriteOutputFile(path, QByteArray::fromStdString(text), streams))
+      status = 1;
   }
-  return WriteOutputFile(path, QByteArray::fromStdString(text), streams) ? 0 : 1;
+  const BuyTotals& totals = materials.buyList.totals;
+  if (totals.leftOut > 0) {
+    Say(streams, "tavolux-plan: the buy list is " + IncompleteText(totals) + ":");
+    for (const std::string& line : LeftOutLines(materials, imperial)) Say(streams, "  " + line);
+    status = 1;
+  }
+  return status;
 }
 
 }  // namespace tavolux

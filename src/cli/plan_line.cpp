@@ -125,7 +125,8 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
   if (options.gif && ConvertBitmapToGifFile(options.gif->first, options.gif->second, streams) != 0)
     status = 1;
   if (options.record) status = std::max(status, PrintRecord(*design, options, streams));
-  if (options.materials) status = std::max(status, WriteMaterialsOutput(*design, options, streams));
+  if (!options.materials.empty())
+    status = std::max(status, WriteMaterialsOutput(*design, options, streams));
   if (DrawsAnything(options)) status = std::max(status, Draw(*design, options, streams));
   return status;
 }

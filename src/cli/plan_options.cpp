@@ -235,11 +235,11 @@ const OptionRow kOptionRows[] = {
        o.trace = v[0];
        return std::string();
      }},
-    {"--materials", "FILE", false,
+    {"--materials", "FILE", true,
      "write the cut list, the buy list and the hardware list:\n.json, .csv, else text (- for "
-     "standard output)",
+     "standard output);\nrepeatable; exits 1 when a piece is longer than the stock",
      [](PlanOptions& o, const Values& v) {
-       o.materials = v[0];
+       o.materials.push_back(v[0]);
        return std::string();
      }},
     {"--stock", "PRICES", true,
@@ -254,7 +254,7 @@ const OptionRow kOptionRows[] = {
        o.kerf = v[0];
        return InchesProblem("--kerf", v[0]);
      }},
-    {"--trim", "INCHES", false, "trim off each end of a stock board (default 0)",
+    {"--trim", "INCHES", false, "trim off each end of a stock board (default 0.5)",
      [](PlanOptions& o, const Values& v) {
        o.trim = v[0];
        return InchesProblem("--trim", v[0]);
@@ -263,6 +263,11 @@ const OptionRow kOptionRows[] = {
      [](PlanOptions& o, const Values& v) {
        o.budget = v[0];
        return BudgetProblem(v[0]);
+     }},
+    {"--spare", "", false, "buy one spare board of each lumber size (--materials, --book)",
+     [](PlanOptions& o, const Values&) {
+       o.spareBoard = true;
+       return std::string();
      }},
     {"--batch", "FILE", false,
      "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "

@@ -44,11 +44,12 @@ struct PlanOptions {
   std::vector<std::string> models;                         // --model FILE (.obj .stl), in order
   std::optional<std::string> status;                       // --status TEXT
   std::optional<std::string> trace;                        // --trace FILE
-  std::optional<std::string> materials;                    // --materials FILE|-
+  std::vector<std::string> materials;                      // --materials FILE|-, in order
   std::vector<std::string> stock;                          // --stock PRICES, in order
   std::optional<std::string> kerf;                         // --kerf INCHES
   std::optional<std::string> trim;                         // --trim INCHES
   std::optional<std::string> budget;                       // --budget MS
+  bool spareBoard = false;                                 // --spare
   std::optional<std::string> batch;                        // --batch FILE|-
   int jobs = 0;                                            // --jobs N (0: one per core)
   bool listPresets = false;                                // --list-presets

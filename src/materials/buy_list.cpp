@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "measures/lumber.h"
 
@@ -13,12 +14,30 @@ namespace {
 
 constexpr double kCubicInchesPerCubicFoot = 1728;
 constexpr double kSquareInchesPerSquareFoot = 144;
+constexpr double kLengthTolerance = 1e-9;  // in
 
 bool SameSection(const CutPiece& p, const SectionPlan& s) {
   return p.lumber == s.lumber && p.width == s.width && p.thickness == s.thickness;
 }
 
+// The shortest row one piece of the demand fills on a board, trims included.
+double ShortestRow(const PieceDemand& demand, const SawSettings& saw) {
+  const PieceShape shape = ShapeOf(*demand.piece, demand.index, saw.squareEnds);
+  double shortest = std::numeric_limits<double>::infinity();
+  for (const PlacedShape& p : shape.placements)
+    shortest = std::min(shortest, std::max(p.finish.nearX, p.finish.farX));
+  return shortest + 2 * saw.trim;
+}
+
 }  // namespace
+
+double BoardNeeded(double extentInches, double trimInches) {
+  constexpr double kTolerance = 1e-9;
+  int feet =
+      static_cast<int>(std::ceil((extentInches + 2 * trimInches) / kInchesPerFoot - kTolerance));
+  if (feet % 2 != 0) ++feet;
+  return feet * kInchesPerFoot;
+}
 
 double BoardFeet(const std::string& lumber, double width, double thickness, double lengthInches) {
   double nominalThickness = thickness, nominalWidth = width;
@@ -65,6 +84,19 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
     }
     demands[it - list.sections.begin()].push_back({&p, i, p.count});
   }
+  // What no board of its section holds is set aside and listed.
+  for (std::size_t s = 0; s < list.sections.size(); ++s) {
+    SectionPlan& section = list.sections[s];
+    for (const StockLength& length : section.stock)
+      section.longestStock = std::max(section.longestStock, length.length);
+    std::erase_if(demands[s], [&](const PieceDemand& d) {
+      const double row = ShortestRow(d, options.saw);
+      if (row <= section.longestStock + kLengthTolerance) return false;
+      section.leftOut.push_back(
+          {d.index, d.count, BoardNeeded(row - 2 * options.saw.trim, options.saw.trim)});
+      return true;
+    });
+  }
   // The budget is shared out in two rounds: first every section gets an even
   // share of what is left, so that a hard section cannot starve the easy ones;
   // then the sections not yet proved get what remains, in turn.
@@ -77,6 +109,7 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
   for (std::size_t s = 0; s < list.sections.size(); ++s) {
     SawSettings saw = options.saw;
     saw.budget = budgetFor(list.sections.size() - s);
+    if (demands[s].empty()) continue;
     list.sections[s].plan = OptimiseStock(demands[s], list.sections[s].stock, saw);
   }
   std::vector<std::size_t> unproved;
@@ -94,16 +127,28 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
   }
 
   for (SectionPlan& section : list.sections) {
-    for (const StockBoard& board : section.plan.boards) {
-      section.linealFeet += board.length / kInchesPerFoot;
-      section.boardFeet +=
-          BoardFeet(section.stockLumber, section.width, section.thickness, board.length);
+    if (options.spareBoard && !section.plan.boards.empty()) {
+      const auto longest = std::max_element(
+          section.plan.boards.begin(), section.plan.boards.end(),
+          [](const StockBoard& a, const StockBoard& b) { return a.length < b.length; });
+      section.hasSpare = true;
+      section.spare = {longest->stock, longest->length, longest->price, {}, longest->length};
     }
+    std::vector<const StockBoard*> bought;
+    for (const StockBoard& board : section.plan.boards) bought.push_back(&board);
+    if (section.hasSpare) bought.push_back(&section.spare);
+    for (const StockBoard* board : bought) {
+      section.linealFeet += board->length / kInchesPerFoot;
+      section.boardFeet +=
+          BoardFeet(section.stockLumber, section.width, section.thickness, board->length);
+    }
+    const double spare = section.hasSpare ? section.spare.price : 0;
     BuyTotals& t = list.totals;
-    t.boards += static_cast<int>(section.plan.boards.size());
-    t.price += section.plan.price;
-    t.lowerBound += section.plan.lowerBound;
-    t.firstFitPrice += section.plan.firstFitPrice;
+    t.boards += static_cast<int>(bought.size());
+    t.price += section.plan.price + spare;
+    t.lowerBound += section.plan.lowerBound + spare;
+    for (const LeftOutPiece& piece : section.leftOut) t.leftOut += piece.count;
+    t.firstFitPrice += section.plan.firstFitPrice + spare;
     t.optimal = t.optimal && section.plan.optimal();
     t.boardFeet += section.boardFeet;
   }

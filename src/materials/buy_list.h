@@ -3,6 +3,10 @@
 // and where each piece is cut from them, with the totals a buyer needs -
 // boards, price and its proved lower bound, board feet, lineal feet, the
 // table's weight and the plywood area of the gusset plates.
+//
+// No piece is left out without a word: a piece that no stock board of its
+// section holds (with the end trims) is listed as left out, with the board it
+// would need, and the totals say the list is incomplete.
 #include <string>
 #include <vector>
 
@@ -16,15 +20,27 @@ struct MaterialsOptions {
   StockTable stock = DefaultStockTable();
   SawSettings saw;  // its budget is shared by all sections
   std::string species{kDefaultSpecies};
+  bool spareBoard = false;  // buy one more of each section's longest board bought
+};
+
+// Pieces of one kind that no stock board of their section holds.
+struct LeftOutPiece {
+  int piece = 0;  // index into the cut list
+  int count = 0;
+  double boardNeeded = 0;  // in, the shortest board in whole even feet that holds one
 };
 
 struct SectionPlan {
-  std::string lumber;              // the section's lumber name in the cut list
-  std::string stockLumber;         // the stock it is cut from
-  double width = 0;                // in
-  double thickness = 0;            // in
-  std::vector<StockLength> stock;  // what was on offer
-  StockPlan plan;
+  std::string lumber;                 // the section's lumber name in the cut list
+  std::string stockLumber;            // the stock it is cut from
+  double width = 0;                   // in
+  double thickness = 0;               // in
+  std::vector<StockLength> stock;     // what was on offer
+  StockPlan plan;                     // of the pieces the stock holds
+  std::vector<LeftOutPiece> leftOut;  // the pieces it does not
+  double longestStock = 0;            // in, of what was on offer
+  bool hasSpare = false;              // plus one spare board, `spare`
+  StockBoard spare;
   double linealFeet = 0;  // of stock bought
   double boardFeet = 0;
 };
@@ -34,6 +50,7 @@ struct BuyTotals {
   double price = 0;
   double lowerBound = 0;
   bool optimal = true;
+  int leftOut = 0;  // pieces no stock holds, not in the price
   double firstFitPrice = 0;
   double boardFeet = 0;
   double weight = 0;       // lb, every piece of the table
@@ -46,6 +63,11 @@ struct BuyList {
 };
 
 [[nodiscard]] BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options);
+
+// The board a piece of `extent` inches needs with an end trim at each end:
+// the next whole even number of feet (lumber is sold in two-foot steps), in
+// inches.
+[[nodiscard]] double BoardNeeded(double extentInches, double trimInches);
 
 // Board feet of a board: nominal thickness and width in inches (the nominal
 // name's figures, the actual sizes for any other section) times length in

@@ -104,8 +104,7 @@ std::string MaterialsText(const Materials& m, bool imperial) {
     out += "\n";
   }
 
-  out += "\nBuy list (saw kerf " + Length(m.saw.kerf, imperial) + ", end trim " +
-         Length(m.saw.trim, imperial) + ")\n";
+  out += "\nBuy list (" + SawText(m, imperial) + ")\n";
   for (const SectionPlan& s : m.buyList.sections) {
     out += "  " + s.lumber + (s.stockLumber != s.lumber ? " cut from " + s.stockLumber : "") +
            ": " + BoardsText(s.plan.boards.size()) + ", " + Fixed(s.linealFeet, 0) +
@@ -118,10 +117,16 @@ std::string MaterialsText(const Materials& m, bool imperial) {
                PlacementText(c.placement) + ")";
       out += "; offcut " + Length(b.offcut, imperial) + "\n";
     }
+    if (s.hasSpare)
+      out += "    " + Length(s.spare.length, imperial) + " board at " + PriceText(s.spare.price) +
+             ": spare\n";
+    for (const LeftOutPiece& left : s.leftOut)
+      out += "    Not bought: " + LeftOutText(m, s, left, imperial) + "\n";
   }
   const BuyTotals& t = m.buyList.totals;
   out += "  Total: " + BoardsText(t.boards) + ", price " + PriceText(t.price) + ", lower bound " +
          PriceText(t.lowerBound) + ", " + ProofText(t) + "\n";
+  if (t.leftOut > 0) out += "  The total is " + IncompleteText(t) + "\n";
   out += "  Board feet " + Fixed(t.boardFeet, 1) + ", weight " + Fixed(t.weight, 1) +
          " lb, plywood " + Fixed(t.plywoodArea, 2) + " sq ft\n";
 
@@ -144,7 +149,7 @@ std::string MaterialsCsv(const Materials& m, bool imperial) {
   out += "\n" + CsvRow({"Buy list"});
   out += CsvRow({"board", "lumber", "length", "price", "cuts", "offcut"});
   int number = 0;
-  for (const SectionPlan& s : m.buyList.sections)
+  for (const SectionPlan& s : m.buyList.sections) {
     for (const StockBoard& b : s.plan.boards) {
       std::string cuts;
       for (const PlacedCut& c : b.cuts)
@@ -153,8 +158,15 @@ std::string MaterialsCsv(const Materials& m, bool imperial) {
       out += CsvRow({std::to_string(++number), s.stockLumber, Length(b.length, imperial),
                      PriceText(b.price), cuts, Length(b.offcut, imperial)});
     }
+    if (s.hasSpare)
+      out += CsvRow({std::to_string(++number), s.stockLumber, Length(s.spare.length, imperial),
+                     PriceText(s.spare.price), "spare", Length(s.spare.offcut, imperial)});
+  }
+  for (const std::string& line : LeftOutLines(m, imperial))
+    out += CsvRow({"not bought", "", "", "", line, ""});
   const BuyTotals& t = m.buyList.totals;
-  out += CsvRow({"total", "", "", PriceText(t.price), ProofText(t), ""});
+  out += CsvRow({"total", "", "", PriceText(t.price),
+                 t.leftOut > 0 ? ProofText(t) + ", " + IncompleteText(t) : ProofText(t), ""});
   out += "\n" + CsvRow({"Hardware"});
   out += CsvRow({"item", "size", "count", "where"});
   for (const HardwareItem& h : m.hardware.items)
@@ -192,6 +204,25 @@ std::string MaterialsJson(const Materials& m) {
       }
       out += "]}";
     }
+  for (const SectionPlan& s : m.buyList.sections) {
+    if (!s.hasSpare) continue;
+    out +=
+        (firstBoard ? "" : ",") +
+        ("{\"lumber\":" + JsonString(s.stockLumber) + ",\"width\":" + JsonNumber(s.width) +
+         ",\"thickness\":" + JsonNumber(s.thickness) + ",\"length\":" + JsonNumber(s.spare.length) +
+         ",\"price\":" + JsonNumber(s.spare.price) + ",\"cuts\":[]}");
+    firstBoard = false;
+  }
+  out += "],\"leftOut\":[";
+  bool firstLeft = true;
+  for (const SectionPlan& s : m.buyList.sections)
+    for (const LeftOutPiece& left : s.leftOut) {
+      out += (firstLeft ? "" : ",") + ("{\"piece\":" + JsonString(pieces[left.piece].id) +
+                                       ",\"count\":" + std::to_string(left.count) +
+                                       ",\"longestStock\":" + JsonNumber(s.longestStock) +
+                                       ",\"boardNeeded\":" + JsonNumber(left.boardNeeded) + "}");
+      firstLeft = false;
+    }
   out += "],\"hardware\":[";
   for (std::size_t i = 0; i < m.hardware.items.size(); ++i) {
     const HardwareItem& h = m.hardware.items[i];
@@ -203,6 +234,7 @@ std::string MaterialsJson(const Materials& m) {
   out += "],\"totals\":{\"boards\":" + std::to_string(t.boards) +
          ",\"price\":" + JsonNumber(t.price) + ",\"lowerBound\":" + JsonNumber(t.lowerBound) +
          ",\"optimal\":" + (t.optimal ? "true" : "false") +
+         ",\"complete\":" + (t.leftOut == 0 ? "true" : "false") +
          ",\"boardFeet\":" + JsonNumber(t.boardFeet) + ",\"weight\":" + JsonNumber(t.weight) +
          "}}\n";
   return out;

@@ -7,9 +7,12 @@
 //                  "outline":[[x,y],...]}],
 //    "boards":   [{"lumber","width","thickness","length","price",
 //                  "cuts":[{"piece","outline":[[x,y],...]}]}],
+//    "leftOut":  [{"piece","count","longestStock","boardNeeded"}],
 //    "hardware": [{"item","size","count","where"}],
-//    "totals":   {"boards","price","lowerBound","optimal","boardFeet","weight"}}
-// where a cut's outline is its piece's polygon placed in the board's frame.
+//    "totals":   {"boards","price","lowerBound","optimal","complete","boardFeet","weight"}}
+// where a cut's outline is its piece's polygon placed in the board's frame, a
+// spare board is a board without cuts, and "leftOut" lists the pieces no
+// stock board holds ("complete" is then false and the price leaves them out).
 #include <cstddef>
 #include <string>
 

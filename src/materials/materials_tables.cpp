@@ -1,5 +1,7 @@
 #include "materials/materials_tables.h"
 
+#include <algorithm>
+
 #include "materials/materials_report.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
@@ -10,6 +12,14 @@ namespace {
 
 std::string Length(double inches, bool imperialUnits) {
   return FormatLength(static_cast<float>(inches / kInchesPerFoot), imperialUnits);
+}
+
+// A length inside a sentence: without the padding of the tables' columns.
+std::string Plain(double inches, bool imperialUnits) {
+  std::string text = Length(inches, imperialUnits);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string Fixed(double v, int digits) { return FormatFixed(v, 15, digits); }
@@ -52,7 +62,7 @@ TextTable BuyListTable(const Materials& m, bool imperial) {
   TextTable table;
   table.header = {"Board", "Lumber", "Length", "Price", "Cuts", "Offcut"};
   int number = 0;
-  for (const SectionPlan& s : m.buyList.sections)
+  for (const SectionPlan& s : m.buyList.sections) {
     for (const StockBoard& b : s.plan.boards) {
       std::string cuts;
       for (const PlacedCut& c : b.cuts)
@@ -61,14 +71,59 @@ TextTable BuyListTable(const Materials& m, bool imperial) {
       table.rows.push_back({std::to_string(++number), s.stockLumber, Length(b.length, imperial),
                             PriceText(b.price), cuts, Length(b.offcut, imperial)});
     }
+    if (s.hasSpare)
+      table.rows.push_back({std::to_string(++number), s.stockLumber,
+                            Length(s.spare.length, imperial), PriceText(s.spare.price), "spare",
+                            ""});
+  }
   return table;
 }
 
-std::vector<std::string> BuyTotalLines(const Materials& m) {
+std::string LeftOutText(const Materials& m, const SectionPlan& s, const LeftOutPiece& left,
+                        bool imperial) {
+  const CutPiece& p = m.cutList.pieces[left.piece];
+  const std::string longest =
+      s.longestStock > 0 ? "longer than your longest stock, " + Plain(s.longestStock, imperial)
+                         : "no stock of " + p.lumber + " is on offer";
+  return p.id + " " + p.name + " (" + p.lumber + "), " + std::to_string(left.count) + " of " +
+         Plain(p.longEdge, imperial) + ": " + longest + ": needs a " +
+         Plain(left.boardNeeded, imperial) + " board or a splice";
+}
+
+std::vector<std::string> LeftOutLines(const Materials& m, bool imperial) {
+  std::vector<std::string> lines;
+  for (const SectionPlan& s : m.buyList.sections)
+    for (const LeftOutPiece& left : s.leftOut) lines.push_back(LeftOutText(m, s, left, imperial));
+  return lines;
+}
+
+std::string IncompleteText(const BuyTotals& t) {
+  if (t.leftOut == 0) return {};
+  return "incomplete: " + std::to_string(t.leftOut) +
+         (t.leftOut == 1 ? " piece is" : " pieces are") +
+         " longer than the stock and not in the price";
+}
+
+std::string SawText(const Materials& m, bool imperial) {
+  std::string text = "saw kerf " + Plain(m.saw.kerf, imperial) + ", end trim " +
+                     Plain(m.saw.trim, imperial) + " off each end of a board";
+  if (m.buyList.sections.end() != std::find_if(m.buyList.sections.begin(), m.buyList.sections.end(),
+                                               [](const SectionPlan& s) { return s.hasSpare; }))
+    text += ", one spare board of each size";
+  return text;
+}
+
+std::vector<std::string> BuyTotalLines(const Materials& m, bool imperial) {
   const BuyTotals& t = m.buyList.totals;
   std::vector<std::string> lines;
   lines.push_back("Boards: " + std::to_string(t.boards) + ", price " + PriceText(t.price) +
                   " (lower bound " + PriceText(t.lowerBound) + ": " + ProofText(t) + ")");
+  if (t.leftOut > 0) {
+    std::string incomplete = IncompleteText(t);
+    incomplete[0] = 'I';
+    lines.push_back(incomplete + ":");
+    for (const std::string& line : LeftOutLines(m, imperial)) lines.push_back("  " + line);
+  }
   lines.push_back("Board feet: " + Fixed(t.boardFeet, 1));
   for (const SectionPlan& s : m.buyList.sections)
     lines.push_back("Lineal feet of " + s.stockLumber + ": " + Fixed(s.linealFeet, 0));

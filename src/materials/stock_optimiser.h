@@ -31,7 +31,7 @@ struct StockLength {
 
 struct SawSettings {
   double kerf = 0.125;  // in
-  double trim = 0;      // in, cut off each end of a board before the first piece
+  double trim = 0.5;    // in, cut off each end of a board: its checked or split end
   std::chrono::microseconds budget{std::chrono::milliseconds(200)};
   bool squareEnds = false;  // pack every piece as its square-cut blank
 };

@@ -16,13 +16,15 @@ check "json written" 0 $?
 shape=$(python3 - "$work/m.json" <<'PY'
 import json, sys
 d = json.load(open(sys.argv[1]))
-assert list(d) == ["kerf", "trim", "pieces", "boards", "hardware", "totals"], list(d)
+assert list(d) == ["kerf", "trim", "pieces", "boards", "leftOut", "hardware", "totals"], list(d)
 assert all(list(p) == ["id", "name", "lumber", "width", "thickness", "count", "long", "short",
                        "outline"] for p in d["pieces"])
 assert all(list(b) == ["lumber", "width", "thickness", "length", "price", "cuts"]
            for b in d["boards"])
 assert all(list(h) == ["item", "size", "count", "where"] for h in d["hardware"])
-assert list(d["totals"]) == ["boards", "price", "lowerBound", "optimal", "boardFeet", "weight"]
+assert list(d["totals"]) == ["boards", "price", "lowerBound", "optimal", "complete", "boardFeet",
+                             "weight"]
+assert d["leftOut"] == [] and d["totals"]["complete"]
 cut = {}
 for b in d["boards"]:
     for c in b["cuts"]:
@@ -37,7 +39,7 @@ assert abs(t["price"] - sum(b["price"] for b in d["boards"])) < 1e-6
 print(t["optimal"], t["price"] == t["lowerBound"], d["kerf"], d["trim"])
 PY
 )
-check "json shape, cuts and totals" "True True 0.125 0" "$shape"
+check "json shape, cuts and totals" "True True 0.125 0.5" "$shape"
 
 "$plan" --preset "$octagon" --materials "$work/m.csv"
 rows=$(python3 -c 'import csv,sys; r=list(csv.reader(open(sys.argv[1]))); print(r[0][0], r[1][0], r[2][0], sum(1 for x in r if x and x[0] == "Hardware"))' "$work/m.csv")
@@ -58,6 +60,20 @@ offered = {("2 X 8", 144, 17.4)} | {(s, l, p) for s in ("2 X 3", "2 X 4") for l,
 print(all((b["lumber"], b["length"], b["price"]) in offered for b in d["boards"]),
       any(b["lumber"] == "2 X 8" for b in d["boards"]), d["kerf"], d["trim"])' "$work/s.json")
 check "stock, kerf and trim" "True True 0.25 0.5" "$stock"
+
+# Deck boards longer than any stock board: listed, the total incomplete, exit 1
+# with the reason on standard error; both files of a repeated --materials.
+"$plan" --set ComboBox1=3 --set ComboBox7=12 --materials "$work/long.json" \
+  --materials "$work/long.txt" 2>"$work/long.err"
+check "incomplete buy list exits 1" 1 $?
+check "the reason on standard error" 1 \
+  "$(grep -c "^  T1 .*longer than your longest stock, 16': needs a 28' board or a splice$" "$work/long.err")"
+check "the text says it" 1 "$(grep -c '^  The total is incomplete: ' "$work/long.txt")"
+left=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["totals"]["complete"], d["leftOut"][0]["piece"], d["leftOut"][0]["boardNeeded"])' "$work/long.json")
+check "the json says it" "False T1 336" "$left"
+
+spare=$("$plan" --preset "$octagon" --materials - --spare | grep -c ': spare$')
+check "a spare board per section" 3 "$spare"
 
 for bad in "--stock 8:x" "--stock 2X4=8:1" "--kerf -1" "--trim abc" "--budget -5"; do
   # shellcheck disable=SC2086

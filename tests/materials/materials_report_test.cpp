@@ -6,6 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <map>
+
+#include "materials/materials_tables.h"
 #include "random_designs.h"
 
 using namespace tavolux;
@@ -35,7 +39,9 @@ TEST(MaterialsReport, JsonHoldsTheListsAsTheModuleHasThem) {
   ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
   const QJsonObject root = doc.object();
   EXPECT_EQ(root["kerf"].toDouble(), 0.125);
-  EXPECT_EQ(root["trim"].toDouble(), 0);
+  EXPECT_EQ(root["trim"].toDouble(), 0.5);
+  EXPECT_TRUE(root["leftOut"].toArray().isEmpty());
+  EXPECT_TRUE(root["totals"].toObject()["complete"].toBool());
 
   const QJsonArray pieces = root["pieces"].toArray();
   ASSERT_EQ(pieces.size(), static_cast<qsizetype>(m.cutList.pieces.size()));
@@ -115,4 +121,85 @@ TEST(MaterialsReport, TextAndCsvListEveryRow) {
 
   const std::string metric = MaterialsText(m, false);
   EXPECT_NE(metric.find("long 495 mm "), std::string::npos) << metric;
+}
+
+// A three-sided table with twelve deck boards a side has deck boards longer
+// than any 16 ft board: they are listed with the board they need, every
+// other piece is still cut, and each form says the list is incomplete.
+TEST(MaterialsReport, PiecesLongerThanTheStockAreListedAndTheTotalIsIncomplete) {
+  std::vector<ControlText> texts = PresetPanelTexts(kPresetDesigns[0]);
+  for (ControlText& t : texts) {
+    if (t.first == "ComboBox1") t.second = "3";
+    if (t.first == "ComboBox7") t.second = "12";
+  }
+  const CutList list = MakeCutList(ComputedFromTexts(texts).design);
+  MaterialsOptions options;
+  options.saw.budget = std::chrono::milliseconds(5000);
+  const Materials m = MakeMaterials(ComputedFromTexts(texts).design, options);
+  const BuyTotals& t = m.buyList.totals;
+  ASSERT_GT(t.leftOut, 0);
+
+  std::map<int, int> cut;
+  int leftOut = 0;
+  for (const SectionPlan& s : m.buyList.sections) {
+    for (const StockBoard& b : s.plan.boards)
+      for (const PlacedCut& c : b.cuts) ++cut[c.piece];
+    for (const LeftOutPiece& left : s.leftOut) {
+      const CutPiece& p = m.cutList.pieces[left.piece];
+      EXPECT_GT(p.longEdge + 2 * options.saw.trim, s.longestStock) << p.id;
+      EXPECT_GE(left.boardNeeded, p.longEdge + 2 * options.saw.trim) << p.id;
+      EXPECT_EQ(std::fmod(left.boardNeeded, 24.0), 0) << p.id;
+      cut[left.piece] += left.count;
+      leftOut += left.count;
+    }
+  }
+  EXPECT_EQ(leftOut, t.leftOut);
+  for (int i = 0; i < static_cast<int>(m.cutList.pieces.size()); ++i)
+    if (!m.cutList.pieces[i].plywood)
+      EXPECT_EQ(cut[i], m.cutList.pieces[i].count) << m.cutList.pieces[i].id;
+
+  const std::string text = MaterialsText(m, true);
+  EXPECT_NE(text.find("longer than your longest stock, 16': needs a 28' board or a splice"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("The total is incomplete: " + std::to_string(t.leftOut) + " pieces"),
+            std::string::npos);
+  EXPECT_NE(MaterialsCsv(m, true).find("not bought"), std::string::npos);
+  const QJsonObject root =
+      QJsonDocument::fromJson(QByteArray::fromStdString(MaterialsJson(m))).object();
+  EXPECT_FALSE(root["totals"].toObject()["complete"].toBool());
+  EXPECT_EQ(root["leftOut"].toArray().size(), static_cast<qsizetype>(LeftOutLines(m, true).size()));
+}
+
+TEST(MaterialsReport, ASpareBoardOfEachSizeIsBoughtAndSaid) {
+  const Materials plain = OctagonMaterials();
+  MaterialsOptions options;
+  options.saw.budget = std::chrono::milliseconds(5000);
+  options.spareBoard = true;
+  const Materials spare =
+      MakeMaterials(ComputedFromTexts(PresetPanelTexts(kOctagonAdultPreset)).design, options);
+  const std::size_t sections = spare.buyList.sections.size();
+  EXPECT_EQ(spare.buyList.totals.boards, plain.buyList.totals.boards + static_cast<int>(sections));
+  double spares = 0;
+  for (const SectionPlan& s : spare.buyList.sections) {
+    ASSERT_TRUE(s.hasSpare);
+    EXPECT_TRUE(s.spare.cuts.empty());
+    double longest = 0;
+    for (const StockBoard& b : s.plan.boards) longest = std::max(longest, b.length);
+    EXPECT_EQ(s.spare.length, longest);
+    spares += s.spare.price;
+  }
+  EXPECT_NEAR(spare.buyList.totals.price, plain.buyList.totals.price + spares, 1e-9);
+  const std::string text = MaterialsText(spare, true);
+  EXPECT_NE(text.find("one spare board of each size)"), std::string::npos) << text;
+  EXPECT_EQ(Count(text, ": spare\n"), static_cast<int>(sections));
+}
+
+TEST(MaterialsReport, BoardNeededIsTheNextEvenFoot) {
+  struct Case {
+    double extent, trim, board;
+  };
+  for (const Case& c : {Case{323, 0.5, 336}, Case{191, 0.5, 192}, Case{191.5, 0.5, 216},
+                        Case{200, 0, 216}, Case{24, 0, 24}})
+    EXPECT_EQ(BoardNeeded(c.extent, c.trim), c.board) << c.extent;
 }

@@ -65,14 +65,43 @@ inline std::vector<ControlText> RandomDesignTexts(std::mt19937& rng,
   return texts;
 }
 
-// count random designs from one seed; designs the computation refuses are
-// drawn again.
-inline std::vector<NamedDesign> RandomDesigns(unsigned seed, int count) {
+// The panel texts of a design drawn from the whole range a buyer may type:
+// 3 to 15 sides, 1 to 12 deck boards a side on the table and the seat, and
+// every member cut from any lumber size, 2 X 2 to 2 X 12.
+inline std::vector<ControlText> WideRandomDesignTexts(std::mt19937& rng,
+                                                      std::vector<std::string>& storage) {
+  static constexpr const char* kWidths[] = {"1.5", "2.5",  "3.5",  "4.5",
+                                            "5.5", "7.25", "9.25", "11.25"};
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const PresetDesign& preset = kPresetDesigns[pick(0, 7)];
+  std::vector<ControlText> texts = PresetPanelTexts(preset);
+  storage.clear();
+  storage.reserve(9);
+  auto set = [&](std::string_view name, std::string value) {
+    storage.push_back(std::move(value));
+    for (ControlText& t : texts)
+      if (t.first == name) t.second = storage.back();
+  };
+  set("ComboBox1", std::to_string(pick(3, 15)));
+  for (const char* member : {"Edit13", "Edit14", "Edit15", "Edit16", "Edit17"})
+    set(member, kWidths[pick(0, 7)]);
+  set("ComboBox7", std::to_string(pick(1, 12)));
+  set("ComboBox8", std::to_string(pick(1, 12)));
+  set("Edit2", std::to_string(pick(0, 15)));
+  return texts;
+}
+
+// count random designs from one seed, drawn by `draw` (RandomDesignTexts
+// unless told); designs the computation refuses are drawn again.
+inline std::vector<NamedDesign> RandomDesigns(
+    unsigned seed, int count,
+    std::vector<ControlText> (*draw)(std::mt19937&,
+                                     std::vector<std::string>&) = RandomDesignTexts) {
   std::mt19937 rng(seed);
   std::vector<NamedDesign> designs;
   std::vector<std::string> storage;
   while (static_cast<int>(designs.size()) < count) {
-    const std::vector<ControlText> texts = RandomDesignTexts(rng, storage);
+    const std::vector<ControlText> texts = draw(rng, storage);
     try {
       designs.push_back(
           {"random " + std::to_string(designs.size() + 1), ComputedFromTexts(texts).design});

@@ -1,5 +1,6 @@
 #include "windows/materials/materials_window.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -197,6 +198,10 @@ void MaterialsWindow::BuildTabs() {
   trim_->setValue(options_.saw.trim);
   saw->addRow("Saw kerf (in):", kerf_);
   saw->addRow("End trim (in):", trim_);
+  spare_ = new QCheckBox("Buy one spare board of each size", stockPage);
+  spare_->setObjectName("SpareBoard");
+  spare_->setChecked(options_.spareBoard);
+  saw->addRow(spare_);
   stockLayout->addLayout(saw);
   stock_ = Table(stockPage, {"Size", "Length (ft)", "Price per board"});
   stock_->setObjectName("StockTable");
@@ -209,6 +214,7 @@ void MaterialsWindow::BuildTabs() {
   connect(stock_, &QTableWidget::cellChanged, this, &MaterialsWindow::OnStockEdited);
   for (QDoubleSpinBox* box : {kerf_, trim_})
     connect(box, &QDoubleSpinBox::valueChanged, this, &MaterialsWindow::OnSawChanged);
+  connect(spare_, &QCheckBox::toggled, this, &MaterialsWindow::OnSawChanged);
 }
 
 void MaterialsWindow::FillStockTable() {
@@ -253,6 +259,7 @@ void MaterialsWindow::OnStockEdited(int row, int column) {
 void MaterialsWindow::OnSawChanged() {
   options_.saw.kerf = kerf_->value();
   options_.saw.trim = trim_->value();
+  options_.spareBoard = spare_->isChecked();
   Refresh();
 }
 
@@ -284,7 +291,11 @@ void MaterialsWindow::FillCutList() { FillTable(cutList_, CutListTable(materials
 
 void MaterialsWindow::FillBuyList() {
   QStringList lines;
-  for (const std::string& line : BuyTotalLines(materials_)) lines << QString::fromStdString(line);
+  std::string saw = SawText(materials_, imperial_);
+  saw[0] = 'S';
+  lines << QString::fromStdString(saw);
+  for (const std::string& line : BuyTotalLines(materials_, imperial_))
+    lines << QString::fromStdString(line);
   totals_->setText(lines.join('\n'));
   boards_->setPixmap(QPixmap::fromImage(StockBoardsImage(materials_, imperial_)));
 }

@@ -2,7 +2,8 @@
 // The Materials window: what to buy and cut for the design last computed.
 // Four tabs - the cut list, the buy list (its totals and a drawing of every
 // stock board with its cuts), the hardware list with its assumptions, and the
-// stock table (board lengths and prices per size, saw kerf and end trim),
+// stock table (board lengths and prices per size, saw kerf, end trim and
+// whether to buy a spare board of each size),
 // editable in place: every edit makes the buy list again.  Buttons: Print,
 // Save as CSV and Close.
 //
@@ -16,6 +17,7 @@
 #include "design/table_design.h"
 #include "materials/materials.h"
 
+class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPrinter;
@@ -76,6 +78,7 @@ class MaterialsWindow : public QWidget {
   QTableWidget* stock_ = nullptr;
   QDoubleSpinBox* kerf_ = nullptr;
   QDoubleSpinBox* trim_ = nullptr;
+  QCheckBox* spare_ = nullptr;
   QPushButton* printButton_ = nullptr;
   QPushButton* csvButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;

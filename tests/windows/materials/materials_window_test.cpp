@@ -61,8 +61,12 @@ TEST_F(MaterialsWindowTest, EnabledWithDrawPlansAndAgreesWithTheJson) {
   EXPECT_EQ(In<QTableWidget>(window, "Hardware")->rowCount(),
             static_cast<int>(expected.hardware.items.size()));
   QStringList totals;
-  for (const std::string& line : BuyTotalLines(expected)) totals << QString::fromStdString(line);
-  EXPECT_EQ(In<QLabel>(window, "BuyTotals")->text(), totals.join('\n'));
+  for (const std::string& line : BuyTotalLines(expected, true))
+    totals << QString::fromStdString(line);
+  const QString label = In<QLabel>(window, "BuyTotals")->text();
+  EXPECT_TRUE(label.startsWith("Saw kerf 1/8\", end trim 1/2\" off each end of a board\n"))
+      << label.toStdString();
+  EXPECT_TRUE(label.endsWith(totals.join('\n')));
   EXPECT_TRUE(totals[0].endsWith(": optimal)")) << totals[0].toStdString();
   EXPECT_FALSE(In<QLabel>(window, "StockBoards")->pixmap().isNull());
   window->close();
