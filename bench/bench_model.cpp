@@ -13,8 +13,6 @@
 #include "materials/cut_list.h"
 #include "model/exploded_model.h"
 #include "octagon_design.h"
-#include "quiet_view_host.h"
-#include "views/side_section.h"
 #include "views/table_layout.h"
 #include "views/three_d_view.h"
 
@@ -38,14 +36,11 @@ QImage& FrameImage() {
 
 void BM_LayoutView(benchmark::State& st) {
   QImage& image = FrameImage();
-  const DesignState computed = bench::OctagonDesign(kWindow.cw, kWindow.ch);
-  bench::QuietViewHost host;
+  const DesignState state = bench::OctagonDesign(kWindow.cw, kWindow.ch);
   for (auto _ : st) {
-    DesignState state = computed;  // the layout rewrites layoutCornerRadius
     QPainter painter(&image);
     PainterCanvas canvas(painter);
-    DrawTableLayout(state, kWindow, canvas, host, DesignTitle::keep);
-    DrawSideSection(state, kWindow, canvas);
+    DrawLayoutView(state, kWindow, canvas);
   }
 }
 BENCHMARK(BM_LayoutView)->Unit(benchmark::kMillisecond);

@@ -10,10 +10,8 @@
 #include "design/compute_design.h"
 #include "design/presets.h"
 #include "octagon_design.h"
-#include "quiet_view_host.h"
 #include "views/deck_board_detail.h"
 #include "views/gusset_detail.h"
-#include "views/side_section.h"
 #include "views/support_detail.h"
 #include "views/table_layout.h"
 
@@ -41,16 +39,13 @@ enum class View { layout, support, seat, tableTop, gusset };
 
 void BM_View(benchmark::State& st, View view) {
   QImage& image = ViewImage();
-  const DesignState computed = bench::OctagonDesign(kWindow.cw, kWindow.ch);
-  bench::QuietViewHost host;
+  const DesignState state = bench::OctagonDesign(kWindow.cw, kWindow.ch);
   for (auto _ : st) {
-    DesignState state = computed;  // the layout rewrites layoutCornerRadius
     QPainter painter(&image);
     PainterCanvas canvas(painter);
     switch (view) {
       case View::layout:
-        DrawTableLayout(state, kWindow, canvas, host, DesignTitle::keep);
-        DrawSideSection(state, kWindow, canvas);
+        DrawLayoutView(state, kWindow, canvas);
         break;
       case View::support:
         DrawSupportDetail(state, kWindow, canvas);

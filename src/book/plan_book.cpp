@@ -21,13 +21,9 @@ namespace {
 // pixels (the book's dots) with kSheetPrintMarginPt blank on every side.
 constexpr double kSheetPrintMarginPt = 10.0;
 
-void AddPlanSheetPage(BookDocument& book, DesignState& state, const BookOptions& options) {
+void AddPlanSheetPage(BookDocument& book, const DesignState& state, const BookOptions& options) {
   book.NewPage();
-  const QPageSize size(options.paper == BookPaper::a4 ? QPageSize::A4 : QPageSize::Letter);
-  const QPageLayout layout(size, QPageLayout::Portrait,
-                           QMarginsF(kSheetPrintMarginPt, kSheetPrintMarginPt, kSheetPrintMarginPt,
-                                     kSheetPrintMarginPt));
-  const QRect paint = layout.paintRectPixels(kBookDotsPerInch);
+  const QRect paint = PlanSheetPageRect(options.paper);
   book.SetPageArea(
       {paint.left(), paint.top(), paint.left() + paint.width(), paint.top() + paint.height()});
   book.painter().translate(paint.left(), paint.top());
@@ -43,6 +39,14 @@ const CutPiece* FindPiece(const CutList& list, PieceKind kind) {
 
 }  // namespace
 
+QRect PlanSheetPageRect(BookPaper paper) {
+  const QPageSize size(paper == BookPaper::a4 ? QPageSize::A4 : QPageSize::Letter);
+  const QPageLayout layout(size, QPageLayout::Portrait,
+                           QMarginsF(kSheetPrintMarginPt, kSheetPrintMarginPt, kSheetPrintMarginPt,
+                                     kSheetPrintMarginPt));
+  return layout.paintRectPixels(kBookDotsPerInch);
+}
+
 TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
   TemplateShape shape;
   shape.name = plate.name;
@@ -57,7 +61,7 @@ TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
   return shape;
 }
 
-QByteArray PlanBookPdf(DesignState& state, const BookOptions& options, BookLayout* layout) {
+QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, BookLayout* layout) {
   BookDocument book(options.paper, state.designTitle + " plan book");
   AddPlanSheetPage(book, state, options);
   AddOverviewPage(book, state);

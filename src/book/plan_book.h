@@ -8,6 +8,7 @@
 // template (page map with calibration squares, then its tiles).  Lengths
 // follow the design's unit display.
 #include <QByteArray>
+#include <QRect>
 #include <string>
 
 #include "book/book_document.h"
@@ -35,10 +36,13 @@ struct BookLayout {
 };
 
 // The book of the design as last computed; empty when the PDF could not be
-// painted.  The plan sheet page writes what the printed sheet writes back
-// into the state.
-[[nodiscard]] QByteArray PlanBookPdf(DesignState& state, const BookOptions& options,
+// painted.
+[[nodiscard]] QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options,
                                      BookLayout* layout = nullptr);
+
+// Where the plan sheet page's printed sheet is drawn, in the book's dots:
+// the page less a margin on every side.
+[[nodiscard]] QRect PlanSheetPageRect(BookPaper paper);
 
 // The gusset plate at full size in millimetres: its outline and its bolt
 // holes on the inner and outer bolt circles, one at each corner.

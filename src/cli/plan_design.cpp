@@ -1,6 +1,7 @@
 #include "cli/plan_design.h"
 
-#include "cli/plan_host.h"
+#include <QRandomGenerator>
+
 #include "design/checked_design.h"
 #include "design/design_error.h"
 #include "drawing/conventions.h"
@@ -74,10 +75,12 @@ bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const Pla
   }
 }
 
-void SetLayoutIdentity(PlanDesign& design) {
-  PlanViewHost host(design.statusText);
-  design.state.designId = LayoutDesignId(design.statusText, host);
-  if (!design.preset) design.state.designTitle = LayoutDesignTitle(design.state.design.sideCount);
+void SetLayoutIdentity(PlanDesign& design, const std::string& statusText, bool keepTitle) {
+  design.state.designId = LayoutDesignId(statusText, [] {
+    return static_cast<long long>(
+        QRandomGenerator::global()->bounded(static_cast<qint64>(kDesignNumberBound)));
+  });
+  if (!keepTitle) design.state.designTitle = LayoutDesignTitle(design.state.design.sideCount);
 }
 
 }  // namespace tavolux

@@ -49,8 +49,10 @@ void ApplySideRule(PlanDesign& design, const PlanStreams& streams);
 [[nodiscard]] bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options,
                                      const PlanStreams& streams);
 
-// The identity and title a layout view would give the design for the status
-// text in force, for a sheet or printed sheet drawn without a layout first.
-void SetLayoutIdentity(PlanDesign& design);
+// The identity a layout gives the design for that status text (a custom
+// design numbered from the system's random source, safe from any thread),
+// and unless kept its title from the side count: what a layout view, or a
+// sheet drawn without one, is given to draw.
+void SetLayoutIdentity(PlanDesign& design, const std::string& statusText, bool keepTitle);
 
 }  // namespace tavolux

@@ -65,7 +65,7 @@ int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& stre
   }
   if (options.sheet || options.print) {
     if (options.views.empty())
-      SetLayoutIdentity(design);
+      SetLayoutIdentity(design, design.statusText, design.preset != nullptr);
     else if (!ComputePlanDesign(design, options, streams))
       return 1;
     if (options.id) design.state.designId = *options.id;
@@ -75,7 +75,7 @@ int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& stre
   if (options.book || options.dxf) {
     if (!options.sheet && !options.print) {
       if (options.views.empty())
-        SetLayoutIdentity(design);
+        SetLayoutIdentity(design, design.statusText, design.preset != nullptr);
       else if (!ComputePlanDesign(design, options, streams))
         return 1;
       if (options.id) design.state.designId = *options.id;

@@ -31,16 +31,29 @@ struct PrintOutput {
   int pageHeight = 0;
 };
 
+PdfPage PrintedPdfPage(const PrintOutput& output) {
+  return PortraitPdfPage(output.paper == PrintPaper::a4 ? QPageSize::A4 : QPageSize::Letter,
+                         kPrintDpi);
+}
+
+// The W x H the printed sheet of the output is drawn on.
+QSize PrintedArea(const PrintOutput& output) {
+  if (output.pageWidth > 0 && output.pageHeight > 0) return {output.pageWidth, output.pageHeight};
+  return PdfPagePixels(PrintedPdfPage(output));
+}
+
 int Written(bool written) { return written ? 0 : 1; }
 
-int WriteSheetFile(DesignState& state, const std::string& path, const std::string& statusText,
-                   TraceCanvas* trace, const PlanStreams& streams) {
+// Each writer sets `drew` once it has drawn the sheet.
+int WriteSheetFile(const DesignState& state, const std::string& path, const std::string& statusText,
+                   TraceCanvas* trace, const PlanStreams& streams, bool& drew) {
   const std::string suffix = OutputExtension(path, "bmp");
   if (suffix != "bmp" && suffix != "png" && suffix != "svg") {
     Say(streams, "tavolux-plan: --sheet writes .bmp, .png or .svg, not '" + path + "'");
     return 2;
   }
   if (trace) trace->BeginDrawing("sheet", plans::kSheetWidth, plans::kSheetHeight);
+  drew = true;
   QImage sheet = NewSheetImage();
   if (suffix == "svg") {
     // The SVG's texts are sized for the resolution the bitmap is drawn at.
@@ -57,21 +70,21 @@ int WriteSheetFile(DesignState& state, const std::string& path, const std::strin
   return Written(WriteOutputFile(path, SheetBitmapContent(sheet), streams));
 }
 
-int WritePdf(DesignState& state, const PrintOutput& output, TraceCanvas* trace,
-             const PlanStreams& streams) {
-  const PdfPage page = PortraitPdfPage(
-      output.paper == PrintPaper::a4 ? QPageSize::A4 : QPageSize::Letter, kPrintDpi);
+int WritePdf(const DesignState& state, const PrintOutput& output, TraceCanvas* trace,
+             const PlanStreams& streams, bool& drew) {
+  const PdfPage page = PrintedPdfPage(output);
   QByteArray pdf;
   QString error;
   if (!PrintedPdf(state, page, output.statusText, trace, pdf, error)) {
     SayCannotWrite(streams, output.path, error.toStdString());
     return 1;
   }
+  drew = true;
   return Written(WriteOutputFile(output.path, pdf, streams));
 }
 
-int WriteBarePage(DesignState& state, const PrintOutput& output, TraceCanvas* trace,
-                  const PlanStreams& streams) {
+int WriteBarePage(const DesignState& state, const PrintOutput& output, TraceCanvas* trace,
+                  const PlanStreams& streams, bool& drew) {
   QImage page(output.pageWidth, output.pageHeight, QImage::Format_RGB32);
   if (page.isNull()) {
     SayCannotWrite(streams, output.path, "the page is too large");
@@ -86,11 +99,12 @@ int WriteBarePage(DesignState& state, const PrintOutput& output, TraceCanvas* tr
     SayCannotWrite(streams, output.path, "the page could not be painted");
     return 1;
   }
+  drew = true;
   return Written(WriteOutputFile(output.path, PngBytes(page), streams));
 }
 
-int WritePrintFile(DesignState& state, const PrintOutput& output, TraceCanvas* trace,
-                   const PlanStreams& streams) {
+int WritePrintFile(const DesignState& state, const PrintOutput& output, TraceCanvas* trace,
+                   const PlanStreams& streams, bool& drew) {
   const bool bare = output.pageWidth > 0 && output.pageHeight > 0;
   const std::string kind = bare ? "png" : "pdf";
   if (OutputExtension(output.path, kind) != kind) {
@@ -98,23 +112,35 @@ int WritePrintFile(DesignState& state, const PrintOutput& output, TraceCanvas* t
                      (bare ? ".png with --page" : ".pdf") + ", not '" + output.path + "'");
     return 2;
   }
-  return bare ? WriteBarePage(state, output, trace, streams)
-              : WritePdf(state, output, trace, streams);
+  return bare ? WriteBarePage(state, output, trace, streams, drew)
+              : WritePdf(state, output, trace, streams, drew);
 }
 
 }  // namespace
 
+// The sheet, then the printed sheet: each drawn sheet's rings as drawn are
+// the radius in force of what is drawn after it (design/design_state.h).
 int WriteSheetOutputs(PlanDesign& design, const PlanOptions& options, TraceCanvas* trace,
                       const PlanStreams& streams) {
   int status = 0;
-  if (options.sheet)
-    status = WriteSheetFile(design.state, *options.sheet, design.statusText, trace, streams);
+  DesignState& state = design.state;
+  if (options.sheet) {
+    const double drawnRadius =
+        DrawnPlanRadius(state.design, plans::kSheetWidth, plans::kSheetHeight);
+    bool drew = false;
+    status = WriteSheetFile(state, *options.sheet, design.statusText, trace, streams, drew);
+    if (drew) state.design.layoutCornerRadius = drawnRadius;
+  }
   if (options.print) {
     PrintOutput output{*options.print, design.statusText};
     output.paper = options.a4 ? PrintPaper::a4 : PrintPaper::letter;
     output.pageWidth = options.pageWidth;
     output.pageHeight = options.pageHeight;
-    status = std::max(status, WritePrintFile(design.state, output, trace, streams));
+    const QSize page = PrintedArea(output);
+    const double drawnRadius = PrintedPlanRadius(state.design, page.width(), page.height());
+    bool drew = false;
+    status = std::max(status, WritePrintFile(state, output, trace, streams, drew));
+    if (drew) state.design.layoutCornerRadius = drawnRadius;
   }
   return status;
 }

@@ -9,12 +9,10 @@
 #include "canvas/painter_canvas.h"
 #include "canvas/tee_canvas.h"
 #include "cli/plan_files.h"
-#include "cli/plan_host.h"
 #include "cli/plan_svg.h"
 #include "plans/sheet_bitmap.h"
 #include "views/deck_board_detail.h"
 #include "views/gusset_detail.h"
-#include "views/side_section.h"
 #include "views/support_detail.h"
 #include "views/table_layout.h"
 
@@ -60,11 +58,10 @@ struct PlanSurface {
   }
 };
 
-void DrawNamedView(const std::string& name, DesignState& state, const ViewMetrics& m,
-                   Canvas& canvas, ViewHost& host, DesignTitle title) {
+void DrawNamedView(const std::string& name, const DesignState& state, const ViewMetrics& m,
+                   Canvas& canvas) {
   if (name == "layout") {
-    DrawTableLayout(state, m, canvas, host, title);
-    DrawSideSection(state, m, canvas);
+    DrawLayoutView(state, m, canvas);
   } else if (name == "support") {
     DrawSupportDetail(state, m, canvas);
   } else if (name == "seat") {
@@ -78,9 +75,8 @@ void DrawNamedView(const std::string& name, DesignState& state, const ViewMetric
 
 // Draws one view on the image (and on an SVG when the file is one) and
 // writes the file.
-bool DrawAndWriteView(const std::string& name, const std::string& file, DesignState& state,
-                      PlanSurface& surface, TraceCanvas& trace, ViewHost& host, DesignTitle title,
-                      const PlanStreams& streams) {
+bool DrawAndWriteView(const std::string& name, const std::string& file, const DesignState& state,
+                      PlanSurface& surface, TraceCanvas& trace, const PlanStreams& streams) {
   const ViewMetrics& m = surface.metrics;
   trace.BeginDrawing(name, surface.image.width(), surface.image.height());
   const std::string ext = OutputExtension(file, "png");
@@ -91,10 +87,10 @@ bool DrawAndWriteView(const std::string& name, const std::string& file, DesignSt
       svg.SetPen(surface.canvas->pen());
       svg.SetFont(surface.canvas->font());
       TeeCanvas both(*surface.canvas, svg);
-      DrawNamedView(name, state, m, both, host, title);
+      DrawNamedView(name, state, m, both);
     });
   } else {
-    DrawNamedView(name, state, m, *surface.canvas, host, title);
+    DrawNamedView(name, state, m, *surface.canvas);
     bytes = ext == "bmp" ? BitmapBytes(surface.image) : PngBytes(surface.image);
   }
   return WriteOutputFile(file, bytes, streams);
@@ -114,20 +110,19 @@ bool IsPlanViewFile(std::string_view file) {
 bool DrawPlanViews(PlanDesign& design, const PlanOptions& options, TraceCanvas& trace,
                    const PlanStreams& streams) {
   const ViewMetrics metrics{options.clientWidth, options.clientHeight, kPlanStatusBarHeight};
-  PlanViewHost host(design.statusText);
   PlanSurface surface(metrics, trace);
-  DesignState& state = design.state;
+  std::string statusText = design.statusText;  // the status bar's text as each view starts
   bool first = true;
   for (const auto& [name, file] : options.views) {
     const bool designCommand = first && name == "layout";
     first = false;
-    if (name == "layout" && !designCommand && !ComputePlanDesign(design, options, streams))
-      return false;
-    // The design command of a preset keeps the preset's title.
-    const DesignTitle title =
-        designCommand && design.preset ? DesignTitle::keep : DesignTitle::fromShape;
-    const bool written = DrawAndWriteView(name, file, state, surface, trace, host, title, streams);
-    if (!designCommand) host.SetStatusText(ViewStatusText(name));
+    if (name == "layout") {
+      if (!designCommand && !ComputePlanDesign(design, options, streams)) return false;
+      // The design command of a preset keeps the preset's title.
+      SetLayoutIdentity(design, statusText, designCommand && design.preset);
+    }
+    const bool written = DrawAndWriteView(name, file, design.state, surface, trace, streams);
+    if (!designCommand) statusText = ViewStatusText(name);
     if (!written) return false;
   }
   return true;

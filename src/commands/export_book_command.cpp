@@ -7,6 +7,7 @@
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
+#include "plans/plan_sheet_drawings.h"
 #include "platform/platform.h"
 
 namespace tavolux {
@@ -29,7 +30,11 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
   book.paper = paper;
   book.statusText = std::string(statusText);
   BookLayout layout;
+  const QRect sheet = PlanSheetPageRect(paper);
+  const double drawnRadius = PrintedPlanRadius(state.design, sheet.width(), sheet.height());
   const QByteArray pdf = PlanBookPdf(state, book, &layout);
+  // A sheet drawn next from this computation scales from the rings as drawn.
+  state.design.layoutCornerRadius = drawnRadius;
   QString reason = QStringLiteral("the plan book could not be drawn");
   if (pdf.isEmpty() || !WriteFileAtomically(*path, pdf, reason))
     throw std::runtime_error(

@@ -7,6 +7,7 @@
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
+#include "plans/plan_sheet_drawings.h"
 #include "plans/printed_page.h"
 #include "plans/printed_pdf.h"
 #include "platform/platform.h"
@@ -23,14 +24,18 @@ std::string PrintFailure(const QPrinter& printer) {
 
 // A print to a PDF file: the page made in memory on the printer's paper and
 // resolution, then written as one whole file, so a failed print leaves an
-// existing file as it was.
+// existing file as it was.  A sheet drawn next from the same computation
+// scales from the rings as printed.
 void PrintToPdfFile(DesignState& state, std::string_view statusText, const QPrinter& printer) {
   const QString path = printer.outputFileName();
+  const PdfPage page{printer.pageLayout(), printer.resolution()};
+  const QSize area = PdfPagePixels(page);
+  const double drawnRadius = PrintedPlanRadius(state.design, area.width(), area.height());
   QByteArray pdf;
   QString reason;
-  if (!PrintedPdf(state, {printer.pageLayout(), printer.resolution()}, statusText, nullptr, pdf,
-                  reason) ||
-      !WriteFileAtomically(path, pdf, reason))
+  const bool printed = PrintedPdf(state, page, statusText, nullptr, pdf, reason);
+  if (printed) state.design.layoutCornerRadius = drawnRadius;
+  if (!printed || !WriteFileAtomically(path, pdf, reason))
     throw std::runtime_error(
         QString("Cannot create file %1. %2").arg(QuotedText(path), reason).toStdString());
 }
@@ -46,7 +51,10 @@ bool RunPrintCommand(DesignState& state, const PanelTexts& panel, int clientWidt
     PrintToPdfFile(state, statusText, printer);
     return true;
   }
-  if (!PaintPrintedPage(state, printer, statusText) || printer.printerState() == QPrinter::Error)
+  const double drawnRadius = PrintedPlanRadius(state.design, printer.width(), printer.height());
+  const bool printed = PaintPrintedPage(state, printer, statusText);
+  if (printed) state.design.layoutCornerRadius = drawnRadius;
+  if (!printed || printer.printerState() == QPrinter::Error)
     throw std::runtime_error(PrintFailure(printer));
   return true;
 }

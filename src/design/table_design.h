@@ -42,7 +42,7 @@ struct TableDesign {
   double tableCornerRadius = 0;    // fixed
   double overallApothem = 0;       // fixed
   double overallCornerRadius = 0;  // fixed
-  double layoutCornerRadius = 0;   // fixed; the layout drawings overwrite it
+  double layoutCornerRadius = 0;   // fixed; the radius in force (design_state.h)
   double tableSupportLength = 0;   // fixed
   double seatSupportLength = 0;    // fixed
   double seatOuterSide = 0;        // fixed

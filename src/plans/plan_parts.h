@@ -48,16 +48,17 @@ struct SheetRows {
 };
 
 // The upper part: clearing, scale search, title line, plan, section,
-// dimensions list with the owner's notice, seat gussets and leg.  Rebuilds
-// layoutCornerRadius from the plan's rings.  With a measure of the surface's
-// texts, the thickness texts above the section start right of the design
-// title where the two would overlap.
-SheetTop SheetPart(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+// dimensions list with the owner's notice, seat gussets and leg.  With a
+// measure of the surface's texts, the thickness texts above the section start
+// right of the design title where the two would overlap.
+SheetTop SheetPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
                    std::string_view statusText, const TextMeasure* measure);
-// The plan's rings; sets layoutCornerRadius to the outer ring's corner
-// radius in feet and returns it in pixels.
-double LayoutPart(DesignState& state, Canvas& canvas, const SheetScale& scale,
+// The plan's rings; returns the outer ring's corner radius in pixels.
+double LayoutPart(const DesignState& state, Canvas& canvas, const SheetScale& scale,
                   const SheetStyle& style);
+// The outer ring's corner radius in feet as LayoutPart draws it on a sheet
+// of these metrics; 0 without a scale.
+[[nodiscard]] double PlanRingRadius(const TableDesign& design, const SheetMetrics& m);
 // One ring of the plan about its centre.
 void PlanOutline(const DesignState& state, Canvas& canvas, const SheetScale& scale, float radius);
 
@@ -78,7 +79,7 @@ double DeckingPart(const DesignState& state, Canvas& canvas, int W, int H, const
                    const SheetStyle& style, double membersTopY);
 
 // All four parts in order.
-SheetRows DrawSheet(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+SheetRows DrawSheet(const DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
                     std::string_view statusText, const TextMeasure* measure);
 
 // One closed outline of the design's side count (more than 15 drawn as 15)

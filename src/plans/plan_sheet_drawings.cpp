@@ -5,7 +5,7 @@ namespace tavolux {
 
 namespace plans {
 
-SheetRows DrawSheet(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+SheetRows DrawSheet(const DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
                     std::string_view statusText, const TextMeasure* measure) {
   SheetRows rows;
   const SheetTop top = SheetPart(state, canvas, W, H, style, statusText, measure);
@@ -24,11 +24,18 @@ using plans::kScreenSheet;
 using plans::SheetScale;
 using plans::SheetTop;
 
-SheetTop DrawPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+double DrawnPlanRadius(const TableDesign& design, int W, int H) {
+  return plans::PlanRingRadius(design, plans::MetricsOf(W, H, kScreenSheet));
+}
+double PrintedPlanRadius(const TableDesign& design, int W, int H) {
+  return plans::PlanRingRadius(design, plans::MetricsOf(W, H, kPrintedPage));
+}
+
+SheetTop DrawPlanSheet(const DesignState& state, Canvas& canvas, int W, int H,
                        std::string_view statusText) {
   return plans::SheetPart(state, canvas, W, H, kScreenSheet, statusText, nullptr);
 }
-double DrawPlanLayout(DesignState& state, Canvas& canvas, const SheetScale& scale) {
+double DrawPlanLayout(const DesignState& state, Canvas& canvas, const SheetScale& scale) {
   return plans::LayoutPart(state, canvas, scale, kScreenSheet);
 }
 void DrawPlanPolygon(const DesignState& state, Canvas& canvas, const SheetScale& scale,
@@ -51,11 +58,11 @@ double DrawPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
   return plans::DeckingPart(state, canvas, W, H, scale, kScreenSheet, membersTopY);
 }
 
-SheetTop PrintPlanSheet(DesignState& state, Canvas& canvas, int W, int H,
+SheetTop PrintPlanSheet(const DesignState& state, Canvas& canvas, int W, int H,
                         std::string_view statusText, const plans::TextMeasure* measure) {
   return plans::SheetPart(state, canvas, W, H, kPrintedPage, statusText, measure);
 }
-double PrintPlanLayout(DesignState& state, Canvas& canvas, const SheetScale& scale) {
+double PrintPlanLayout(const DesignState& state, Canvas& canvas, const SheetScale& scale) {
   return plans::LayoutPart(state, canvas, scale, kPrintedPage);
 }
 void PrintPlanPolygon(const DesignState& state, Canvas& canvas, const SheetScale& scale,
@@ -79,12 +86,12 @@ double PrintPlanDecking(const DesignState& state, Canvas& canvas, int W, int H,
   return plans::DeckingPart(state, canvas, W, H, scale, kPrintedPage, membersTopY);
 }
 
-plans::SheetRows DrawPlans(DesignState& state, Canvas& canvas, int W, int H,
+plans::SheetRows DrawPlans(const DesignState& state, Canvas& canvas, int W, int H,
                            std::string_view statusText) {
   return plans::DrawSheet(state, canvas, W, H, kScreenSheet, statusText, nullptr);
 }
 
-plans::SheetRows PrintPlans(DesignState& state, Canvas& canvas, int W, int H,
+plans::SheetRows PrintPlans(const DesignState& state, Canvas& canvas, int W, int H,
                             std::string_view statusText, const plans::TextMeasure* measure) {
   return plans::DrawSheet(state, canvas, W, H, kPrintedPage, statusText, measure);
 }

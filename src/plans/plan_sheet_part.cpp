@@ -109,42 +109,59 @@ SheetScale FindSheetScale(const TableDesign& design, const SheetMetrics& m) {
   return PlaceAtScale(design, m, S);
 }
 
-double LayoutPart(DesignState& state, Canvas& canvas, const SheetScale& scale,
-                  const SheetStyle& style) {
-  TableDesign& d = state.design;
-  const double S = scale.S;
-  double ringRadius = 0;
-  auto outline = [&] { PlanOutline(state, canvas, scale, static_cast<float>(ringRadius)); };
+namespace {
 
-  SetWidthThenColour(canvas, style.tableRings);
-  ringRadius = (Fixed(d.holeSlant) * S).value();
-  outline();
+// Steps through the plan's rings from the centre hole outward at S pixels
+// per foot: ring(radius) for each, seatBegins() before the seat's first.
+// Returns the outer ring's corner radius in pixels.
+template <typename Ring, typename SeatBegins>
+double StepRings(const TableDesign& d, double S, Ring&& ring, SeatBegins&& seatBegins) {
+  double radius = (Fixed(d.holeSlant) * S).value();
+  ring(radius);
   for (int i = 1; i <= d.tableDeckCount; ++i) {
-    ringRadius += d.tableBoardSlant * S;
-    outline();
+    radius += d.tableBoardSlant * S;
+    ring(radius);
     if (i < d.tableDeckCount) {
-      ringRadius += d.gapSlant * S;
-      outline();
+      radius += d.gapSlant * S;
+      ring(radius);
     }
   }
-  SetColourThenWidth(canvas, style.seatRings);
-  ringRadius += d.seatToTableSlant * S;
-  outline();
+  seatBegins();
+  radius += d.seatToTableSlant * S;
+  ring(radius);
   for (int j = 1; j <= d.seatDeckCount; ++j) {
-    ringRadius += d.seatBoardSlant * S;
-    outline();
+    radius += d.seatBoardSlant * S;
+    ring(radius);
     if (j < d.seatDeckCount) {
-      ringRadius += d.gapSlant * S;
-      outline();
+      radius += d.gapSlant * S;
+      ring(radius);
     }
   }
-  // The outer ring as drawn, in feet: what the next sheet scales from.
-  d.layoutCornerRadius = S > 0 ? DrawingFixed(ringRadius / S) : 0;
+  return radius;
+}
+
+}  // namespace
+
+double PlanRingRadius(const TableDesign& design, const SheetMetrics& m) {
+  const double S = FindSheetScale(design, m).S;
+  if (!(S > 0)) return 0;
+  return DrawingFixed(StepRings(
+                          design, S, [](double) {}, [] {}) /
+                      S);
+}
+
+double LayoutPart(const DesignState& state, Canvas& canvas, const SheetScale& scale,
+                  const SheetStyle& style) {
+  SetWidthThenColour(canvas, style.tableRings);
+  const double ringRadius = StepRings(
+      state.design, scale.S,
+      [&](double radius) { PlanOutline(state, canvas, scale, static_cast<float>(radius)); },
+      [&] { SetColourThenWidth(canvas, style.seatRings); });
   SetWidthThenColour(canvas, style.afterPlan);
   return ringRadius;
 }
 
-SheetTop SheetPart(DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
+SheetTop SheetPart(const DesignState& state, Canvas& canvas, int W, int H, const SheetStyle& style,
                    std::string_view statusText, const TextMeasure* measure) {
   const SheetMetrics m = MetricsOf(W, H, style);
   const int L = m.L;

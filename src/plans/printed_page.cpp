@@ -9,7 +9,7 @@
 
 namespace tavolux {
 
-bool PaintPrintedPage(DesignState& state, QPaintDevice& page, std::string_view statusText,
+bool PaintPrintedPage(const DesignState& state, QPaintDevice& page, std::string_view statusText,
                       Canvas* trace) {
   QPainter painter;
   if (!painter.begin(&page)) return false;

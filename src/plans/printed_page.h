@@ -13,7 +13,7 @@ namespace tavolux {
 
 // Paints the four printed parts; with a trace, every setting and operation
 // goes to it too.  False when the device cannot be painted on.
-bool PaintPrintedPage(DesignState& state, QPaintDevice& page, std::string_view statusText,
+bool PaintPrintedPage(const DesignState& state, QPaintDevice& page, std::string_view statusText,
                       Canvas* trace = nullptr);
 
 }  // namespace tavolux

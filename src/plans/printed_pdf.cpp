@@ -13,7 +13,21 @@ namespace {
 // The margins, in points, of a printer's PDF mode.
 constexpr double kPdfMarginPoints = 10;
 
+// Sets the writer to the page's resolution and layout; false when it does
+// not take the layout.
+bool SetUpWriter(QPdfWriter& writer, const PdfPage& page) {
+  writer.setResolution(page.dotsPerInch);
+  return writer.setPageLayout(page.layout);
+}
+
 }  // namespace
+
+QSize PdfPagePixels(const PdfPage& page) {
+  QBuffer buffer;
+  QPdfWriter writer(&buffer);
+  if (!SetUpWriter(writer, page)) return {};
+  return {writer.width(), writer.height()};
+}
 
 PdfPage PortraitPdfPage(QPageSize::PageSizeId paper, int dotsPerInch) {
   const QMarginsF margins(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints);
@@ -21,7 +35,7 @@ PdfPage PortraitPdfPage(QPageSize::PageSizeId paper, int dotsPerInch) {
           dotsPerInch};
 }
 
-bool PrintedPdf(DesignState& state, const PdfPage& page, std::string_view statusText,
+bool PrintedPdf(const DesignState& state, const PdfPage& page, std::string_view statusText,
                 TraceCanvas* trace, QByteArray& pdf, QString& error) {
   QByteArray document;
   QBuffer buffer(&document);
@@ -31,8 +45,7 @@ bool PrintedPdf(DesignState& state, const PdfPage& page, std::string_view status
   }
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(page.dotsPerInch);
-    if (!writer.setPageLayout(page.layout)) {
+    if (!SetUpWriter(writer, page)) {
       error = QStringLiteral("the PDF writer does not take the page layout");
       return false;
     }

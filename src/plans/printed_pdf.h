@@ -4,6 +4,7 @@
 // written to disk here, so the caller writes the document as one whole file.
 #include <QByteArray>
 #include <QPageLayout>
+#include <QSize>
 #include <QString>
 #include <string_view>
 
@@ -23,11 +24,16 @@ struct PdfPage {
 // reports, 10 points on every side.
 [[nodiscard]] PdfPage PortraitPdfPage(QPageSize::PageSizeId paper, int dotsPerInch);
 
+// The page's printable area in its pixels: the W x H the sheet is drawn on;
+// empty when the PDF writer does not take the page's layout.
+[[nodiscard]] QSize PdfPagePixels(const PdfPage& page);
+
 // Paints the printed sheet on the page, W x H being the page's printable
 // area in its pixels.  With a trace, a "drawing print W H" header and every
 // setting and operation go to it too.  True with the document in `pdf`;
 // false with the reason in `error`.
-[[nodiscard]] bool PrintedPdf(DesignState& state, const PdfPage& page, std::string_view statusText,
-                              TraceCanvas* trace, QByteArray& pdf, QString& error);
+[[nodiscard]] bool PrintedPdf(const DesignState& state, const PdfPage& page,
+                              std::string_view statusText, TraceCanvas* trace, QByteArray& pdf,
+                              QString& error);
 
 }  // namespace tavolux

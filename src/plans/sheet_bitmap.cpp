@@ -136,7 +136,7 @@ QImage NewSheetImage() {
   return image;
 }
 
-void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusText,
+void PaintPlanSheet(const DesignState& state, QImage& image, std::string_view statusText,
                     Canvas* trace) {
   QPainter painter(&image);
   SheetImageCanvas painted(painter);

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "canvas/canvas.h"
-#include "files/atomic_file.h"
 #include "design/design_state.h"
+#include "files/atomic_file.h"
 
 namespace tavolux {
 
@@ -26,7 +26,7 @@ QImage NewSheetImage();
 // Paints the four parts of the screen sheet on the image, at W x H = the
 // image's size, through a SheetImageCanvas; with a trace, every setting and
 // operation goes to it too.
-void PaintPlanSheet(DesignState& state, QImage& image, std::string_view statusText,
+void PaintPlanSheet(const DesignState& state, QImage& image, std::string_view statusText,
                     Canvas* trace = nullptr);
 
 // The image as a file of the format Qt's image writers name ("PNG", "BMP"),

@@ -26,7 +26,8 @@ struct RoundedPen {
 
 }  // namespace
 
-DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Canvas& canvas,
+                             double planRadius) {
   const TableDesign& d = state.design;
   auto length = [&](double feet) { return LengthText(state, feet); };
   DrawingState drawing;
@@ -39,7 +40,7 @@ DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Can
   const DrawNum Y0 = 0.09 * ch;
   drawing.cursorX = X0.value();
   drawing.cursorY = Y0.value();
-  const DrawNum s = cw / Fixed(d.layoutCornerRadius) / Fixed(3.8);
+  const DrawNum s = cw / Fixed(planRadius) / Fixed(3.8);
   drawing.drawScale = s.value();
   const double t = TanDeg(static_cast<float>(d.legAngle));
   const DrawNum w = d.legCutWidth * s;
@@ -126,8 +127,7 @@ DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Can
                  "Support Thickness :  " + length(d.supportThickness));
   canvas.SetFontSize(12);
   const int column = Truncated(0.6 * cw);
-  canvas.TextOut(column, Rounded(yB + step),
-                 "Leg Angle:   " + AngleText(d.legAngle) + kDegreeSign);
+  canvas.TextOut(column, Rounded(yB + step), "Leg Angle:   " + AngleText(d.legAngle) + kDegreeSign);
   canvas.TextOut(column, Rounded(yB + 2 * step),
                  "Deck Angle:  " + AngleText(d.deckAngle) + kDegreeSign);
   canvas.TextOut(column, Rounded(yB + 3 * step), "DeckGaps:    " + length(d.deckGap));

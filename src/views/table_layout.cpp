@@ -7,13 +7,11 @@
 #include "measures/convert.h"
 #include "measures/number_text.h"
 #include "views/polygon_outline.h"
+#include "views/side_section.h"
 
 namespace tavolux {
 
 namespace {
-
-// Upper bound (exclusive) of the number that tells custom designs apart.
-constexpr long long kDesignNumberBound = 100000000;
 
 void DrawSpecificationBlock(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
   const TableDesign& d = state.design;
@@ -39,51 +37,69 @@ void DrawSpecificationBlock(const DesignState& state, const ViewMetrics& m, Canv
   line(8, "Leg Size:    " + size(d.legSize));
 }
 
-// The plan: one outline per board edge, from the centre hole outward; the
-// table rings blue, the seat rings rose.  Returns the outer ring's corner
-// radius in pixels.
-DrawNum DrawPlan(const DesignState& state, const ViewMetrics& m, Canvas& canvas, DrawNum s) {
-  const TableDesign& d = state.design;
-  auto outline = [&](DrawNum radius) {
-    DrawPolygonOutline(state, m, canvas, s.value(), static_cast<float>(radius.value()));
-  };
-  canvas.SetPenWidth(kLinePenWidth);
-  canvas.SetPenColour(kBlue);
-  DrawNum ring = Fixed(d.holeSlant) * s;
-  outline(ring);
+// Steps through the plan's rings, one per board edge, from the centre hole
+// outward at s pixels per foot: ring(radius) for each, seatBegins() before
+// the seat's first.  Returns the outer ring's corner radius in pixels.
+template <typename Ring, typename SeatBegins>
+DrawNum StepRings(const TableDesign& d, DrawNum s, Ring&& ring, SeatBegins&& seatBegins) {
+  DrawNum radius = Fixed(d.holeSlant) * s;
+  ring(radius);
   const int tableBoards = DrawnBoardCount(d.tableDeckCount);
   for (int i = 1; i <= tableBoards; ++i) {
-    ring = ring + d.tableBoardSlant * s;
-    outline(ring);
+    radius = radius + d.tableBoardSlant * s;
+    ring(radius);
     if (i < tableBoards) {
-      ring = ring + d.gapSlant * s;
-      outline(ring);
+      radius = radius + d.gapSlant * s;
+      ring(radius);
     }
   }
-  canvas.SetPenColour(kRose);
-  ring = ring + d.seatToTableSlant * s;
-  outline(ring);
+  seatBegins();
+  radius = radius + d.seatToTableSlant * s;
+  ring(radius);
   const int seatBoards = DrawnBoardCount(d.seatDeckCount);
   for (int j = 1; j <= seatBoards; ++j) {
-    ring = ring + d.seatBoardSlant * s;
-    outline(ring);
+    radius = radius + d.seatBoardSlant * s;
+    ring(radius);
     if (j < seatBoards) {
-      ring = ring + d.gapSlant * s;
-      outline(ring);
+      radius = radius + d.gapSlant * s;
+      ring(radius);
     }
   }
-  return ring;
+  return radius;
+}
+
+// Pixels per foot: the radius in force becomes CW / 3.8 pixels.
+DrawNum LayoutScale(const TableDesign& d, const ViewMetrics& m) {
+  return DrawNum(m.cw) / Fixed(d.layoutCornerRadius) / Fixed(3.8);
+}
+
+// The plan: the table rings blue, the seat rings rose.  Returns the outer
+// ring's corner radius in pixels.
+DrawNum DrawPlan(const DesignState& state, const ViewMetrics& m, Canvas& canvas, DrawNum s) {
+  canvas.SetPenWidth(kLinePenWidth);
+  canvas.SetPenColour(kBlue);
+  return StepRings(
+      state.design, s,
+      [&](DrawNum radius) {
+        DrawPolygonOutline(state, m, canvas, s.value(), static_cast<float>(radius.value()));
+      },
+      [&] { canvas.SetPenColour(kRose); });
 }
 
 }  // namespace
 
 std::string ShapeWord(int sideCount) {
   switch (sideCount) {
-    case 5: return " (Pentagon) ";
-    case 6: return " (Hexagon) ";
-    case 7: return " (Heptagon) ";
-    case 8: return " (Octagon) ";
-    default: return "";
+    case 5:
+      return " (Pentagon) ";
+    case 6:
+      return " (Hexagon) ";
+    case 7:
+      return " (Heptagon) ";
+    case 8:
+      return " (Octagon) ";
+    default:
+      return "";
   }
 }
 
@@ -99,32 +115,35 @@ std::string AreasLineText(const DesignState& state) {
          "         Table Area: " + FormatFixed(table, 6, 2) + " m" + kSuperscriptTwo;
 }
 
-std::string LayoutDesignId(const std::string& statusText, ViewHost& host) {
+std::string LayoutDesignId(const std::string& statusText,
+                           const std::function<long long()>& freshNumber) {
   if (statusText != kCustomDesignStatus) return statusText;
-  return statusText + " " + std::to_string(host.FreshRandomBelow(kDesignNumberBound));
+  return statusText + " " + std::to_string(freshNumber());
 }
 
 std::string LayoutDesignTitle(int sideCount) {
+  sideCount = std::min(sideCount, kMaxPolygonSides);
   return std::to_string(sideCount) + " Side" + ShapeWord(sideCount) + " Patio Table";
 }
 
-DrawingState DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& canvas,
-                             ViewHost& host, DesignTitle title) {
-  TableDesign& d = state.design;
+double LayoutRingRadius(const DesignState& state, const ViewMetrics& m) {
+  const DrawNum s = LayoutScale(state.design, m);
+  return (StepRings(
+              state.design, s, [](DrawNum) {}, [] {}) /
+          s)
+      .value();
+}
+
+DrawingState DrawTableLayout(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+  const TableDesign& d = state.design;
   DrawingState drawing;
   const DrawNum cw = m.cw, ch = m.ch;
 
-  // 1. The design's identity: the status text, numbered for a custom design.
-  state.designId = LayoutDesignId(host.StatusText(), host);
-
-  // 2. The commands that need a design.
-  for (const char* item : kLayoutEnabledItems) host.SetMenuItemEnabled(item, true);
-
-  // 3. Scale: the outer ring's corner radius becomes CW / 3.8 pixels.
-  const DrawNum s = cw / Fixed(d.layoutCornerRadius) / Fixed(3.8);
+  // 1. Scale: the outer ring's corner radius becomes CW / 3.8 pixels.
+  const DrawNum s = LayoutScale(d, m);
   drawing.drawScale = s.value();
 
-  // 4-6. Frame and dimensions box.
+  // 2-4. Frame and dimensions box.
   canvas.SetFontName(kDrawingFontName);
   canvas.SetPenWidth(kFramePenWidth);
   canvas.SetPenColour(kBlue);
@@ -132,26 +151,25 @@ DrawingState DrawTableLayout(DesignState& state, const ViewMetrics& m, Canvas& c
   canvas.Rectangle(kFrameMargin, kFrameMargin, far.x, far.y);
   canvas.Rectangle(Truncated(0.6 * cw), Truncated(0.495 * ch), far.x, far.y);
 
-  // 7-10. Title and areas line.
+  // 5-8. Title and areas line.
   canvas.SetPenWidth(kLinePenWidth);
   canvas.SetFontColour(kBlue);
   canvas.SetFontSize(14);
-  // The title names the sides drawn.
-  if (title == DesignTitle::fromShape)
-    state.designTitle = LayoutDesignTitle(std::min(d.sideCount, kMaxPolygonSides));
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.04 * ch), state.designTitle);
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.88 * ch), AreasLineText(state));
 
-  // 11. Dimensions block.
+  // 9. Dimensions block.
   canvas.SetFontSize(11);
   DrawSpecificationBlock(state, m, canvas);
 
-  // 12. Plan of the table; the outer ring's corner radius in feet is the one
-  // the side section and the next drawings scale from.
-  const DrawNum outerRing = DrawPlan(state, m, canvas, s);
-  d.layoutCornerRadius = (outerRing / s).value();
-  drawing.ringRadius = outerRing.value();
+  // 10. Plan of the table.
+  drawing.ringRadius = DrawPlan(state, m, canvas, s).value();
   return drawing;
+}
+
+DrawingState DrawLayoutView(const DesignState& state, const ViewMetrics& m, Canvas& canvas) {
+  DrawTableLayout(state, m, canvas);
+  return DrawSideSection(state, m, canvas, LayoutRingRadius(state, m));
 }
 
 }  // namespace tavolux

@@ -2,7 +2,6 @@
 // dimensions list, owner's notice and metric texts.
 #include <gtest/gtest.h>
 
-#include "design/design_record.h"
 #include "plan_fixture.h"
 #include "plans/plan_style.h"
 #include "plans/plan_texts.h"
@@ -136,7 +135,7 @@ TEST(PlanSheet, PlanHasTwoOutlinesPerBoardOnOneCentre) {
     DesignState state =
         Computed(Octagon(), {{"ComboBox7", c.tableBoards}, {"ComboBox8", c.seatBoards}});
     RecordingCanvas canvas;
-    DrawPlanLayout(
+    const double ring = DrawPlanLayout(
         state, canvas,
         plans::PlaceAtScale(state.design, plans::MetricsOf(681, 941, plans::kScreenSheet), 41));
     const auto outlines = OfKind(canvas.ops(), Kind::polyline);
@@ -148,7 +147,7 @@ TEST(PlanSheet, PlanHasTwoOutlinesPerBoardOnOneCentre) {
       EXPECT_EQ(o.points[0].x, cx);
     }
     // The outer ring is the overall corner radius, up to the running sum's rounding.
-    EXPECT_NEAR(state.design.layoutCornerRadius, state.design.overallCornerRadius, 0.001);
+    EXPECT_NEAR(ring / 41, state.design.overallCornerRadius, 0.001);
   }
 }
 
@@ -173,15 +172,24 @@ TEST(PlanSheet, SpecificationListColumnsAndRows) {
     int x;
   };
   // X0 = 476.7, T = 68: X0 - T, X0, X0 - T/2, X0 - 2T, X0 - 3T.
-  const Line lines[] = {{"Support Gusset Hole1:  ", 409}, {"Support Gusset Hole2:  ", 409},
-                        {"Deck Gaps:    ", 477},          {"Leg Set Back:  ", 477},
-                        {"Table Height:    ", 477},       {"Seat Height:    ", 477},
-                        {"Table Decking:  ", 477},        {"Seat Decking:    ", 477},
-                        {"Seat To Table:    ", 477},      {"Centre Hole Size:    ", 477},
-                        {"Table Support Size:  ", 477},   {"Seat Support Size:    ", 477},
-                        {"Leg Size:    ", 477},           {"Total Area:  ", 477},
-                        {"Table Area: ", 477},            {"(Rafter Square Settings)", 443},
-                        {"   Deck Angle: ", 409},         {"   Leg and Support Angle: ", 341},
+  const Line lines[] = {{"Support Gusset Hole1:  ", 409},
+                        {"Support Gusset Hole2:  ", 409},
+                        {"Deck Gaps:    ", 477},
+                        {"Leg Set Back:  ", 477},
+                        {"Table Height:    ", 477},
+                        {"Seat Height:    ", 477},
+                        {"Table Decking:  ", 477},
+                        {"Seat Decking:    ", 477},
+                        {"Seat To Table:    ", 477},
+                        {"Centre Hole Size:    ", 477},
+                        {"Table Support Size:  ", 477},
+                        {"Seat Support Size:    ", 477},
+                        {"Leg Size:    ", 477},
+                        {"Total Area:  ", 477},
+                        {"Table Area: ", 477},
+                        {"(Rafter Square Settings)", 443},
+                        {"   Deck Angle: ", 409},
+                        {"   Leg and Support Angle: ", 341},
                         {plans::kPresetDesignNotice, 273}};
   const int y1 = TextStarting(canvas.ops(), lines[0].prefix).points[0].y;
   for (int k = 0; k < 19; ++k) {
@@ -226,7 +234,8 @@ TEST(PlanSheet, MetricDisplayWritesMillimetresAndSquareMetres) {
   EXPECT_EQ(TextStarting(ops, "Total Area:  ").text, "Total Area:  2.69 m\u00B2");
   EXPECT_EQ(TextStarting(ops, "Table Area: ").text, "Table Area: 1.18 m\u00B2");
   EXPECT_EQ(TextStarting(ops, "Table Height:    ").text, "Table Height:    749 mm ");
-  EXPECT_EQ(TextStarting(ops, "   Deck Angle: ").text, "   Deck Angle: 22.5\u00B0 is 127 mm  on 305 mm ");
+  EXPECT_EQ(TextStarting(ops, "   Deck Angle: ").text,
+            "   Deck Angle: 22.5\u00B0 is 127 mm  on 305 mm ");
   EXPECT_EQ(TextStarting(ops, "Three Gusset").text,
             "Three Gusset plates are required (Recommend 13 mm  Plywood)");
   for (const CanvasOp& t : Texts(ops)) EXPECT_EQ(t.text.find('"'), std::string::npos) << t.text;
@@ -255,16 +264,26 @@ TEST(PlanSheet, SideCountAboveFifteenIsDrawnAsFifteen) {
   EXPECT_NE(points[14], points[0]);
 }
 
-TEST(PlanSheet, WritesBackOnlyTheCornerRadiusOfItsRings) {
-  DesignState state = Computed(Octagon(), {{"ComboBox1", "17"}});
-  const DesignState computed = state;
-  RecordingCanvas screen, printed;
+TEST(PlanSheet, ASheetDrawsTheSameWhateverWasDrawnBeforeIt) {
+  const DesignState state = Computed(Octagon(), {{"ComboBox1", "17"}});
+  RecordingCanvas first, screen, again;
+  PrintPlans(state, first, 4800, 6600, "Octagon Adult Table");
   DrawPlans(state, screen, 681, 941, "Octagon Adult Table");
-  PrintPlans(state, printed, 4800, 6600, "Octagon Adult Table");
-  EXPECT_NEAR(state.design.layoutCornerRadius, computed.design.overallCornerRadius, 0.001);
-  DesignState expected = computed;
-  expected.design.layoutCornerRadius = state.design.layoutCornerRadius;
-  EXPECT_EQ(DesignRecordText(state), DesignRecordText(expected));
+  PrintPlans(state, again, 4800, 6600, "Octagon Adult Table");
+  EXPECT_EQ(first.ops(), again.ops());
+  // The rings as drawn, which a command makes the radius in force of the
+  // sheets it draws next, reach the overall corner radius up to their
+  // running sum's rounding.
+  const double overall = state.design.overallCornerRadius;
+  EXPECT_NEAR(DrawnPlanRadius(state.design, 681, 941), overall, 0.001);
+  EXPECT_NEAR(PrintedPlanRadius(state.design, 4800, 6600), overall, 0.001);
+  DesignState next = state;
+  next.design.layoutCornerRadius = PrintedPlanRadius(state.design, 4800, 6600);
+  RecordingCanvas scaled;
+  const plans::SheetRows rows = PrintPlans(next, scaled, 4800, 6600, "Octagon Adult Table");
+  EXPECT_EQ(
+      rows.scale.S,
+      plans::FindSheetScale(next.design, plans::MetricsOf(4800, 6600, plans::kPrintedPage)).S);
 }
 
 TEST(PlanSheet, DesignWithoutCornerRadiusDrawsWithoutHanging) {

@@ -14,18 +14,17 @@ namespace {
 
 using testing::ComputedDesign;
 using testing::OpsOf;
-using testing::RecordingHost;
 using testing::TextStarting;
 using Kind = CanvasOp::Kind;
 
 const ViewMetrics kWindow{1000, 700, 19};
 
-// The layout drawn for a custom design; `left`, when given, receives the
-// drawing state the layout leaves.
-RecordingCanvas Layout(DesignState& state, RecordingHost& host, ViewMetrics m = kWindow,
-                       DrawingState* left = nullptr, DesignTitle title = DesignTitle::fromShape) {
+// The layout drawn; `left`, when given, receives the drawing state the
+// layout leaves.
+RecordingCanvas Layout(const DesignState& state, ViewMetrics m = kWindow,
+                       DrawingState* left = nullptr) {
   RecordingCanvas canvas;
-  const DrawingState drawn = DrawTableLayout(state, m, canvas, host, title);
+  const DrawingState drawn = DrawTableLayout(state, m, canvas);
   if (left) *left = drawn;
   return canvas;
 }
@@ -38,9 +37,8 @@ TEST(TableLayout, OuterRingHasCornerRadiusCwOver38AboutTheSameCentreForEveryTabl
   };
   for (const auto& changes : designs) {
     DesignState state = ComputedDesign(changes);
-    RecordingHost host;
     DrawingState left;
-    RecordingCanvas canvas = Layout(state, host, kWindow, &left);
+    RecordingCanvas canvas = Layout(state, kWindow, &left);
     std::vector<CanvasOp> rings = OpsOf(canvas, Kind::polyline);
     ASSERT_FALSE(rings.empty());
     // A square: corners below, right, above and left of (308, 318), 263 pixels out.
@@ -50,7 +48,7 @@ TEST(TableLayout, OuterRingHasCornerRadiusCwOver38AboutTheSameCentreForEveryTabl
     EXPECT_EQ(outer[2], (Point{308, 55}));
     EXPECT_EQ(outer[3], (Point{45, 318}));
     EXPECT_NEAR(left.ringRadius, 1000 / 3.8, 0.05);
-    EXPECT_NEAR(state.design.layoutCornerRadius, state.design.overallCornerRadius, 0.0005);
+    EXPECT_NEAR(LayoutRingRadius(state, kWindow), state.design.overallCornerRadius, 0.0005);
   }
 }
 
@@ -63,8 +61,7 @@ TEST(TableLayout, OneOutlinePerBoardEdgeTableBlueSeatRose) {
   };
   for (const Case& c : {Case{"1", "1", 4, 2}, Case{"3", "1", 8, 6}, Case{"6", "6", 24, 12}}) {
     DesignState state = ComputedDesign({{"ComboBox7", c.tableBoards}, {"ComboBox8", c.seatBoards}});
-    RecordingHost host;
-    RecordingCanvas canvas = Layout(state, host);
+    RecordingCanvas canvas = Layout(state);
     size_t outlines = 0, blue = 0;
     Rgb colour;
     for (const CanvasOp& op : canvas.ops()) {
@@ -72,82 +69,75 @@ TEST(TableLayout, OneOutlinePerBoardEdgeTableBlueSeatRose) {
       if (op.kind != Kind::polyline) continue;
       ++outlines;
       EXPECT_EQ(op.points.size(), 16u);
-      if (colour == kBlue) ++blue;
-      else EXPECT_EQ(colour, kRose);
+      if (colour == kBlue)
+        ++blue;
+      else
+        EXPECT_EQ(colour, kRose);
     }
     EXPECT_EQ(outlines, c.outlines) << c.tableBoards << "/" << c.seatBoards;
     EXPECT_EQ(blue, c.blue) << c.tableBoards << "/" << c.seatBoards;
   }
 }
 
-TEST(TableLayout, TitleFromTheSideCountUnlessAPresetIsRunning) {
+TEST(TableLayout, TitleFromTheSideCountsDrawnAndTheStateTitleDrawn) {
   struct Case {
     const char* sides;
     const char* title;
   };
   for (const Case& c : {Case{"6", "6 Side (Hexagon)  Patio Table"},
-                        Case{"8", "8 Side (Octagon)  Patio Table"},
-                        Case{"9", "9 Side Patio Table"}, Case{"12", "12 Side Patio Table"}}) {
+                        Case{"8", "8 Side (Octagon)  Patio Table"}, Case{"9", "9 Side Patio Table"},
+                        Case{"12", "12 Side Patio Table"}, Case{"18", "15 Side Patio Table"}}) {
     DesignState state = ComputedDesign({{"ComboBox1", c.sides}});
-    RecordingHost host;
-    RecordingCanvas canvas = Layout(state, host);
+    state.designTitle = LayoutDesignTitle(state.design.sideCount);
     EXPECT_EQ(state.designTitle, c.title);
+    RecordingCanvas canvas = Layout(state);
     EXPECT_EQ(TextStarting(canvas, c.title).points, (std::vector<Point>{{40, 28}}));
   }
-  DesignState preset = ComputedDesign({{"ComboBox1", "5"}});
-  preset.designTitle = "5 Side Pentagon Adult Table";
-  RecordingHost host;
-  Layout(preset, host, kWindow, nullptr, DesignTitle::keep);
-  EXPECT_EQ(preset.designTitle, "5 Side Pentagon Adult Table");
 }
 
 TEST(TableLayout, MoreThanFifteenSidesAreDrawnAsFifteen) {
-  DesignState state = ComputedDesign({{"ComboBox1", "18"}});
-  RecordingHost host;
-  RecordingCanvas canvas = Layout(state, host);
-  // The design keeps the count it was computed with.
+  const DesignState state = ComputedDesign({{"ComboBox1", "18"}});
+  RecordingCanvas canvas = Layout(state);
   EXPECT_EQ(state.design.sideCount, 18);
-  EXPECT_EQ(state.designTitle, "15 Side Patio Table");
   const std::vector<Point> ring = OpsOf(canvas, Kind::polyline).back().points;
   EXPECT_EQ(ring[15], ring[0]);
   EXPECT_NE(ring[14], ring[0]);
 }
 
-TEST(TableLayout, ViewsWriteBackOnlyTheIdentityTitleAndCornerRadius) {
-  // Eighteen sides, drawn as fifteen: the design keeps its count.
-  DesignState state = ComputedDesign({{"ComboBox1", "18"}});
-  DesignState expected = state;
-  RecordingHost host;
-  Layout(state, host);
-  RecordingCanvas canvas;
-  DrawSideSection(state, kWindow, canvas);
-  DrawSupportDetail(state, kWindow, canvas);
-  DrawSeatDetail(state, kWindow, canvas);
-  DrawTableTopDetail(state, kWindow, canvas);
-  DrawGussetDetail(state, kWindow, canvas);
-  EXPECT_NE(state.design.layoutCornerRadius, expected.design.layoutCornerRadius);
-  expected.designId = "Custom Design Patio Table 4242";
-  expected.designTitle = "15 Side Patio Table";
-  expected.design.layoutCornerRadius = state.design.layoutCornerRadius;
-  EXPECT_EQ(DesignRecordText(state), DesignRecordText(expected));
+TEST(TableLayout, AViewDrawsTheSameWhateverWasDrawnBeforeIt) {
+  // Eighteen sides, drawn as fifteen: the rings as drawn reach another
+  // radius than the computed one.
+  const DesignState state = ComputedDesign({{"ComboBox1", "18"}});
+  const double drawnRadius = LayoutRingRadius(state, kWindow);
+  EXPECT_NE(drawnRadius, state.design.layoutCornerRadius);
+  RecordingCanvas first;
+  DrawLayoutView(state, kWindow, first);
+  RecordingCanvas between;
+  DrawSupportDetail(state, kWindow, between);
+  DrawSeatDetail(state, kWindow, between);
+  DrawTableTopDetail(state, kWindow, between);
+  DrawGussetDetail(state, kWindow, between);
+  RecordingCanvas again;
+  DrawLayoutView(state, kWindow, again);
+  EXPECT_EQ(first.ops(), again.ops());
+  // The section is drawn at the scale of the rings as drawn.
+  RecordingCanvas both;
+  DrawTableLayout(state, kWindow, both);
+  DrawSideSection(state, kWindow, both, drawnRadius);
+  EXPECT_EQ(first.ops(), both.ops());
 }
 
-TEST(TableLayout, DesignIdentityFromTheStatusTextAndTheEnabledCommands) {
-  DesignState state = ComputedDesign();
-  RecordingHost host;
-  Layout(state, host);
-  EXPECT_EQ(state.designId, "Custom Design Patio Table 4242");
-  EXPECT_EQ(host.lastBound, 100000000);
-  EXPECT_EQ(host.enabled,
-            (std::vector<std::string>{"Details1", "TableLayout1", "SupportDetail1", "SeatDetail1",
-                                      "TableTopDetail1", "GussetDetail1", "DesignPanel1",
-                                      "SaveAsBitmap1", "DrawPlans1"}));
+TEST(TableLayout, DesignIdentityNumbersOnlyACustomDesign) {
+  int asked = 0;
+  const auto number = [&asked] {
+    ++asked;
+    return 4242LL;
+  };
+  EXPECT_EQ(LayoutDesignId("Custom Design Patio Table", number), "Custom Design Patio Table 4242");
+  EXPECT_EQ(asked, 1);
   for (const char* status : {"Support Detail", "Pentagon Childrens Table", "Table Layout"}) {
-    host.status = status;
-    host.randomCalls = 0;
-    Layout(state, host);
-    EXPECT_EQ(state.designId, status);
-    EXPECT_EQ(host.randomCalls, 0);
+    EXPECT_EQ(LayoutDesignId(status, number), status);
+    EXPECT_EQ(asked, 1);
   }
 }
 
@@ -157,8 +147,7 @@ TEST(TableLayout, FrameBoxTitleAreasAndSpecificationBlockPlaces) {
   PanelTexts panel;
   ApplyTexts(panel, PresetPanelTexts(kOctagonAdultPreset));
   ComputeDesign(state, panel, 1000, 700);
-  RecordingHost host;
-  RecordingCanvas canvas = Layout(state, host);
+  RecordingCanvas canvas = Layout(state);
   std::vector<CanvasOp> rects = OpsOf(canvas, Kind::rectangle);
   ASSERT_EQ(rects.size(), 2u);
   EXPECT_EQ(rects[0].points, (std::vector<Point>{{10, 10}, {990, 674}}));
@@ -178,7 +167,7 @@ TEST(TableLayout, FrameBoxTitleAreasAndSpecificationBlockPlaces) {
   EXPECT_EQ(TextStarting(canvas, "Table Support Size:  ").text, "Table Support Size:  2 X 3");
 
   state.imperialUnits = false;
-  RecordingCanvas metric = Layout(state, host);
+  RecordingCanvas metric = Layout(state);
   EXPECT_EQ(TextStarting(metric, "Total Area: ").text,
             "Total Area: 2.69 m\u00B2         Table Area: 1.18 m\u00B2");
   EXPECT_EQ(TextStarting(metric, "Seat Height:    ").text, "Seat Height:    445 mm ");
@@ -186,15 +175,15 @@ TEST(TableLayout, FrameBoxTitleAreasAndSpecificationBlockPlaces) {
 
 TEST(SideSection, MembersInTheirColoursDrawnAfterTheLayoutAtItsScale) {
   DesignState state = ComputedDesign({{"ComboBox7", "3"}, {"ComboBox8", "2"}});
-  RecordingHost host;
   DrawingState layoutLeft;
-  RecordingCanvas layout = Layout(state, host, kWindow, &layoutLeft);
+  RecordingCanvas layout = Layout(state, kWindow, &layoutLeft);
   const double scale = layoutLeft.drawScale;
+  const double drawnRadius = LayoutRingRadius(state, kWindow);
   RecordingCanvas canvas;
-  const DrawingState section = DrawSideSection(state, kWindow, canvas);
+  const DrawingState section = DrawSideSection(state, kWindow, canvas, drawnRadius);
   // The scale again, from the outer ring radius the plan reached.
   EXPECT_NEAR(section.drawScale, scale, scale * 1e-4);
-  EXPECT_DOUBLE_EQ(section.drawScale, 1000 / state.design.layoutCornerRadius / 3.8);
+  EXPECT_DOUBLE_EQ(section.drawScale, 1000 / drawnRadius / 3.8);
   EXPECT_EQ(section.cursorX, 650);
   EXPECT_EQ(section.cursorY, 0.09 * 700);
 
@@ -203,7 +192,8 @@ TEST(SideSection, MembersInTheirColoursDrawnAfterTheLayoutAtItsScale) {
   Rgb colour;
   for (const CanvasOp& op : canvas.ops()) {
     if (op.kind == Kind::pen) colour = op.pen.colour;
-    if (op.kind == Kind::rectangle || op.kind == Kind::ellipse) shapes.emplace_back(op.kind, colour);
+    if (op.kind == Kind::rectangle || op.kind == Kind::ellipse)
+      shapes.emplace_back(op.kind, colour);
   }
   const std::vector<std::pair<Kind, Rgb>> expected = {
       {Kind::rectangle, kGreen},   {Kind::rectangle, kGreen},   {Kind::rectangle, kGreen},
@@ -219,7 +209,8 @@ TEST(SideSection, MembersInTheirColoursDrawnAfterTheLayoutAtItsScale) {
   // The gusset under the table supports spans its diameter about the centre
   // line and is half an inch thick plus half a pixel.
   const CanvasOp gusset = OpsOf(canvas, Kind::rectangle)[5];
-  EXPECT_NEAR(gusset.points[1].x - gusset.points[0].x, 2 * state.design.gussetOuterRadius * scale, 1);
+  EXPECT_NEAR(gusset.points[1].x - gusset.points[0].x, 2 * state.design.gussetOuterRadius * scale,
+              1);
   EXPECT_NEAR(gusset.points[1].y - gusset.points[0].y, scale / 24 + 0.5, 1);
   for (const char* prefix : {"Support Thickness :  ", "Leg Angle:   ", "Deck Angle:  ",
                              "DeckGaps:    ", "LegSetBack:  "})

@@ -17,7 +17,6 @@ namespace {
 
 using testing::ComputedDesign;
 using testing::OpsOf;
-using testing::RecordingHost;
 using Kind = CanvasOp::Kind;
 
 const ViewMetrics kWindow{1000, 700, 19};
@@ -69,10 +68,8 @@ TEST(UnusualDesigns, NoOrNegativeBoardsDrawNoRowsAndNoPlate) {
         EXPECT_EQ(OpsOf(canvas, Kind::text).size(), 8u);
       }
     }
-    RecordingHost host;
     RecordingCanvas layout;
-    DrawTableLayout(state, kWindow, layout, host, DesignTitle::fromShape);
-    DrawSideSection(state, kWindow, layout);
+    DrawLayoutView(state, kWindow, layout);
     // The centre hole and the seat ring's inner edge.
     EXPECT_EQ(OpsOf(layout, Kind::polyline).size(), 2u);
   }
@@ -101,11 +98,10 @@ TEST(UnusualDesigns, AnEnormousBoardCountDrawsAThousandRowsAndStops) {
 TEST(UnusualDesigns, SideCountsBelowThreeDrawNoRingsButTheRest) {
   DesignState state = ComputedDesign();
   state.design.sideCount = 0;
-  RecordingHost host;
   RecordingCanvas canvas;
-  DrawTableLayout(state, kWindow, canvas, host, DesignTitle::fromShape);
+  DrawTableLayout(state, kWindow, canvas);
   EXPECT_TRUE(OpsOf(canvas, Kind::polyline).empty());
-  EXPECT_EQ(state.designTitle, "0 Side Patio Table");
+  EXPECT_EQ(LayoutDesignTitle(state.design.sideCount), "0 Side Patio Table");
   RecordingCanvas gusset;
   DrawGussetDetail(state, kWindow, gusset);
   EXPECT_TRUE(OpsOf(gusset, Kind::polyline).empty());

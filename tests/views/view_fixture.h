@@ -1,5 +1,5 @@
 #pragma once
-// Designs, a recording host and helpers for reading recorded drawings.
+// Designs and helpers for reading recorded drawings.
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,7 +7,6 @@
 #include "canvas/recording_canvas.h"
 #include "design/compute_design.h"
 #include "design/presets.h"
-#include "views/view_host.h"
 
 namespace tavolux::testing {
 
@@ -22,26 +21,6 @@ inline DesignState ComputedDesign(const std::vector<ControlText>& changes = {},
   ComputeDesign(state, panel, 1000, 700);
   return state;
 }
-
-class RecordingHost : public ViewHost {
- public:
-  std::string status = "Custom Design Patio Table";
-  std::vector<std::string> enabled;
-  long long nextRandom = 4242;
-  int randomCalls = 0;
-
-  std::string StatusText() const override { return status; }
-  void SetStatusText(const std::string& text) override { status = text; }
-  void SetMenuItemEnabled(std::string_view item, bool on) override {
-    if (on) enabled.emplace_back(item);
-  }
-  long long FreshRandomBelow(long long bound) override {
-    ++randomCalls;
-    lastBound = bound;
-    return nextRandom;
-  }
-  long long lastBound = 0;
-};
 
 inline std::vector<CanvasOp> OpsOf(const RecordingCanvas& canvas, CanvasOp::Kind kind) {
   std::vector<CanvasOp> out;

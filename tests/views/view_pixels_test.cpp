@@ -16,7 +16,6 @@ namespace tavolux {
 namespace {
 
 using testing::ComputedDesign;
-using testing::RecordingHost;
 
 const ViewMetrics kWindow{1000, 700, 19};
 
@@ -34,9 +33,7 @@ class ViewPixels : public ::testing::Test {
 
 TEST_F(ViewPixels, LayoutFrameBoxAndRingsInTheirColours) {
   DesignState state = ComputedDesign();
-  RecordingHost host;
-  DrawTableLayout(state, kWindow, canvas_, host, DesignTitle::fromShape);
-  DrawSideSection(state, kWindow, canvas_);
+  DrawLayoutView(state, kWindow, canvas_);
   painter_.end();
   EXPECT_EQ(image_.pixel(10, 300), Pixel(kBlue));   // frame, left edge
   EXPECT_EQ(image_.pixel(500, 10), Pixel(kBlue));   // frame, top edge
@@ -51,9 +48,7 @@ TEST_F(ViewPixels, LayoutFrameBoxAndRingsInTheirColours) {
 
 TEST_F(ViewPixels, AnotherViewClearsEverythingInsideTheFrame) {
   DesignState state = ComputedDesign();
-  RecordingHost host;
-  DrawTableLayout(state, kWindow, canvas_, host, DesignTitle::fromShape);
-  DrawSideSection(state, kWindow, canvas_);
+  DrawLayoutView(state, kWindow, canvas_);
   DrawGussetDetail(state, kWindow, canvas_);
   painter_.end();
   EXPECT_EQ(image_.pixel(308, 581), qRgb(255, 255, 255));

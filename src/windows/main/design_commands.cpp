@@ -13,11 +13,9 @@
 #include "drawing/conventions.h"
 #include "measures/number_text.h"
 #include "platform/platform.h"
-#include "views/side_section.h"
 #include "views/table_layout.h"
 #include "windows/main/image_view.h"
 #include "windows/main/main_window.h"
-#include "windows/main/view_replay.h"
 
 namespace tavolux {
 
@@ -48,33 +46,35 @@ void TForm1::OnDesign() {
   RefuseBadBoxes();
   EnableCommand(Command::print, true);
   designPanel_->hide();
-  DrawLayoutView();
+  ShowLayoutView();
 }
 
 void TForm1::OnClose() { close(); }
 
-// The layout of the panel's design.  Drawn again for another size, it is
-// computed again from the same texts, for that size, on a copy of the state
-// as the command found it, so that only the picture changes.
-void TForm1::DrawLayoutView(DesignTitle title) {
+// The layout of the panel's design.  Before it draws, the command decides
+// what the drawing shows: the design's identity from the status text in
+// force, its title unless a preset's is kept, and the commands a drawn
+// design enables; afterwards the plan's rings as drawn are the radius a
+// later sheet of this computation scales from.  Drawn again for another
+// size, it is computed again from the same texts, for that size, on a copy
+// of the state as the command left it, so that only the picture changes.
+void TForm1::ShowLayoutView(bool keepTitle) {
   const ViewMetrics metrics = Metrics();
   const PanelTexts panel = ReadPanel();
-  const DesignState before = state_;
   ComputeCheckedDesign(state_, panel, {metrics.cw, metrics.ch});
-  auto answers = std::make_shared<HostAnswers>();
-  RecordingHost host(*this, *answers);
+  state_.designId = LayoutDesignId(
+      StatusText(), [this] { return platform_.RandomBelow(static_cast<int>(kDesignNumberBound)); });
+  if (!keepTitle) state_.designTitle = LayoutDesignTitle(state_.design.sideCount);
+  for (std::string_view item : kLayoutEnabledItems) SetMenuItemEnabled(item, true);
+  const DesignState drawn = state_;
+  state_.design.layoutCornerRadius = LayoutRingRadius(drawn, metrics);
   image_->Draw(
-      [this, &host, title](Canvas& canvas) {
-        DrawTableLayout(state_, Metrics(), canvas, host, title);
-        DrawSideSection(state_, Metrics(), canvas);
-      },
-      [this, before, panel, answers, title](Canvas& canvas) {
-        DesignState again = before;
+      [drawn, metrics](Canvas& canvas) { tavolux::DrawLayoutView(drawn, metrics, canvas); },
+      [this, drawn, panel](Canvas& canvas) {
+        DesignState again = drawn;
         const ViewMetrics now = Metrics();
         ComputeCheckedDesign(again, panel, {now.cw, now.ch});
-        ReplayHost host(*answers);
-        DrawTableLayout(again, now, canvas, host, title);
-        DrawSideSection(again, now, canvas);
+        tavolux::DrawLayoutView(again, now, canvas);
       });
 }
 
@@ -86,7 +86,7 @@ void TForm1::RunPreset(const PresetDesign& preset) {
   for (const ControlText& box : PresetPanelTexts(preset))
     SetPanelText(box.first, std::string(box.second));
   designPanel_->hide();
-  DrawLayoutView(DesignTitle::keep);
+  ShowLayoutView(true);
 }
 
 void TForm1::StartCustomDesign() {

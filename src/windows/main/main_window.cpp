@@ -154,8 +154,4 @@ void TForm1::Enable(QAction* item, bool enabled) {
   item->setEnabled(enabled);
 }
 
-long long TForm1::FreshRandomBelow(long long bound) {
-  return platform_.RandomBelow(static_cast<int>(bound));
-}
-
 }  // namespace tavolux

@@ -27,7 +27,6 @@
 #include "design/presets.h"
 #include "drawing/conventions.h"
 #include "views/table_layout.h"
-#include "views/view_host.h"
 #include "windows/main/design_history.h"
 #include "windows/main/menu_table.h"
 #include "windows/main/panel_rows.h"
@@ -68,7 +67,7 @@ struct CompanionWindowMakers {
   std::function<TForm5*()> plans;
 };
 
-class TForm1 : public QMainWindow, public ViewHost {
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -96,11 +95,11 @@ class TForm1 : public QMainWindow, public ViewHost {
   // The enabled state a menu item was last given (a hidden item keeps it).
   bool MenuItemEnabled(std::string_view itemName) const;
 
-  // ViewHost.
-  std::string StatusText() const override;
-  void SetStatusText(const std::string& text) override;
-  void SetMenuItemEnabled(std::string_view itemName, bool enabled) override;
-  long long FreshRandomBelow(long long bound) override;
+  // The text of the status bar's first panel.
+  std::string StatusText() const;
+  void SetStatusText(const std::string& text);
+  // Enables or disables the menu item with that object name.
+  void SetMenuItemEnabled(std::string_view itemName, bool enabled);
 
   // Performs the menu item (or, for a menu, what its opening does) with that
   // object name, as if chosen; its failure propagates to the caller.
@@ -211,7 +210,7 @@ class TForm1 : public QMainWindow, public ViewHost {
   void Enable(QAction* item, bool enabled);
   void ClearImage();
   // Computes the design and draws the layout; a preset's command keeps its title.
-  void DrawLayoutView(DesignTitle title = DesignTitle::fromShape);
+  void ShowLayoutView(bool keepTitle = false);
 
   QString BoxText(std::string_view control) const;
   QAction* MenuItem(std::string_view itemName) const;

@@ -70,7 +70,7 @@ void TForm1::ShowTableLayout() {
   RefuseBadBoxes();
   TickView(Command::tableLayout);
   designPanel_->hide();
-  DrawLayoutView();
+  ShowLayoutView();
 }
 
 void TForm1::ShowDetail(Command view,

@@ -23,7 +23,7 @@ enum class Command {
   saveAsBitmap,        // the sheet of the design as last computed, saved as a bitmap
   convertToGif,
   printSetup,
-  print,  // compute the panel's design and print its plan sheet
+  print,       // compute the panel's design and print its plan sheet
   exportBook,  // compute the panel's design and write its plan book as a PDF
   exit,
   designForm,    // tick Design Form, clear the image, show the design panel
@@ -148,11 +148,8 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
         .Shortcut("Ctrl+Shift+S"),
     Separator("File1", "NDesignFiles1"),
     Item("File1", "Undo1", "&Undo", Command::undo).Shortcut("Ctrl+Z").Traits(kStartsDisabled),
-    Item("File1", "Redo1", "&Redo", Command::redo)
-        .Shortcut("Ctrl+Shift+Z")
-        .Traits(kStartsDisabled),
-    Item("File1", "RestoreLastDesign1", "Restore &Last Design at Start",
-         Command::restoreLastDesign)
+    Item("File1", "Redo1", "&Redo", Command::redo).Shortcut("Ctrl+Shift+Z").Traits(kStartsDisabled),
+    Item("File1", "RestoreLastDesign1", "Restore &Last Design at Start", Command::restoreLastDesign)
         .Traits(kToggle),
     Separator("File1", "NDesignFiles2"),
     Item("File1", "DrawPlans1", "Draw Plans", Command::drawPlans)
@@ -254,6 +251,10 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
 inline constexpr std::string_view kFileDrawPlansItem = "DrawPlans1";
 inline constexpr std::string_view kFilePrintItem = "Print2";
 inline constexpr std::string_view kDetailsMenu = "Details1";
+// The items a drawn layout enables: the commands that need a design.
+inline constexpr std::string_view kLayoutEnabledItems[] = {
+    "Details1",      "TableLayout1", "SupportDetail1", "SeatDetail1", "TableTopDetail1",
+    "GussetDetail1", "DesignPanel1", "SaveAsBitmap1",  "DrawPlans1"};
 
 // The row of an object name; nullptr when the menu has none.
 [[nodiscard]] constexpr const MenuRow* FindMenuRow(std::string_view name) {

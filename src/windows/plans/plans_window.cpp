@@ -16,6 +16,7 @@
 #include "design/checked_design.h"
 #include "design/design_check.h"
 #include "files/quoted_text.h"
+#include "plans/plan_sheet_drawings.h"
 #include "plans/plan_style.h"
 #include "plans/sheet_bitmap.h"
 #include "platform/handler_guard.h"
@@ -122,7 +123,10 @@ void TForm5::RunSaveAsBitmap(std::string_view statusText) {
 }
 
 void TForm5::DrawSheet(std::string_view statusText) {
+  const double drawnRadius = DrawnPlanRadius(state_.design, sheet_.width(), sheet_.height());
   PaintPlanSheet(state_, sheet_, statusText);
+  // The next sheet drawn from this computation scales from the rings as drawn.
+  state_.design.layoutCornerRadius = drawnRadius;
   sheetView_->update();
 }
 
