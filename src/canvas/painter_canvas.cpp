@@ -22,30 +22,55 @@ QRectF ExcludingFarEdges(int x1, int y1, int x2, int y2) {
   return QRectF(x1, y1, double(x2) - x1 - 1, double(y2) - y1 - 1);
 }
 
-// Texts this thread has measured, by font, device resolution and text.  A
-// text's width takes shaping the whole text, and the plan sheets of a batch
-// repeat more than half of theirs.  Widths are whole numbers, so keeping
-// them holds nothing of Qt's font engines.
-class MeasuredWidths {
+// The key of a font on a device for the measures kept: the font and the kind
+// and resolution of the device.
+QString MeasureKey(const QFont& font, const QPaintDevice* device) {
+  // QFont::key() leaves out the hinting and the kerning.
+  QString key = font.key();
+  for (const int number :
+       {int(font.hintingPreference()), int(font.kerning()), device ? device->devType() : 0,
+        device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0})
+    key.append(QChar(0x1F)).append(QString::number(number));
+  return key;
+}
+
+// What this thread has measured, by font, device resolution and text: the
+// fonts' line heights and ascents and the texts' widths.  Each measure
+// through QFontMetrics takes Qt's one font lock, which the threads of a
+// batch would otherwise queue for at every text; a text's width also takes
+// shaping the whole text, and the plan sheets of a batch repeat more than
+// half of theirs.  The measures are whole numbers, so keeping them holds
+// nothing of Qt's font engines.
+class Measured {
  public:
-  int Width(const QFontMetrics& metrics, const QString& fontKey, const QString& text) {
+  const TextBox& Box(const QFont& font, QPaintDevice* device, const QString& fontKey) {
+    if (const auto known = boxes_.constFind(fontKey); known != boxes_.constEnd()) return *known;
+    if (boxes_.size() >= kMostFonts) boxes_.clear();
+    const QFontMetrics metrics(font, device);
+    return *boxes_.insert(fontKey, TextBox{metrics.height(), metrics.ascent()});
+  }
+
+  int Width(const QFont& font, QPaintDevice* device, const QString& fontKey, const QString& text) {
     QString key;
     key.reserve(fontKey.size() + 1 + text.size());
     key.append(fontKey).append(QChar(0x1F)).append(text);
     if (const auto known = widths_.constFind(key); known != widths_.constEnd()) return *known;
     if (widths_.size() >= kMostWidths) widths_.clear();
-    const int width = metrics.horizontalAdvance(text);
+    const int width = QFontMetrics(font, device).horizontalAdvance(text);
     widths_.insert(key, width);
     return width;
   }
 
  private:
-  // Texts kept before starting again: a long batch of odd texts stays bounded.
+  // Fonts and texts kept before starting again: a long batch of odd texts
+  // stays bounded.
+  static constexpr qsizetype kMostFonts = 256;
   static constexpr qsizetype kMostWidths = 16384;
+  QHash<QString, TextBox> boxes_;
   QHash<QString, int> widths_;
 };
 
-thread_local MeasuredWidths measuredWidths;
+thread_local Measured measured;
 
 }  // namespace
 
@@ -100,33 +125,34 @@ void PainterCanvas::Polyline(const std::vector<Point>& points) {
   painter_.drawPolyline(polygon);
 }
 
+TextBox MeasuredTextBox(const QFont& font, QPaintDevice* device) {
+  return measured.Box(font, device, MeasureKey(font, device));
+}
+
+int MeasuredTextWidth(const QFont& font, QPaintDevice* device, const QString& text) {
+  return measured.Width(font, device, MeasureKey(font, device), text);
+}
+
 const QString& PainterCanvas::FontKey() {
-  // The painter's font and the kind and resolution of its device name the
-  // widths.
-  if (!fontKeyValid_ || !(painter_.font() == keyedFont_) ||
-      keyedDevice_ != painter_.device()) {
+  if (!fontKeyValid_ || !(painter_.font() == keyedFont_) || keyedDevice_ != painter_.device()) {
     keyedFont_ = painter_.font();
     keyedDevice_ = painter_.device();
-    const QPaintDevice* device = painter_.device();
-    // QFont::key() leaves out the hinting and the kerning.
-    fontKey_ = keyedFont_.key();
-    for (const int number : {int(keyedFont_.hintingPreference()), int(keyedFont_.kerning()),
-                             device ? device->devType() : 0, device ? device->logicalDpiX() : 0,
-                             device ? device->logicalDpiY() : 0})
-      fontKey_.append(QChar(0x1F)).append(QString::number(number));
+    fontKey_ = MeasureKey(keyedFont_, keyedDevice_);
     fontKeyValid_ = true;
   }
   return fontKey_;
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text) {
-  QString qtext = QString::fromStdString(text);
-  QFontMetrics metrics(painter_.font(), painter_.device());
-  QRectF box(x, y, measuredWidths.Width(metrics, FontKey(), qtext), metrics.height());
-  painter_.fillRect(box, Qt::white);
+  const QString qtext = QString::fromStdString(text);
+  const QString& key = FontKey();
+  const TextBox box = measured.Box(painter_.font(), painter_.device(), key);
+  painter_.fillRect(
+      QRectF(x, y, measured.Width(painter_.font(), painter_.device(), key, qtext), box.height),
+      Qt::white);
   QPen linePen = painter_.pen();
   painter_.setPen(ToQColor(font().colour));
-  painter_.drawText(QPointF(x, double(y) + metrics.ascent()), qtext);
+  painter_.drawText(QPointF(x, double(y) + box.ascent), qtext);
   painter_.setPen(linePen);
 }
 

@@ -6,8 +6,9 @@
 // the given point.  Font sizes are points of the painter's device; a size
 // below 1 point or above kLargestFontPoints is drawn at that limit.  A filled
 // polygon is filled with its own colour.  A text's box is as wide as the
-// painter's font measures the text; each thread keeps the widths it measured,
-// by font, device and text, for texts it writes again.
+// painter's font measures the text; each thread keeps the fonts' heights and
+// the texts' widths it measured, by font, device and text, for texts it
+// writes again.
 #include <QFont>
 #include <QPainter>
 #include <QString>
@@ -20,6 +21,18 @@ inline constexpr int kLargestFontPoints = 1000;
 
 // The Qt font a PainterCanvas writes a canvas font's text in.
 QFont PainterFont(const Font& font);
+
+// A font's line on a device, in the device's pixels: its height (the height
+// of a text's box) and its ascent (from the box's top to the baseline).
+struct TextBox {
+  int height = 0;
+  int ascent = 0;
+};
+
+// The font's line and a text's width on the device as a PainterCanvas
+// measures them, kept by the calling thread as the canvas keeps them.
+TextBox MeasuredTextBox(const QFont& font, QPaintDevice* device);
+int MeasuredTextWidth(const QFont& font, QPaintDevice* device, const QString& text);
 
 class PainterCanvas : public Canvas {
  public:
@@ -40,7 +53,7 @@ class PainterCanvas : public Canvas {
   void FontChanged() override;
 
  private:
-  // The key of the painter's font and device for widths already measured.
+  // The key of the painter's font and device for measures already taken.
   const QString& FontKey();
 
   QPainter& painter_;

@@ -13,8 +13,8 @@
 #include "files/draft_names.h"
 #include "files/link_in_place.h"
 #include "files/output_target.h"
-#include "files/write_waits.h"
 #include "files/whole_write.h"
+#include "files/write_waits.h"
 
 namespace tavolux {
 
@@ -71,6 +71,13 @@ int WriteContent(int descriptor, const FileContent& content) {
   });
 }
 
+// The same to a descriptor whose reader may go away (a pipe, FIFO, socket
+// or terminal): its going is a failure, EPIPE, not the end of the program.
+int WriteStreamContent(int descriptor, const FileContent& content) {
+  const PipeSignalHold hold;
+  return WriteContent(descriptor, content);
+}
+
 // Writes, flushes to disk and closes; the errno of the first failure.
 int FillAndClose(Descriptor& file, const FileContent& content) {
   if (const int written = WriteContent(file.get(), content)) return written;
@@ -124,8 +131,13 @@ bool NoUnnamedFiles(int errnum) {
 }
 
 int ReplaceFile(const QByteArray& target, const FileContent& content) {
+  // The old file is held (by its path alone: nothing is opened for reading)
+  // until the new one has replaced it, so that its pages are given back as
+  // the hold closes rather than while the rename keeps the folder locked.
+  const Descriptor oldFile(::open(target.constData(), O_PATH | O_CLOEXEC));
   struct stat oldStat;
-  const struct stat* old = ::stat(target.constData(), &oldStat) == 0 ? &oldStat : nullptr;
+  const struct stat* old =
+      oldFile.valid() && ::fstat(oldFile.get(), &oldStat) == 0 ? &oldStat : nullptr;
   Descriptor file(
       ::open(FolderOf(target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kNewFileMode));
   if (!file.valid()) {
@@ -167,7 +179,7 @@ int WriteSocket(const QByteArray& path, const FileContent& content) {
   if (!socket.valid()) return errno;
   if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
     return errno;
-  if (const int written = WriteContent(socket.get(), content)) return written;
+  if (const int written = WriteStreamContent(socket.get(), content)) return written;
   return socket.Close();
 }
 
@@ -177,20 +189,20 @@ int WriteStream(const QByteArray& path, const FileContent& content) {
   if (S_ISSOCK(stream.st_mode)) {
     if (const int standard = SameAsStandardStream(stream); standard >= 0) {
       std::fflush(stdout);
-      return WriteContent(standard, content);
+      return WriteStreamContent(standard, content);
     }
     return WriteSocket(path, content);
   }
   Descriptor device(::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (!device.valid()) return errno;
-  if (const int written = WriteContent(device.get(), content)) return written;
+  if (const int written = WriteStreamContent(device.get(), content)) return written;
   return device.Close();
 }
 
 int WriteStandardOutput(const FileContent& content) {
   // What the program printed before comes first.
   if (std::fflush(stdout) != 0) return errno;
-  return WriteContent(STDOUT_FILENO, content);
+  return WriteStreamContent(STDOUT_FILENO, content);
 }
 
 }  // namespace

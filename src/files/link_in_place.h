@@ -1,9 +1,12 @@
 #pragma once
 // Putting a complete unnamed file (opened with O_TMPFILE) in place of its
-// target.  Replacing a file needs a name to rename from, and a writer killed
-// between giving the file that name and the rename would leave it behind:
-// so both steps are taken by a short helper process with every signal held
-// back, which finishes them even when the writer itself is killed.
+// target, from the calling thread.  A target that does not exist yet takes
+// the file's name in one step, so a writer killed at any moment leaves
+// nothing behind.  An existing target is replaced by naming the file with a
+// fresh draft name beside it and renaming the draft over the target: the
+// target is the whole old file or the whole new one at every moment, and
+// only a writer killed outright (SIGKILL, a power cut) in the instant
+// between the two calls leaves the draft, itself the whole new file.
 #include <QByteArray>
 
 namespace tavolux {

@@ -1,17 +1,15 @@
 #include "plans/device_text_measure.h"
 
-#include <QFontMetrics>
-
 #include "canvas/painter_canvas.h"
 
 namespace tavolux::plans {
 
 int DeviceTextMeasure::Width(const Font& font, const std::string& text) const {
-  return QFontMetrics(PainterFont(font), &device_).horizontalAdvance(QString::fromStdString(text));
+  return MeasuredTextWidth(PainterFont(font), &device_, QString::fromStdString(text));
 }
 
 int DeviceTextMeasure::Height(const Font& font) const {
-  return QFontMetrics(PainterFont(font), &device_).height();
+  return MeasuredTextBox(PainterFont(font), &device_).height;
 }
 
 }  // namespace tavolux::plans

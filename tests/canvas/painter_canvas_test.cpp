@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -130,6 +131,32 @@ TEST(PainterCanvas, TextBoxesAreAsWideAsTheirOwnFontMeasuresThem) {
   }
 }
 
+// The kept line boxes and widths are each font's and device's own, taken
+// in turns, so that one kept for another font or resolution is never used.
+TEST(PainterCanvas, KeptMeasuresAreThoseOfTheirOwnFontAndDevice) {
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QImage fine(1, 1, QImage::Format_RGB32);
+  constexpr int kDotsPerMetreAt300Dpi = 11811;
+  fine.setDotsPerMeterX(kDotsPerMetreAt300Dpi);
+  fine.setDotsPerMeterY(kDotsPerMetreAt300Dpi);
+  const std::vector<QFont> fonts = {PainterFont(Font{"Arial", 8, {0, 0, 0}}),
+                                    PainterFont(Font{"Arial", 14, {0, 0, 0}}),
+                                    PainterFont(Font{"Times New Roman", 14, {0, 0, 0}})};
+  const QString text = QStringLiteral("3'-4 1/2\" Leg");
+  for (int pass = 0; pass < 2; ++pass) {
+    for (QImage* device : {&screen, &fine}) {
+      for (const QFont& font : fonts) {
+        const QFontMetrics metrics(font, device);
+        const TextBox box = MeasuredTextBox(font, device);
+        EXPECT_EQ(box.height, metrics.height()) << font.key().toStdString();
+        EXPECT_EQ(box.ascent, metrics.ascent()) << font.key().toStdString();
+        EXPECT_EQ(MeasuredTextWidth(font, device, text), metrics.horizontalAdvance(text))
+            << font.key().toStdString();
+      }
+    }
+  }
+}
+
 TEST(PainterCanvas, FilledPolygonKeepsItsFillAndLaterShapesStayWhite) {
   QImage image = Painted(20, 20, [](PainterCanvas& c) {
     c.SetPenColour({0, 0, 255});
@@ -166,8 +193,8 @@ TEST(PainterCanvas, FarOffCoordinatesStillDrawTheVisiblePart) {
 }  // namespace tavolux
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                  : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
