@@ -11,7 +11,16 @@ bool ReadStartDesign(const std::optional<std::string>& path,
                      std::optional<DesignFileContent>& start, const PlanStreams& streams) {
   if (!path) return true;
   QString message;
-  start = ReadDesignFile(QString::fromStdString(*path), message);
+  const QString name = QString::fromStdString(*path);
+  if (streams.memory) {
+    const auto input = streams.memory->inputs.find(*path);
+    if (input != streams.memory->inputs.end())
+      start = ReadDesignFileBytes(name, input->second, message);
+    else
+      message = QStringLiteral("The design file \"%1\" is not among the run's files").arg(name);
+  } else {
+    start = ReadDesignFile(name, message);
+  }
   if (!start) Say(streams, WithFullStop(message.toStdString()));
   return start.has_value();
 }

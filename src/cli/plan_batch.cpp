@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <mutex>
@@ -111,22 +111,6 @@ bool IsBitmapFile(const std::string& path, const char* kindWithoutExtension) {
   return ext == "bmp" || ext == "png";
 }
 
-// True when every drawing the line makes is a screen picture (the plan
-// sheet or a view, as a bitmap or PNG).  Such drawings come out the same
-// whatever screen pictures the thread drew before, so they may share its
-// font engines and glyph caches.  Printed pages, PDFs, SVG and the 3D
-// pictures do not: a printed page drawn after another printed page differs
-// in a few pixels from one drawn first, so any line with one of those runs
-// on a thread of its own, as cold as a process of its own.
-bool DrawsScreenBitmapsOnly(const PlanOptions& options) {
-  if (options.print || options.book || options.dxf || !options.modelViews.empty() ||
-      !options.models.empty())
-    return false;
-  if (options.sheet && !IsBitmapFile(*options.sheet, "bmp")) return false;
-  return std::all_of(options.views.begin(), options.views.end(),
-                     [](const auto& view) { return IsBitmapFile(view.second, "png"); });
-}
-
 LineResult RunLine(const BatchLine& line) {
   std::ostringstream out, err;
   LineResult result;
@@ -153,6 +137,15 @@ std::string NumberedErrors(const BatchLine& line, const LineResult& result) {
 }
 
 }  // namespace
+
+bool DrawsScreenBitmapsOnly(const PlanOptions& options) {
+  if (options.print || options.book || options.dxf || !options.modelViews.empty() ||
+      !options.models.empty())
+    return false;
+  if (options.sheet && !IsBitmapFile(*options.sheet, "bmp")) return false;
+  return std::all_of(options.views.begin(), options.views.end(),
+                     [](const auto& view) { return IsBitmapFile(view.second, "png"); });
+}
 
 int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const PlanStreams& streams) {
   std::string text;
@@ -195,8 +188,7 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
   };
   {
     const std::lock_guard<std::mutex> lock(mutex);
-    for (std::size_t t = 0; t < std::min(processors, lines.size()); ++t)
-      workers.emplace_back(work);
+    for (std::size_t t = 0; t < std::min(processors, lines.size()); ++t) workers.emplace_back(work);
   }
 
   bool anyFailed = false;

@@ -11,6 +11,19 @@ namespace tavolux {
 bool WriteOutputFile(const std::string& path, const FileContent& content,
                      const PlanStreams& streams) {
   QString error;
+  if (streams.memory) {
+    QByteArray bytes;
+    const int failure = content([&bytes](const char* data, qsizetype size) {
+      bytes.append(data, size);
+      return 0;
+    });
+    if (failure == 0) {
+      streams.memory->outputs[path] = std::move(bytes);
+      return true;
+    }
+    SayCannotWrite(streams, path, qt_error_string(failure).toStdString());
+    return false;
+  }
   if (path == kStandardOutputName) {
     // The run's own standard output, so that a batch keeps each line's
     // output in order.

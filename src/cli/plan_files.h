@@ -1,6 +1,7 @@
 #pragma once
 // How tavolux-plan writes an output file: whole or not at all, through the
 // atomic writer, saying why when it cannot.
+#include <map>
 #include <string>
 
 #include <QByteArray>
@@ -10,8 +11,17 @@
 
 namespace tavolux {
 
+// The files of a run kept in memory, for a caller that must touch no file
+// (the server): a design file the run reads is taken from `inputs` by its
+// path, and every output, "-" included, goes to `outputs` under its path.
+struct PlanMemoryFiles {
+  std::map<std::string, QByteArray> inputs;
+  std::map<std::string, QByteArray> outputs;
+};
+
 // True when written; otherwise false with "cannot write PATH: REASON" said.
-// "-" is the run's standard output.  The content is made while it is
+// "-" is the run's standard output; with the streams' memory files, the
+// output is kept there and nothing is written.  The content is made while it is
 // written.
 [[nodiscard]] bool WriteOutputFile(const std::string& path, const FileContent& content,
                                    const PlanStreams& streams);

@@ -9,9 +9,14 @@
 
 namespace tavolux {
 
+struct PlanMemoryFiles;
+
 struct PlanStreams {
   std::ostream& out;
   std::ostream& err;
+  // When set, the run's files are these in memory (plan_files.h): it reads
+  // and writes no file.
+  PlanMemoryFiles* memory = nullptr;
 };
 
 // Writes the message, escaped, and a newline to standard error.

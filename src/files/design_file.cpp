@@ -269,9 +269,14 @@ std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& me
     message = named + QStringLiteral("cannot be read: ") + file.errorString();
     return std::nullopt;
   }
+  return ReadDesignFileBytes(path, bytes, message);
+}
+
+std::optional<DesignFileContent> ReadDesignFileBytes(const QString& path, const QByteArray& bytes,
+                                                     QString& message) {
   QString problem;
   auto content = ParseDesignFile(bytes, problem);
-  if (!content) message = named + problem;
+  if (!content) message = QStringLiteral("The design file %1 ").arg(Quoted(path, kWhole)) + problem;
   return content;
 }
 

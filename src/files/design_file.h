@@ -60,6 +60,12 @@ struct DesignFileContent {
 [[nodiscard]] std::optional<DesignFileContent> ReadDesignFile(const QString& path,
                                                               QString& message);
 
+// The design file `path` whose bytes were read elsewhere (a server's request
+// body), refused as ReadDesignFile refuses it, naming it by `path`.
+[[nodiscard]] std::optional<DesignFileContent> ReadDesignFileBytes(const QString& path,
+                                                                   const QByteArray& bytes,
+                                                                   QString& message);
+
 // Writes the design file at `path` through the atomic writer, after
 // UnwritableText; false with a message naming the file and the reason in
 // `message`.

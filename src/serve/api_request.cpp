@@ -1,0 +1,265 @@
+#include "serve/api_request.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <sstream>
+#include <string_view>
+
+#include "cli/plan_design.h"
+#include "cli/plan_files.h"
+#include "cli/plan_line.h"
+#include "cli/plan_messages.h"
+#include "measures/number_text.h"
+#include "views/table_layout.h"
+
+namespace tavolux {
+
+namespace {
+
+// The name a request's design file body has in its run.
+constexpr const char* kBodyDesignName = "design.tavolux";
+
+constexpr const char* kPlainText = "text/plain; charset=utf-8";
+
+// One path of the API: the options that make its output, the name the run
+// writes it under ("-" for standard output), the answer's type and the
+// download name's ending.
+struct ApiRoute {
+  std::string path;
+  std::vector<std::string> words;
+  std::string output;
+  std::string contentType;
+  std::string fileSuffix;
+};
+
+std::string TypeOfSuffix(std::string_view suffix) {
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kTypes = {{
+      {"bmp", "image/bmp"},
+      {"png", "image/png"},
+      {"svg", "image/svg+xml"},
+      {"pdf", "application/pdf"},
+      {"dxf", "image/vnd.dxf"},
+      {"obj", "model/obj"},
+      {"stl", "model/stl"},
+      {"json", "application/json"},
+      {"csv", "text/csv; charset=utf-8"},
+      {"txt", kPlainText},
+      {"tavolux", "application/x-tavolux-design"},
+      {"", "application/octet-stream"},
+  }};
+  for (const auto& [ending, type] : kTypes)
+    if (ending == suffix) return std::string(type);
+  return "application/octet-stream";
+}
+
+// A route whose output is a file named after the path's last part.
+ApiRoute FileRoute(const std::string& path, std::vector<std::string> options,
+                   const std::string& fileName, const std::string& downloadSuffix) {
+  const std::string suffix = fileName.substr(fileName.rfind('.') + 1);
+  options.push_back(fileName);
+  return {path, std::move(options), fileName, TypeOfSuffix(suffix), downloadSuffix};
+}
+
+std::vector<ApiRoute> MakeRoutes() {
+  std::vector<ApiRoute> routes;
+  routes.push_back({"/api/record", {"--record"}, "-", kPlainText, "-record.txt"});
+  for (const char* kind : {"bmp", "png", "svg"})
+    routes.push_back(FileRoute(std::string("/api/sheet.") + kind, {"--sheet"},
+                               std::string("sheet.") + kind, std::string("-plans.") + kind));
+  routes.push_back(FileRoute("/api/print.pdf", {"--print"}, "print.pdf", "-print.pdf"));
+  routes.push_back(FileRoute("/api/book.pdf", {"--book"}, "book.pdf", "-book.pdf"));
+  routes.push_back(FileRoute("/api/table.dxf", {"--dxf"}, "table.dxf", ".dxf"));
+  for (const char* kind : {"obj", "stl"})
+    routes.push_back(FileRoute(std::string("/api/model.") + kind, {"--model"},
+                               std::string("model.") + kind, std::string(".") + kind));
+  for (const char* kind : {"json", "csv", "txt"})
+    routes.push_back(FileRoute(std::string("/api/materials.") + kind, {"--materials"},
+                               std::string("materials.") + kind,
+                               std::string("-materials.") + kind));
+  for (const char* view : {"layout", "support", "seat", "tabletop", "gusset"})
+    for (const char* kind : {"png", "svg", "bmp"}) {
+      const std::string name = std::string(view) + "." + kind;
+      routes.push_back(FileRoute("/api/view/" + name, {"--view", view}, name, "-" + name));
+    }
+  for (const char* kind : {"png", "svg", "pdf"}) {
+    const std::string name = std::string("3d.") + kind;
+    routes.push_back(FileRoute("/api/view/" + name, {"--view", "3d"}, name, "-" + name));
+  }
+  routes.push_back(
+      FileRoute("/api/design.tavolux", {"--save-design"}, "design.tavolux", ".tavolux"));
+  return routes;
+}
+
+const std::vector<ApiRoute>& Routes() {
+  static const std::vector<ApiRoute> routes = MakeRoutes();
+  return routes;
+}
+
+const ApiRoute* FindRoute(const std::string& path) {
+  for (const ApiRoute& route : Routes())
+    if (route.path == path) return &route;
+  return nullptr;
+}
+
+// Options a parameter may not name: those the path chooses (what the run
+// prints or writes, and the design file, which is the body).
+bool IsChosenByPath(std::string_view option, std::string_view values) {
+  static constexpr std::array<std::string_view, 9> kRunKinds = {
+      "--record", "--length", "--list-presets", "--help", "--version",
+      "--batch",  "--jobs",   "--design",       "--trace"};
+  if (std::find(kRunKinds.begin(), kRunKinds.end(), option) != kRunKinds.end()) return true;
+  return values.find("FILE") != std::string_view::npos ||
+         values.find('.') != std::string_view::npos;
+}
+
+ApiAnswer Refusal(int status, const std::string& message) {
+  return {status, kPlainText, "", Escaped(message) + "\n"};
+}
+
+// The value words of a tavolux-plan option, or nothing for no option.
+std::optional<std::string> OptionValues(std::string_view option) {
+  for (const PlanOptionSummary& summary : PlanOptionSummaries())
+    if (summary.name == option) return std::string(summary.values);
+  return std::nullopt;
+}
+
+// The parameters as tavolux-plan's arguments; false with the refusal.
+bool QueryWords(const QueryParameters& query, std::vector<std::string>& words, ApiAnswer& refusal) {
+  for (const auto& [name, value] : query) {
+    const std::string option = "--" + name;
+    const std::optional<std::string> values = OptionValues(option);
+    if (!values || name.empty() || name.front() == '-') {
+      refusal = Refusal(400, "tavolux-plan: unknown option '" + option + "'");
+      return false;
+    }
+    if (IsChosenByPath(option, *values)) {
+      refusal = Refusal(
+          400, "tavolux-serve: '" + name + "' is chosen by the request's path, not by a parameter");
+      return false;
+    }
+    if (values->empty()) {
+      if (value == "1" || value.empty()) {
+        words.push_back(option);
+      } else if (value != "0") {
+        refusal = Refusal(400, "tavolux-serve: '" + name + "' takes 1 or 0, got '" + value + "'");
+        return false;
+      }
+    } else if (values->find(' ') != std::string::npos) {
+      refusal = Refusal(400, "tavolux-serve: '" + name + "' takes more than one value");
+      return false;
+    } else {
+      words.push_back(option);
+      words.push_back(value);
+    }
+  }
+  return true;
+}
+
+// Lower-case letters and digits of the title, every other run of
+// characters one dash: "8 Side Octagon Adult Table" "8-side-octagon-adult-table".
+std::string FileNameOf(const std::string& title) {
+  std::string name;
+  for (const char c : title) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x80 && std::isalnum(u) != 0)
+      name += static_cast<char>(std::tolower(u));
+    else if (!name.empty() && name.back() != '-')
+      name += '-';
+  }
+  while (!name.empty() && name.back() == '-') name.pop_back();
+  return name.empty() ? "tavolux" : name;
+}
+
+// The design's title as its layout would show it: a preset's own, else the
+// one built from its side count (after the side rule).
+std::string TitleOfDesign(const PlanOptions& options, const std::optional<std::string>& body) {
+  std::optional<DesignFileContent> start;
+  if (body) {
+    QString message;
+    start = ReadDesignFileBytes(kBodyDesignName, QByteArray::fromStdString(*body), message);
+  }
+  std::optional<PlanDesign> design = SetUpDesign(options, start ? &*start : nullptr);
+  if (!design) return "";
+  if (design->preset) return std::string(design->preset->title);
+  std::ostringstream unheard;
+  ApplySideRule(*design, PlanStreams{unheard, unheard});
+  const std::optional<int> sides = ParseInteger(design->panel.Text("ComboBox1"));
+  return sides ? LayoutDesignTitle(*sides) : "";
+}
+
+}  // namespace
+
+QueryParameters ParseQueryText(const std::string& query) {
+  QString text = QString::fromUtf8(query.data(), qsizetype(query.size()));
+  text.replace(QLatin1Char('+'), QLatin1String("%20"));
+  QueryParameters parameters;
+  for (const auto& [name, value] : QUrlQuery(text).queryItems(QUrl::FullyDecoded))
+    parameters.emplace_back(name.toStdString(), value.toStdString());
+  return parameters;
+}
+
+bool IsApiPath(const std::string& path) {
+  return path == "/api/presets" || FindRoute(path) != nullptr;
+}
+
+std::optional<ApiRun> ParseApiRequest(const std::string& path, const QueryParameters& query,
+                                      const std::optional<std::string>& body, ApiAnswer& refusal) {
+  const ApiRoute* route = FindRoute(path);
+  if (!route) {
+    refusal = Refusal(404, "tavolux-serve: no such path");
+    return std::nullopt;
+  }
+  std::vector<std::string> words;
+  if (!QueryWords(query, words, refusal)) return std::nullopt;
+  if (body) words.insert(words.end(), {"--design", kBodyDesignName});
+  words.insert(words.end(), route->words.begin(), route->words.end());
+  std::string problem;
+  ApiRun run{ParsePlanOptions(words, problem), route->output, route->contentType,
+             route->fileSuffix};
+  if (!problem.empty()) {
+    refusal = Refusal(400, "tavolux-plan: " + problem);
+    return std::nullopt;
+  }
+  const auto area = [](int width, int height) { return 1LL * width * height; };
+  if (area(run.options.clientWidth, run.options.clientHeight) > kLargestRequestImagePixels ||
+      area(run.options.pageWidth, run.options.pageHeight) > kLargestRequestImagePixels) {
+    refusal = Refusal(400, "tavolux-serve: the image asked for is larger than " +
+                               std::to_string(kLargestRequestImagePixels) + " pixels");
+    return std::nullopt;
+  }
+  return run;
+}
+
+ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& body) {
+  PlanMemoryFiles files;
+  if (body) files.inputs[kBodyDesignName] = QByteArray::fromStdString(*body);
+  std::ostringstream out, err;
+  const int status = RunPlanLine(run.options, PlanStreams{out, err, &files});
+  if (status != 0) return {400, kPlainText, "", err.str()};
+  ApiAnswer answer{200, run.contentType, "", ""};
+  if (run.output == "-") {
+    answer.body = out.str();
+  } else {
+    const auto output = files.outputs.find(run.output);
+    if (output == files.outputs.end()) return {500, kPlainText, "", "tavolux-serve: no output\n"};
+    answer.body = output->second.toStdString();
+  }
+  answer.fileName = FileNameOf(TitleOfDesign(run.options, body)) + run.fileSuffix;
+  return answer;
+}
+
+ApiAnswer PresetsAnswer() {
+  QJsonArray titles;
+  for (const PresetDesign& preset : kPresetDesigns)
+    titles.append(QString::fromUtf8(preset.title.data(), qsizetype(preset.title.size())));
+  return {200, "application/json", "",
+          QJsonDocument(titles).toJson(QJsonDocument::Compact).toStdString()};
+}
+
+}  // namespace tavolux

@@ -1,0 +1,243 @@
+#include "serve/http_server.h"
+
+#include <httplib.h>
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "cli/plan_batch.h"
+#include "serve/api_request.h"
+#include "serve/page_files.h"
+#include "serve/work_pool.h"
+
+namespace tavolux {
+
+namespace {
+
+// Threads that read requests and write answers: enough that hundreds of
+// idle or slow connections leave others served.
+constexpr std::size_t kConnectionThreads = 512;
+// Connections the system holds before they are accepted.
+constexpr int kListenBacklog = 1024;
+constexpr std::size_t kLargestBody = 1024 * 1024;  // bytes, as a design file
+constexpr time_t kReadTimeoutSeconds = 5;
+constexpr time_t kWriteTimeoutSeconds = 10;
+constexpr time_t kKeepAliveSeconds = 3;
+constexpr std::size_t kMostRequestsPerConnection = 100000;
+
+constexpr const char* kPlainText = "text/plain; charset=utf-8";
+constexpr const char* kPagePolicy = "default-src 'self'";
+
+std::size_t UsableCores() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&cores)));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Screen pictures share a drawing thread's fonts; every other run draws on a
+// thread of its own, as tavolux-plan's batch draws it, so that its bytes are
+// those of a run alone.
+ApiAnswer RunOnItsThread(const ApiRun& run, const std::optional<std::string>& body) {
+  if (DrawsScreenBitmapsOnly(run.options)) return RunApiRequest(run, body);
+  ApiAnswer answer;
+  std::exception_ptr failure;
+  std::thread([&] {
+    try {
+      answer = RunApiRequest(run, body);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }).join();
+  if (failure) std::rethrow_exception(failure);
+  return answer;
+}
+
+void Answer(httplib::Response& res, const ApiAnswer& answer) {
+  res.status = answer.status;
+  if (!answer.fileName.empty())
+    res.set_header("Content-Disposition", "inline; filename=\"" + answer.fileName + "\"");
+  res.set_content(answer.body, answer.contentType.c_str());
+}
+
+std::string ReasonText(int status) {
+  switch (status) {
+    case 400:
+      return "bad request";
+    case 404:
+      return "no such path";
+    case 405:
+      return "method not allowed";
+    case 413:
+      return "the body is larger than 1 MiB";
+    case 414:
+      return "the URL is longer than 8 KiB";
+    case 503:
+      return "too many requests are waiting; try again";
+    default:
+      return "request failed";
+  }
+}
+
+class Server {
+ public:
+  explicit Server(const ServeOptions& options)
+      : pool_(options.threads > 0 ? options.threads : UsableCores(), options.queued) {
+    server_.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
+    server_.set_default_headers({{"X-Content-Type-Options", "nosniff"},
+                                 {"Content-Security-Policy", kPagePolicy},
+                                 {"Cache-Control", "no-cache"}});
+    server_.set_payload_max_length(kLargestBody);
+    server_.set_read_timeout(kReadTimeoutSeconds);
+    server_.set_write_timeout(kWriteTimeoutSeconds);
+    server_.set_keep_alive_timeout(kKeepAliveSeconds);
+    server_.set_keep_alive_max_count(kMostRequestsPerConnection);
+    server_.set_socket_options([this](socket_t socket) {
+      httplib::default_socket_options(socket);
+      socket_ = socket;
+    });
+    server_.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+      if (req.method == "GET" || req.method == "HEAD" || req.method == "POST")
+        return httplib::Server::HandlerResponse::Unhandled;
+      res.status = 405;
+      res.set_header("Allow", "GET, HEAD, POST");
+      res.set_content("tavolux-serve: " + ReasonText(405) + "\n", kPlainText);
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+      if (res.body.empty())
+        res.set_content("tavolux-serve: " + ReasonText(res.status) + "\n", kPlainText);
+    });
+    server_.set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+          res.status = 500;
+          res.set_content("tavolux-serve: the request failed\n", kPlainText);
+        });
+    server_.Get("/healthz", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("ok", kPlainText);
+    });
+    server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+      if (const PageFile* file = page_.Find(req.path)) {
+        res.set_content(file->bytes, file->contentType.c_str());
+        return;
+      }
+      Api(req, res, std::nullopt);
+    });
+    server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+      Api(req, res, req.body);
+    });
+  }
+
+  // Binds and listens; the port taken, or nothing.
+  std::optional<int> Bind(const std::string& host, int port) {
+    if (port == 0) {
+      const int taken = server_.bind_to_any_port(host);
+      if (taken <= 0) return std::nullopt;
+      port = taken;
+    } else if (!server_.bind_to_port(host, port)) {
+      return std::nullopt;
+    }
+    // The library listens with a short backlog; a longer one keeps a burst
+    // of connections from waiting for the system's retries.
+    ::listen(socket_, kListenBacklog);
+    return port;
+  }
+
+  void Listen() { server_.listen_after_bind(); }
+  void Stop() { server_.stop(); }
+
+ private:
+  void Api(const httplib::Request& req, httplib::Response& res,
+           const std::optional<std::string>& body) {
+    if (!IsApiPath(req.path)) {
+      res.status = body ? 405 : 404;
+      if (body) res.set_header("Allow", "GET, HEAD");
+      return;
+    }
+    ApiAnswer answer;
+    if (req.path == "/api/presets") {
+      answer = PresetsAnswer();
+    } else {
+      const std::size_t mark = req.target.find('?');
+      const QueryParameters query =
+          ParseQueryText(mark == std::string::npos ? "" : req.target.substr(mark + 1));
+      if (const std::optional<ApiRun> run = ParseApiRequest(req.path, query, body, answer)) {
+        std::exception_ptr failure;
+        const bool ran = pool_.Run([&] {
+          try {
+            answer = RunOnItsThread(*run, body);
+          } catch (...) {
+            failure = std::current_exception();
+          }
+        });
+        if (failure) std::rethrow_exception(failure);
+        if (!ran) {
+          answer = {503, kPlainText, "", "tavolux-serve: " + ReasonText(503) + "\n"};
+          res.set_header("Retry-After", "1");
+        }
+      }
+    }
+    Answer(res, answer);
+  }
+
+  PageFiles page_;
+  WorkPool pool_;
+  httplib::Server server_;
+  socket_t socket_ = INVALID_SOCKET;
+};
+
+std::string UrlHost(const std::string& host) {
+  return host.find(':') != std::string::npos ? "[" + host + "]" : host;
+}
+
+}  // namespace
+
+int ServeUntilStopped(const ServeOptions& options, std::ostream& out, std::ostream& err) {
+  // The stop signals are taken by one thread that waits for them; every
+  // thread started from here on inherits the mask.  A client that closes
+  // its connection early must not end the process with SIGPIPE.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  Server server(options);
+  const std::optional<int> port = server.Bind(options.host, options.port);
+  if (!port) {
+    err << "tavolux-serve: cannot listen on " << UrlHost(options.host) << ":" << options.port
+        << "\n";
+    return 1;
+  }
+  // A stop may come before the library has begun to accept, when it would
+  // not yet take it: the stopper asks again until listening has ended.
+  std::atomic<bool> stopping{false};
+  std::atomic<bool> ended{false};
+  std::thread stopper([&] {
+    int signal = 0;
+    sigwait(&stops, &signal);
+    stopping = true;
+    while (!ended) {
+      server.Stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  });
+  out << "listening on http://" << UrlHost(options.host) << ":" << *port << "/" << std::endl;
+  server.Listen();
+  ended = true;
+  if (!stopping) pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
+  return stopping ? 0 : 1;
+}
+
+}  // namespace tavolux

@@ -1,0 +1,43 @@
+#include "serve/work_pool.h"
+
+namespace tavolux {
+
+WorkPool::WorkPool(std::size_t workers, std::size_t queued) : queued_(queued) {
+  for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+WorkPool::~WorkPool() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  jobQueued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+bool WorkPool::Run(const std::function<void()>& job) {
+  Waiting waiting{&job};
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (waiting_.size() >= queued_) return false;
+  waiting_.push_back(&waiting);
+  jobQueued_.notify_one();
+  jobDone_.wait(lock, [&waiting] { return waiting.done; });
+  return true;
+}
+
+void WorkPool::Work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    jobQueued_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;
+    Waiting* waiting = waiting_.front();
+    waiting_.pop_front();
+    lock.unlock();
+    (*waiting->job)();
+    lock.lock();
+    waiting->done = true;
+    jobDone_.notify_all();
+  }
+}
+
+}  // namespace tavolux
