@@ -276,7 +276,8 @@ std::optional<DesignFileContent> ReadDesignFileBytes(const QString& path, const 
                                                      QString& message) {
   QString problem;
   auto content = ParseDesignFile(bytes, problem);
-  if (!content) message = QStringLiteral("The design file %1 ").arg(Quoted(path, kWhole)) + problem;
+  if (!content)
+    message = QStringLiteral("The design file %1 ").arg(Quoted(path, kWholeText)) + problem;
   return content;
 }
 

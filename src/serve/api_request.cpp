@@ -15,6 +15,7 @@
 #include "cli/plan_files.h"
 #include "cli/plan_line.h"
 #include "cli/plan_messages.h"
+#include "measures/escaped_text.h"
 #include "measures/number_text.h"
 #include "views/table_layout.h"
 
@@ -119,7 +120,7 @@ bool IsChosenByPath(std::string_view option, std::string_view values) {
 }
 
 ApiAnswer Refusal(int status, const std::string& message) {
-  return {status, kPlainText, "", Escaped(message) + "\n"};
+  return {status, kPlainText, "", EscapedText(message) + "\n"};
 }
 
 // The value words of a tavolux-plan option, or nothing for no option.
@@ -224,13 +225,6 @@ std::optional<ApiRun> ParseApiRequest(const std::string& path, const QueryParame
              route->fileSuffix};
   if (!problem.empty()) {
     refusal = Refusal(400, "tavolux-plan: " + problem);
-    return std::nullopt;
-  }
-  const auto area = [](int width, int height) { return 1LL * width * height; };
-  if (area(run.options.clientWidth, run.options.clientHeight) > kLargestRequestImagePixels ||
-      area(run.options.pageWidth, run.options.pageHeight) > kLargestRequestImagePixels) {
-    refusal = Refusal(400, "tavolux-serve: the image asked for is larger than " +
-                               std::to_string(kLargestRequestImagePixels) + " pixels");
     return std::nullopt;
   }
   return run;

@@ -23,10 +23,6 @@ namespace tavolux {
 
 using QueryParameters = std::vector<std::pair<std::string, std::string>>;
 
-// The largest image a request may ask for, in pixels (its --client or
-// --page area): a 4K screen's area and a Letter page at 600 dpi fit.
-inline constexpr long long kLargestRequestImagePixels = 40'000'000;
-
 // A request turned into one tavolux-plan run.
 struct ApiRun {
   PlanOptions options;
@@ -50,7 +46,8 @@ struct ApiAnswer {
 [[nodiscard]] bool IsApiPath(const std::string& path);
 
 // The run a request asks for, or the 400 answer with tavolux-plan's message
-// when a parameter, its value or the image size is refused.  `path` must be
+// when a parameter or its value is refused (an image larger than
+// tavolux-plan draws among them), before anything is computed.  `path` must be
 // an API path other than /api/presets.
 [[nodiscard]] std::optional<ApiRun> ParseApiRequest(const std::string& path,
                                                     const QueryParameters& query,

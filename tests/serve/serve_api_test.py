@@ -11,13 +11,14 @@ from serve_helpers import (OCTAGON, Server, needs_programs, plan_batch, plan_run
                            plan_arguments, query)
 
 DATE = ("date", "2026-03-14")
-OCTAGON_DESIGN = [("preset", OCTAGON), DATE]
+# Time enough to prove a buy list optimal, so that the list does not depend on
+# the machine's speed or load.
+PROOF_TIME = ("budget", "20000")
+OCTAGON_DESIGN = [("preset", OCTAGON), DATE, PROOF_TIME]
 # A custom design: the preset changed, its identity given (a custom design's
-# is otherwise a fresh random number), in millimetres; time enough to prove its
-# buy list optimal, so that the list does not depend on the machine's speed.
+# is otherwise a fresh random number), in millimetres.
 CUSTOM_DESIGN = [("preset", "Hexagon Childrens Table"), ("set", "ComboBox1=7"),
-                 ("set", "Edit9=3.5"), ("id", "Table 7"), ("metric", "1"), DATE,
-                 ("budget", "20000")]
+                 ("set", "Edit9=3.5"), ("id", "Table 7"), ("metric", "1"), DATE, PROOF_TIME]
 
 # (path, the tavolux-plan option that writes it, its file name, content type)
 OUTPUTS = [
@@ -50,7 +51,7 @@ MORE_CASES = [
      ["view/3d.png", "view/3d.svg", "model.obj"]),
     ([("preset", OCTAGON), ("stock", "8:6.48,10:8.98,12:10.98,16:16.48"),
       ("stock", "2 X 8=12:17.40,16:23.20"), ("kerf", "0.125"), ("trim", "0.5"),
-      ("budget", "500")], ["materials.json", "materials.txt"]),
+      PROOF_TIME], ["materials.json", "materials.txt"]),
     ([("set", "ComboBox1=16"), ("id", "Sixteen"), ("client", "800x619"),
       ("status", "Table Layout"), DATE], ["view/layout.png", "sheet.bmp"]),
 ]
@@ -187,8 +188,9 @@ class ServeApiTest(unittest.TestCase):
 
     def test_too_large_an_image_is_refused_before_drawing(self):
         code, _, answer = self.server.get("/api/view/layout.png?client=20000x20000")
+        _, _, err = plan_run(["--client", "20000x20000", "--view", "layout", "out.png"])
         self.assertEqual(400, code)
-        self.assertIn(b"larger than", answer)
+        self.assertEqual(err.decode().splitlines()[0], answer.decode().splitlines()[0])
 
     def test_health_and_unknown_paths_and_methods(self):
         self.assertEqual((200, b"ok"), (lambda r: (r[0], r[2]))(self.server.get("/healthz")))
