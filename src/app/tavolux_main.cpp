@@ -5,6 +5,7 @@
 // main window closes.  The illustration window TForm2, the About box TAboutBox and the Plans window
 // TForm5 are each made when a command first needs it, so that the main window shows without waiting
 // for them.  Fontconfig reads its configuration while the application connects to the display.
+#include <QHashFunctions>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -32,6 +33,9 @@ QStringList ArgumentsOf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace tavolux;
+  // The PDF writer embeds a document's fonts in the order of a Qt hash table,
+  // which follows the hash seed: a fixed seed gives the same PDF every run.
+  QHashSeed::setDeterministicGlobalSeed();
   const WindowCommandLine early = ReadWindowCommandLine(ArgumentsOf(argc, argv), true);
   if (early.help || early.version) {
     std::fputs((early.help ? WindowUsage() : WindowVersion()).toLocal8Bit().constData(), stdout);

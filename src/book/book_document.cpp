@@ -7,6 +7,7 @@
 
 #include "canvas/painter_canvas.h"
 #include "canvas/tee_canvas.h"
+#include "plans/pdf_creation_date.h"
 
 namespace tavolux {
 
@@ -67,8 +68,8 @@ class BookDocument::BoxCanvas : public Canvas {
   Point position_;
 };
 
-BookDocument::BookDocument(BookPaper paper, const std::string& title)
-    : paper_(paper), buffer_(&bytes_) {
+BookDocument::BookDocument(BookPaper paper, const std::string& title, const CalendarDate& date)
+    : paper_(paper), date_(date), buffer_(&bytes_) {
   buffer_.open(QIODevice::WriteOnly);
   writer_ = std::make_unique<QPdfWriter>(&buffer_);
   writer_->setResolution(kBookDotsPerInch);
@@ -119,6 +120,7 @@ QByteArray BookDocument::Finish() {
   if (painter_.isActive() && !painter_.end()) failed_ = true;
   buffer_.close();
   if (failed_ || pageCount_ == 0) return {};
+  SetPdfCreationDate(bytes_, date_);
   return bytes_;
 }
 

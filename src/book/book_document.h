@@ -13,6 +13,7 @@
 
 #include "book/book_page.h"
 #include "canvas/canvas.h"
+#include "measures/date_text.h"
 
 namespace tavolux {
 
@@ -21,7 +22,9 @@ class TeeCanvas;
 
 class BookDocument {
  public:
-  BookDocument(BookPaper paper, const std::string& title);
+  // The finished document carries `date` as its creation date (none when
+  // unset): see plans/pdf_creation_date.h.
+  BookDocument(BookPaper paper, const std::string& title, const CalendarDate& date);
   ~BookDocument();
   BookDocument(const BookDocument&) = delete;
   BookDocument& operator=(const BookDocument&) = delete;
@@ -59,6 +62,7 @@ class BookDocument {
   class BoxCanvas;
 
   BookPaper paper_;
+  CalendarDate date_;
   QByteArray bytes_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;

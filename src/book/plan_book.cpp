@@ -62,7 +62,7 @@ TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
 }
 
 QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, BookLayout* layout) {
-  BookDocument book(options.paper, state.designTitle + " plan book");
+  BookDocument book(options.paper, state.designTitle + " plan book", state.date);
   AddPlanSheetPage(book, state, options);
   AddOverviewPage(book, state);
 

@@ -19,6 +19,7 @@
 #include "model/model_error.h"
 #include "model/obj_format.h"
 #include "model/stl_format.h"
+#include "plans/pdf_creation_date.h"
 #include "plans/sheet_bitmap.h"
 #include "views/three_d_view.h"
 
@@ -44,8 +45,9 @@ QByteArray ThreeDViewPng(const ModelScene& scene, const ThreeDViewSettings& sett
   return PngBytes(image);
 }
 
-// Empty when the writer could not make the document.
-QByteArray PdfBytes(const ModelScene& scene, const ThreeDViewSettings& settings, QSize size) {
+// Empty when the writer could not make the document; dated with `date`.
+QByteArray PdfBytes(const ModelScene& scene, const ThreeDViewSettings& settings, QSize size,
+                    const CalendarDate& date) {
   QByteArray document;
   QBuffer buffer(&document);
   if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -60,11 +62,13 @@ QByteArray PdfBytes(const ModelScene& scene, const ThreeDViewSettings& settings,
     PainterCanvas canvas(painter);
     DrawThreeDView(scene, settings, size.width(), size.height(), canvas);
   }
-  return document.trimmed().endsWith("%%EOF") ? document : QByteArray();
+  if (!document.trimmed().endsWith("%%EOF")) return {};
+  SetPdfCreationDate(document, date);
+  return document;
 }
 
 bool WriteView(const std::string& file, const ModelScene& scene, const ThreeDViewSettings& settings,
-               QSize size, const PlanStreams& streams) {
+               QSize size, const CalendarDate& date, const PlanStreams& streams) {
   const std::string ext = Extension(file, "png");
   QByteArray bytes;
   if (ext == "svg") {
@@ -72,7 +76,7 @@ bool WriteView(const std::string& file, const ModelScene& scene, const ThreeDVie
       DrawThreeDView(scene, settings, size.width(), size.height(), canvas);
     });
   } else if (ext == "pdf") {
-    bytes = PdfBytes(scene, settings, size);
+    bytes = PdfBytes(scene, settings, size, date);
     if (bytes.isEmpty()) {
       SayCannotWrite(streams, file, "the PDF page could not be painted");
       return false;
@@ -130,7 +134,7 @@ int WriteModelOutputs(const PlanDesign& design, const PlanOptions& options,
   const ThreeDViewSettings settings{options.camera, options.labels};
   const QSize size(options.clientWidth, std::max(1, options.clientHeight - kPlanStatusBarHeight));
   for (const std::string& file : options.modelViews)
-    if (!WriteView(file, scene, settings, size, streams)) status = 1;
+    if (!WriteView(file, scene, settings, size, design.state.date, streams)) status = 1;
   return status;
 }
 

@@ -22,9 +22,10 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
   DesignState& state = design.state;
   state.imperialUnits = !options.metric;
   state.productTitle = kProductTitle;
-  state.dateText = options.dateYear > 0
-                       ? FormatDateText(options.dateYear, options.dateMonth, options.dateDay)
-                       : TodayDateText();
+  state.date = options.dateYear > 0
+                   ? CalendarDate{options.dateYear, options.dateMonth, options.dateDay}
+                   : TodayDate();
+  state.dateText = FormatDateText(state.date);
   if (start) {
     design.panel = start->panel;
     state.imperialUnits = start->imperialUnits && !options.metric;

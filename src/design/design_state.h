@@ -17,6 +17,7 @@
 #include <string>
 
 #include "design/table_design.h"
+#include "measures/date_text.h"
 
 namespace tavolux {
 
@@ -29,6 +30,7 @@ struct DesignState {
   std::string memberSizeText;
   std::string productTitle;
   std::string dateText;
+  CalendarDate date;  // the day dateText names, which dates the PDF documents too
   bool imperialUnits = false;
 };
 

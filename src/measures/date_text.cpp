@@ -20,11 +20,12 @@ std::string FormatDateText(int year, int month, int day) {
          std::to_string(day) + ", " + std::to_string(year);
 }
 
-std::string TodayDateText() {
+CalendarDate TodayDate() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return FormatDateText(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
+
 
 }  // namespace tavolux

@@ -4,6 +4,7 @@
 #include <QMarginsF>
 #include <QPdfWriter>
 
+#include "plans/pdf_creation_date.h"
 #include "plans/printed_page.h"
 
 namespace tavolux {
@@ -61,6 +62,7 @@ bool PrintedPdf(const DesignState& state, const PdfPage& page, std::string_view 
     error = QStringLiteral("the PDF document is incomplete");
     return false;
   }
+  SetPdfCreationDate(document, state.date);
   pdf = std::move(document);
   return true;
 }

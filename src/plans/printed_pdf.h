@@ -2,6 +2,10 @@
 // The printed plan sheet as a one-page PDF document, made in memory by Qt's
 // PDF writer: no printer, print server or network is asked, and nothing is
 // written to disk here, so the caller writes the document as one whole file.
+// The document is dated with the state's date (plans/pdf_creation_date.h),
+// and its fonts come in the same order in every run of a program that fixed
+// Qt's hash seed at its start (both mains do): the same state gives the same
+// bytes.
 #include <QByteArray>
 #include <QPageLayout>
 #include <QSize>

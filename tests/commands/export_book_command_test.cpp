@@ -50,6 +50,7 @@ TEST_F(ExportBookTest, WritesTheWholeBookWhereTheDialogSays) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_TRUE(file.readAll().contains("/CreationDate (D:20261222)"));  // the plans' day
     // The book of the same design, made apart, has as many pages.
     DesignState again = Computed(panel);
     BookOptions options;

@@ -88,6 +88,12 @@ TEST_F(PrintCommandTest, PrintsOnePageOfThePanelAsItIsNow) {
   EXPECT_TRUE(second.contains(QRegularExpression("Table Height:\\s+2'- 9 1/2\"")))
       << second.toStdString();
   EXPECT_EQ(plans.SheetImage(), sheet);  // the Plans window keeps its sheet
+  // Dated with the plans' day, never the second it was printed.
+  QFile printed(PathIn("first.pdf"));
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  const QByteArray bytes = printed.readAll();
+  EXPECT_EQ(bytes.count("/CreationDate"), 1);
+  EXPECT_TRUE(bytes.contains("/CreationDate (D:20261222)"));
 }
 
 TEST_F(PrintCommandTest, UnwritablePrintFileIsAFailureNotASuccess) {

@@ -39,7 +39,8 @@ inline DesignState StartState() {
   DesignState state;
   state.imperialUnits = true;
   state.productTitle = kProductTitle;
-  state.dateText = FormatDateText(2026, 12, 22);
+  state.date = {2026, 12, 22};
+  state.dateText = FormatDateText(state.date);
   return state;
 }
 

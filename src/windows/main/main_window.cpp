@@ -79,7 +79,8 @@ void TForm1::FormCreate() {
   SetStatusText(kStartStatusText);
   statusPanels_[1]->setText(QString::fromUtf8(kVersionLine));
   const QDate today = platform_.Today();
-  state_.dateText = FormatDateText(today.year(), today.month(), today.day());
+  state_.date = {today.year(), today.month(), today.day()};
+  state_.dateText = FormatDateText(state_.date);
   state_.productTitle = kProductTitle;
   setWindowTitle(QString::fromStdString("  " + state_.productTitle + "   " + state_.dateText));
 }
