@@ -17,6 +17,7 @@
 #include "cli/plan_messages.h"
 #include "measures/escaped_text.h"
 #include "measures/number_text.h"
+#include "serve/panel_answer.h"
 #include "views/table_layout.h"
 
 namespace tavolux {
@@ -27,6 +28,8 @@ namespace {
 constexpr const char* kBodyDesignName = "design.tavolux";
 
 constexpr const char* kPlainText = "text/plain; charset=utf-8";
+// The output name of /api/panel.json, which is no tavolux-plan output.
+constexpr const char* kPanelOutput = "";
 
 // One path of the API: the options that make its output, the name the run
 // writes it under ("-" for standard output), the answer's type and the
@@ -70,6 +73,7 @@ ApiRoute FileRoute(const std::string& path, std::vector<std::string> options,
 std::vector<ApiRoute> MakeRoutes() {
   std::vector<ApiRoute> routes;
   routes.push_back({"/api/record", {"--record"}, "-", kPlainText, "-record.txt"});
+  routes.push_back({"/api/panel.json", {}, kPanelOutput, "application/json", ""});
   for (const char* kind : {"bmp", "png", "svg"})
     routes.push_back(FileRoute(std::string("/api/sheet.") + kind, {"--sheet"},
                                std::string("sheet.") + kind, std::string("-plans.") + kind));
@@ -237,6 +241,10 @@ ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& bod
   const int status = RunPlanLine(run.options, PlanStreams{out, err, &files});
   if (status != 0) return {400, kPlainText, "", err.str()};
   ApiAnswer answer{200, run.contentType, "", ""};
+  if (run.output == kPanelOutput) {
+    answer.body = PanelJson(run.options, body).value_or("");
+    return answer;
+  }
   if (run.output == "-") {
     answer.body = out.str();
   } else {

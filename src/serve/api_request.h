@@ -54,8 +54,8 @@ struct ApiAnswer {
                                                     const std::optional<std::string>& body,
                                                     ApiAnswer& refusal);
 
-// Runs a parsed request; its drawing threads are the caller's (the offscreen
-// GUI must be started).  200 with the output, or 400 with what the run said
+// Runs a parsed request (/api/panel.json as panel_answer.h says); its drawing threads are the
+// caller's (the offscreen GUI must be started).  200 with the output, or 400 with what the run said
 // on standard error.
 [[nodiscard]] ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& body);
 

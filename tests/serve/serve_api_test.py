@@ -165,6 +165,25 @@ class ServeApiTest(unittest.TestCase):
                 first_line = err.decode().splitlines()[0]
                 self.assertEqual(first_line, answer.decode().splitlines()[0])
 
+    def test_panel_names_a_refused_box_with_the_windows_message(self):
+        pairs = [("preset", OCTAGON), ("set", "Edit4=abc"), ("set", "ComboBox7=x"), ("metric", "1")]
+        code, _, answer = self.server.get("/api/panel.json?" + query(pairs))
+        self.assertEqual(200, code)
+        panel = json.loads(answer)
+        _, _, err = plan_run(["--set", "Edit4=abc", "--record"])
+        self.assertEqual({"Edit4": err.decode().splitlines()[0],
+                          "ComboBox7": "'x' is not a valid integer value."}, panel["problems"])
+        rows = {row["title"]: row for row in panel["rows"]}
+        self.assertIsNone(rows["Table Height"]["echo"])  # the refused row keeps its last length
+        self.assertEqual("38 mm ", rows["Table Centre Hole"]["echo"])
+        self.assertTrue(panel["metric"])
+        self.assertEqual("abc", panel["texts"]["Edit4"])
+        self.assertEqual("2 X 8", panel["texts"]["ComboBox5"])
+        self.assertIn({"size": "2 X 4", "width": "3.50"}, rows["Table Supports"]["sizes"])
+        code, _, answer = self.server.get("/api/panel.json?preset=Nothing")
+        self.assertEqual(400, code)
+        self.assertEqual(plan_run(["--preset", "Nothing"])[2], answer)
+
     def test_refused_design_file_body(self):
         bad = b'{"format": "tavolux-design", "version": 99}'
         code, _, answer = self.server.request("POST", "/api/record", body=bad)

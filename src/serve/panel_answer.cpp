@@ -1,0 +1,142 @@
+#include "serve/panel_answer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include "cli/plan_design.h"
+#include "design/checked_real.h"
+#include "design/design_check.h"
+#include "design/design_error.h"
+#include "design/panel_numbers.h"
+#include "drawing/conventions.h"
+#include "files/design_file.h"
+#include "measures/convert.h"
+#include "measures/lumber.h"
+#include "measures/number_text.h"
+#include "model/camera.h"
+#include "windows/main/panel_rows.h"
+
+namespace tavolux {
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const char* KindName(RowKind kind) {
+  switch (kind) {
+    case RowKind::length:
+      return "length";
+    case RowKind::lumber:
+      return "lumber";
+    case RowKind::thickness:
+      return "thickness";
+  }
+  return "";
+}
+
+// The problem of one box's text, as the window's error box words it.
+std::optional<std::string> Problem(const std::string& text, bool count) {
+  try {
+    if (count)
+      static_cast<void>(PanelCount(text));
+    else
+      static_cast<void>(PanelNumber(text));
+    return std::nullopt;
+  } catch (const DesignError& problem) {
+    return WithFullStop(problem.what());
+  }
+}
+
+QJsonArray Numbers(int first, int last) {
+  QJsonArray items;
+  for (int n = first; n <= last; ++n) items.append(QString::number(n));
+  return items;
+}
+
+QJsonObject RowJson(const PanelRow& row, const PlanDesign& design, QJsonObject& problems) {
+  QJsonObject json{{"title", Text(row.title)}, {"kind", KindName(row.kind)}};
+  QJsonArray boxes;
+  bool refused = false;
+  for (const ControlPlace& box : row.boxes) {
+    if (box.name.empty()) continue;
+    boxes.append(Text(box.name));
+    if (const auto problem = Problem(design.panel.Text(box.name), false)) {
+      problems[Text(box.name)] = QString::fromStdString(*problem);
+      refused = true;
+    }
+  }
+  json["boxes"] = boxes;
+  json["list"] = Text(row.list.name);
+  QJsonArray sizes;
+  for (const std::string_view size : row.sizes) {
+    QJsonObject item{{"size", Text(size)}};
+    if (size != kCustomSize)
+      item["width"] =
+          QString::fromStdString(FormatFixed(double(NominalToActualWidth(size)) * 12, 8, 2));
+    sizes.append(item);
+  }
+  json["sizes"] = sizes;
+  json["echo"] = QJsonValue::Null;
+  if (!refused) {
+    try {
+      const double feet =
+          RowFeet(row, [&](std::string_view control) { return design.panel.Text(control); });
+      json["echo"] = QString::fromStdString(FormatLength(s(feet), design.state.imperialUnits));
+    } catch (const DesignError&) {
+      // A length beyond a float has no echo, as in the window.
+    }
+  }
+  return json;
+}
+
+}  // namespace
+
+std::optional<std::string> PanelJson(const PlanOptions& options,
+                                     const std::optional<std::string>& body) {
+  std::optional<DesignFileContent> start;
+  if (body) {
+    QString message;
+    start = ReadDesignFileBytes(QStringLiteral("design.tavolux"), QByteArray::fromStdString(*body),
+                                message);
+  }
+  const std::optional<PlanDesign> design = SetUpDesign(options, start ? &*start : nullptr);
+  if (!design) return std::nullopt;
+  QJsonObject texts;
+  for (const std::string_view control : kCapturedControls)
+    texts[Text(control)] = QString::fromStdString(design->panel.Text(control));
+  for (const std::string_view control : kLumberControls)
+    texts[Text(control)] = QString::fromStdString(design->panel.Text(control));
+  QJsonObject problems;
+  QJsonArray rows;
+  for (const PanelRow& row : kPanelRows) rows.append(RowJson(row, *design, problems));
+  QJsonArray counts;
+  const int mostBoards = kMostBoardsPerRing / 2;
+  for (const auto& [control, first, last] :
+       {std::tuple{"ComboBox1", kFewestPolygonSides, kMaxPolygonSides},
+        std::tuple{"ComboBox7", 1, mostBoards}, std::tuple{"ComboBox8", 1, mostBoards}}) {
+    counts.append(QJsonObject{{"control", control}, {"items", Numbers(first, last)}});
+    if (const auto problem = Problem(design->panel.Text(control), true))
+      problems[control] = QString::fromStdString(*problem);
+  }
+  const QJsonObject panel{
+      {"title", QString::fromStdString(design->state.designTitle)},
+      {"preset", design->preset ? Text(design->preset->title) : QString()},
+      {"status", QString::fromStdString(design->statusText)},
+      {"metric", !design->state.imperialUnits},
+      {"texts", texts},
+      {"rows", rows},
+      {"counts", counts},
+      {"problems", problems},
+      {"camera", QJsonObject{{"azimuth", kDefaultAzimuth},
+                             {"elevation", kDefaultElevation},
+                             {"lowest", kLowestElevation},
+                             {"highest", kHighestElevation}}},
+  };
+  return QJsonDocument(panel).toJson(QJsonDocument::Compact).toStdString();
+}
+
+}  // namespace tavolux

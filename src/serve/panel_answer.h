@@ -1,0 +1,30 @@
+#pragma once
+// /api/panel.json: the design panel as the window shows it for the design a
+// request sets up (its preset, design file and --set texts, its units), so
+// that the web page draws the same panel without a rule of its own:
+//   {"title", "preset", "status", "metric",
+//    "texts": {CONTROL: TEXT, ...}                 all 28 boxes,
+//    "rows": [{"title", "kind": "length"|"lumber"|"thickness",
+//              "boxes": [CONTROL, ...], "list": CONTROL or "",
+//              "sizes": [{"size", "width"}, ...]   a lumber list's items and
+//                                                  the width each one writes,
+//              "echo": TEXT or null}, ...],       null while a box is refused
+//    "counts": [{"control", "items": [TEXT, ...]}, ...]  the three count lists,
+//    "problems": {CONTROL: MESSAGE, ...},         each box whose text is no
+//                                                  number, with the window's
+//                                                  message and full stop
+//    "camera": {"azimuth", "elevation", "lowest", "highest"}}  the 3D view's
+//                                                  default and elevation range
+#include <optional>
+#include <string>
+
+#include "cli/plan_options.h"
+
+namespace tavolux {
+
+// The panel's JSON for the options (and the design file body, if any);
+// nothing when the options name no preset.
+[[nodiscard]] std::optional<std::string> PanelJson(const PlanOptions& options,
+                                                   const std::optional<std::string>& body);
+
+}  // namespace tavolux
