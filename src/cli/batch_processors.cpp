@@ -1,6 +1,6 @@
 #include "cli/batch_processors.h"
 
-#include <time.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -13,10 +13,13 @@ class SystemClocks final : public BatchClocks {
   std::chrono::nanoseconds Now() const override {
     return std::chrono::steady_clock::now().time_since_epoch();
   }
-  std::chrono::nanoseconds ThreadProcessorTime() const override {
-    timespec used{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+  ThreadUse ThreadUsed() const override {
+    rusage used{};
+    ::getrusage(RUSAGE_THREAD, &used);
+    const auto time = [](const timeval& t) {
+      return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec);
+    };
+    return {time(used.ru_utime) + time(used.ru_stime), used.ru_nvcsw};
   }
 };
 
@@ -67,17 +70,19 @@ BatchProcessors::Held::~Held() {
 }
 
 void BatchProcessors::Held::BeginWaiting() {
-  waitStart_ = processors_.clocks_.Now();
-  waitCpuStart_ = processors_.clocks_.ThreadProcessorTime();
   processors_.Release(std::chrono::nanoseconds(0));
+  waitStart_ = processors_.clocks_.Now();
+  waitUseStart_ = processors_.clocks_.ThreadUsed();
 }
 
 void BatchProcessors::Held::EndWaiting() {
   // Idle: the wait's time less what the thread computed in it (copying the
   // bytes into the system's buffers is work, flushing them is waiting).
   const auto waited = processors_.clocks_.Now() - waitStart_;
-  const auto computed = processors_.clocks_.ThreadProcessorTime() - waitCpuStart_;
-  processors_.Acquire(waited - computed);
+  const ThreadUse used = processors_.clocks_.ThreadUsed();
+  const bool blocked = used.waits > waitUseStart_.waits;
+  processors_.Acquire(blocked ? waited - (used.processor - waitUseStart_.processor)
+                              : std::chrono::nanoseconds(0));
 }
 
 }  // namespace tavolux

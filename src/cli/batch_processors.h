@@ -14,16 +14,24 @@
 
 namespace tavolux {
 
-// The clocks the idle time is read from: the time of day's steady clock and
-// the processor time the calling thread has used.
+// What the calling thread has used so far: its processor time and the number
+// of times it gave up its processor to wait (for the disk, a lock, a pipe).
+struct ThreadUse {
+  std::chrono::nanoseconds processor{0};
+  std::int64_t waits = 0;
+};
+
+// The clocks the idle time is read from: a steady clock and the calling
+// thread's use.
 class BatchClocks {
  public:
   virtual ~BatchClocks() = default;
   [[nodiscard]] virtual std::chrono::nanoseconds Now() const = 0;
-  [[nodiscard]] virtual std::chrono::nanoseconds ThreadProcessorTime() const = 0;
+  [[nodiscard]] virtual ThreadUse ThreadUsed() const = 0;
 };
 
-// The system's steady clock and the thread's processor-time clock.
+// The system's steady clock and the thread's use as the system counts it
+// (its processor time and voluntary context switches).
 const BatchClocks& SystemBatchClocks();
 
 class BatchProcessors {
@@ -32,7 +40,11 @@ class BatchProcessors {
   explicit BatchProcessors(std::size_t processors, const BatchClocks& clocks = SystemBatchClocks());
 
   // True when the threads' file writes have kept them idle, waiting for the
-  // disk, for more than a quarter of the time their lines took.
+  // disk, for more than a quarter of the time their lines took.  A write's
+  // wait is idle for its time less the processor time the thread used in
+  // it, and only when the thread waited at all: a thread that only lost its
+  // processor to other programs (a loaded machine, files in memory) was
+  // never idle.
   [[nodiscard]] bool DiskKeepsThreadsIdle() const;
 
   // One processor held by the calling thread for one line while it lives,
@@ -52,7 +64,7 @@ class BatchProcessors {
     WriteWaits* previous_ = nullptr;
     std::chrono::nanoseconds lineStart_{0};
     std::chrono::nanoseconds waitStart_{0};
-    std::chrono::nanoseconds waitCpuStart_{0};
+    ThreadUse waitUseStart_;
   };
 
  private:

@@ -40,29 +40,32 @@ TEST(BatchProcessors, AWaitingThreadLendsItsProcessorAndGetsItBack) {
 class HandClocks final : public BatchClocks {
  public:
   std::chrono::nanoseconds Now() const override { return now; }
-  std::chrono::nanoseconds ThreadProcessorTime() const override { return used; }
-  // Time passes; the thread computes for `computing` of it.
-  void Pass(std::chrono::nanoseconds time, std::chrono::nanoseconds computing) {
+  ThreadUse ThreadUsed() const override { return used; }
+  // Time passes; the thread computes for `computing` of it and gives its
+  // processor up to wait `waits` times.
+  void Pass(std::chrono::nanoseconds time, std::chrono::nanoseconds computing, int waits = 0) {
     now += time;
-    used += computing;
+    used.processor += computing;
+    used.waits += waits;
   }
 
  private:
   std::chrono::nanoseconds now{1s};
-  std::chrono::nanoseconds used{0};
+  ThreadUse used;
 };
 
-// A line of `line` in all, of which a wait of `wait` in which the thread
-// computed for `computedInWait`: does the disk keep the threads idle?
+// A line of `line` in all, of which a write's wait of `wait` in which the
+// thread computed for `computedInWait` and waited `waits` times: does the
+// disk keep the threads idle?
 bool IdleAfterOneLine(std::chrono::milliseconds line, std::chrono::milliseconds wait,
-                      std::chrono::milliseconds computedInWait) {
+                      std::chrono::milliseconds computedInWait, int waits = 1) {
   HandClocks clocks;
   BatchProcessors processors(2, clocks);
   {
     BatchProcessors::Held held(processors);
     clocks.Pass(line - wait, line - wait);
     held.BeginWaiting();
-    clocks.Pass(wait, computedInWait);
+    clocks.Pass(wait, computedInWait, waits);
     held.EndWaiting();
   }
   return processors.DiskKeepsThreadsIdle();
@@ -78,6 +81,9 @@ TEST(BatchProcessors, OnlyWaitsForTheDiskCountAsIdle) {
   EXPECT_FALSE(IdleAfterOneLine(120ms, 30ms, 0ms));
   EXPECT_TRUE(IdleAfterOneLine(120ms, 40ms, 9ms));
   EXPECT_FALSE(IdleAfterOneLine(120ms, 40ms, 11ms));
+  // A thread that never waited in the write only lost its processor to
+  // other programs: the machine is loaded, the disk kept nobody idle.
+  EXPECT_FALSE(IdleAfterOneLine(120ms, 40ms, 0ms, 0));
 }
 
 TEST(BatchProcessors, IdleTimeAddsUpOverLines) {
@@ -94,7 +100,7 @@ TEST(BatchProcessors, IdleTimeAddsUpOverLines) {
     BatchProcessors::Held held(processors);
     clocks.Pass(40ms, 40ms);
     held.BeginWaiting();
-    clocks.Pass(60ms, 0ms);
+    clocks.Pass(60ms, 0ms, 1);
     held.EndWaiting();
   }
   EXPECT_TRUE(processors.DiskKeepsThreadsIdle());
