@@ -4,8 +4,11 @@
 #include <utility>
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPolygonF>
+#include <QTextLayout>
 
 namespace tavolux {
 
@@ -71,6 +74,65 @@ class Measured {
 };
 
 thread_local Measured measured;
+
+// True when a text is drawn from glyphs kept on this thread: printable
+// Latin-1 only (no line breaks, tabs or scripts that reorder), on a raster
+// image drawn without a transform.  Elsewhere (printed pages, SVG) the
+// painter's own drawText keeps what those devices record of the text.
+bool DrawsKeptGlyphs(const QPainter& painter, const QString& text) {
+  const QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || !painter.deviceTransform().isIdentity())
+    return false;
+  constexpr char16_t kFirstPrintable = 0x20, kLastAscii = 0x7E, kFirstLatin1Printable = 0xA0,
+                     kLastLatin1 = 0xFF;
+  return std::all_of(text.begin(), text.end(), [&](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= kFirstPrintable && u <= kLastAscii) ||
+           (u >= kFirstLatin1Printable && u <= kLastLatin1);
+  });
+}
+
+// The glyphs texts were drawn with on this thread, by font, device
+// resolution and text, placed as drawText places them from the text's
+// baseline origin: shaped once, they are drawn again without shaping and
+// without Qt's one font lock, which drawText takes for every text.
+class ShapedTexts {
+ public:
+  const QList<QGlyphRun>& Glyphs(const QFont& font, QPaintDevice* device, const QString& fontKey,
+                                 const QString& text) {
+    QString key;
+    key.reserve(fontKey.size() + 1 + text.size());
+    key.append(fontKey).append(QChar(0x1F)).append(text);
+    if (const auto known = glyphs_.constFind(key); known != glyphs_.constEnd()) return *known;
+    if (glyphs_.size() >= kMostTexts) glyphs_.clear();
+    return *glyphs_.insert(key, Shaped(font, device, text));
+  }
+
+ private:
+  static QList<QGlyphRun> Shaped(const QFont& font, QPaintDevice* device, const QString& text) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(int(text.size()));
+    layout.endLayout();
+    QList<QGlyphRun> runs = line.glyphRuns();
+    const QPointF baseline(line.x(), line.y() + line.ascent());
+    for (QGlyphRun& run : runs) {
+      QList<QPointF> positions = run.positions();
+      for (QPointF& position : positions) position -= baseline;
+      run.setPositions(positions);
+    }
+    return runs;
+  }
+
+  static constexpr qsizetype kMostTexts = 4096;  // kept before starting again
+  QHash<QString, QList<QGlyphRun>> glyphs_;
+};
+
+thread_local ShapedTexts shapedTexts;
 
 }  // namespace
 
@@ -152,7 +214,13 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
       Qt::white);
   QPen linePen = painter_.pen();
   painter_.setPen(ToQColor(font().colour));
-  painter_.drawText(QPointF(x, double(y) + box.ascent), qtext);
+  const QPointF origin(x, double(y) + box.ascent);
+  if (DrawsKeptGlyphs(painter_, qtext)) {
+    for (const QGlyphRun& run : shapedTexts.Glyphs(painter_.font(), painter_.device(), key, qtext))
+      painter_.drawGlyphRun(origin, run);
+  } else {
+    painter_.drawText(origin, qtext);
+  }
   painter_.setPen(linePen);
 }
 
