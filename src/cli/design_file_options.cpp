@@ -27,7 +27,8 @@ bool ReadStartDesign(const std::optional<std::string>& path,
 
 bool SaveDesign(const PlanDesign& design, const std::string& path, const PlanStreams& streams) {
   DesignFileContent content;
-  content.panel = design.panel;
+  content.panel = design.millimetrePanel.value_or(design.panel);
+  if (design.millimetrePanel) content.textUnits = TextUnits::millimetres;
   content.imperialUnits = design.state.imperialUnits;
   content.note = design.note;
   const QString problem = UnwritableText(content);

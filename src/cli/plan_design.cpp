@@ -4,6 +4,7 @@
 
 #include "design/checked_design.h"
 #include "design/design_error.h"
+#include "design/panel_units.h"
 #include "drawing/conventions.h"
 #include "measures/date_text.h"
 #include "measures/number_text.h"
@@ -27,7 +28,7 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
                    : TodayDate();
   state.dateText = FormatDateText(state.date);
   if (start) {
-    design.panel = start->panel;
+    design.panel = InchPanel(start->panel, start->textUnits);
     state.imperialUnits = start->imperialUnits && !options.metric;
     design.note = start->note;
     if (start->preset && options.preset.empty()) {
@@ -44,7 +45,17 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
     state.designTitle = std::string(preset->title);
     if (options.sets.empty()) design.preset = preset;
   }
-  for (const auto& [control, text] : options.sets) design.panel.SetText(control, text);
+  if (options.inputMillimetres) {
+    const bool startInMillimetres =
+        start && start->textUnits == TextUnits::millimetres && options.preset.empty();
+    const PanelTexts shown = startInMillimetres ? start->panel : MillimetrePanel(design.panel);
+    PanelTexts millimetres = shown;
+    for (const auto& [control, text] : options.sets) millimetres.SetText(control, text);
+    design.panel = InchPanelKeeping(design.panel, shown, millimetres);
+    design.millimetrePanel = millimetres;
+  } else {
+    for (const auto& [control, text] : options.sets) design.panel.SetText(control, text);
+  }
   design.statusText = options.status  ? *options.status
                       : design.preset ? std::string(design.preset->statusText)
                                       : std::string(kCustomDesignStatus);

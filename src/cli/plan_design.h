@@ -9,6 +9,11 @@
 //     panel change makes the design custom, as editing the panel does in the
 //     window: the status text in force becomes "Custom Design Patio Table"
 //     and the title is built from the side count.
+//   - With --input mm the panel's length texts are millimetres: the start
+//     (defaults, design file, preset) is shown in millimetres, every --set
+//     is millimetres, and the design is computed from the panel in inches
+//     (rows no --set changed keep their inch texts exactly).  A design file
+//     in millimetres opens in millimetres either way.
 //   - The status text in force (--status, else the preset's, else the custom
 //     design's) is the one the first drawing sees and the sheet's owner's
 //     notice is chosen by.
@@ -27,7 +32,9 @@
 namespace tavolux {
 
 struct PlanDesign {
-  PanelTexts panel;
+  PanelTexts panel;  // in inches, the texts the design is computed from
+  // With --input mm: the panel's texts in millimetres, as --save-design writes them.
+  std::optional<PanelTexts> millimetrePanel;
   DesignState state;
   const PresetDesign* preset = nullptr;  // the preset unchanged, else nullptr
   std::string statusText;                // the status text in force

@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "cli/input_units.h"
 #include "cli/materials_options.h"
 #include "cli/model_outputs.h"
 #include "cli/plan_controls.h"
@@ -95,6 +96,14 @@ const OptionRow kOptionRows[] = {
      [](PlanOptions& o, const Values&) {
        o.metric = true;
        return std::string();
+     }},
+    {"--input", "in|mm", false,
+     "the units of the panel texts: in (feet, inches and sixteenths;\n"
+     "the default) or mm (each length row one value in its first\n"
+     "control, widths and thicknesses in millimetres)",
+     [](PlanOptions& o, const Values& v) {
+       o.inputMillimetres = v[0] == "mm";
+       return InputUnitsProblem(v[0]);
      }},
     {"--client", "WxH", false, "main window client size in pixels (default 1000x700)",
      [](PlanOptions& o, const Values& v) {
@@ -362,6 +371,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
     error = row->apply(options, values);
     i += count;
   }
+  if (error.empty()) error = UnusedControlProblem(options);
   return options;
 }
 

@@ -19,6 +19,7 @@ struct PlanOptions {
   std::string preset;                                     // --preset NAME
   std::vector<std::pair<std::string, std::string>> sets;  // --set CONTROL=TEXT, in order
   bool metric = false;                                    // --metric
+  bool inputMillimetres = false;                          // --input mm
   int clientWidth = 1000;                                 // --client WxH
   int clientHeight = 700;
   bool record = false;                                     // --record

@@ -26,6 +26,13 @@ constexpr std::string_view kPresetField = "preset";
 constexpr std::string_view kNoteField = "note";
 constexpr std::array<std::string_view, 6> kFields = {kFormatField, kVersionField, kPanelField,
                                                      kUnitsField,  kPresetField,  kNoteField};
+// Version 2's further field, and the version a file in inches is written as.
+constexpr std::string_view kTextsField = "texts";
+constexpr std::array<std::string_view, 7> kVersion2Fields = {
+    kFormatField, kVersionField, kPanelField, kUnitsField, kPresetField, kNoteField, kTextsField};
+constexpr int kInchFileVersion = 1;
+constexpr const char* kInchTexts = "inches";
+constexpr const char* kMillimetreTexts = "millimetres";
 
 constexpr const char* kImperialUnits = "imperial";
 constexpr const char* kMetricUnits = "metric";
@@ -108,16 +115,33 @@ bool ReadHeader(const QJsonObject& root, QString& problem) {
                   .arg(kDesignFileVersion);
     return false;
   }
-  for (std::string_view field : kFields) {
-    if (!root.contains(Key(field))) {
-      problem = QStringLiteral("has no field %1").arg(Quoted(Key(field)));
+  const auto checkFields = [&](const auto& fields) {
+    for (std::string_view field : fields) {
+      if (!root.contains(Key(field))) {
+        problem = QStringLiteral("has no field %1").arg(Quoted(Key(field)));
+        return false;
+      }
+    }
+    if (auto extra =
+            ExtraField(root, [&fields](const QString& key) { return Contains(fields, key); })) {
+      problem = QStringLiteral("has an unknown field %1").arg(Quoted(*extra));
       return false;
     }
-  }
-  if (auto extra = ExtraField(root, [](const QString& key) { return Contains(kFields, key); })) {
-    problem = QStringLiteral("has an unknown field %1").arg(Quoted(*extra));
+    return true;
+  };
+  return number == kInchFileVersion ? checkFields(kFields) : checkFields(kVersion2Fields);
+}
+
+// The units of the texts: inches in a version 1 file, else its "texts".
+bool ReadTextUnits(const QJsonObject& root, TextUnits& units, QString& problem) {
+  if (!root.contains(Key(kTextsField))) return true;
+  const QString texts = root.value(Key(kTextsField)).toString();
+  if (texts != QLatin1String(kInchTexts) && texts != QLatin1String(kMillimetreTexts)) {
+    problem = QStringLiteral("has \"texts\" that are neither \"%1\" nor \"%2\"")
+                  .arg(QLatin1String(kInchTexts), QLatin1String(kMillimetreTexts));
     return false;
   }
+  units = texts == QLatin1String(kInchTexts) ? TextUnits::inches : TextUnits::millimetres;
   return true;
 }
 
@@ -215,7 +239,9 @@ QByteArray DesignFileBytes(const DesignFileContent& content) {
   const PresetDesign* preset = PresetOfPanel(content.panel);
   QJsonObject root;
   root.insert(Key(kFormatField), QLatin1String(kDesignFileFormat));
-  root.insert(Key(kVersionField), kDesignFileVersion);
+  const bool millimetres = content.textUnits == TextUnits::millimetres;
+  root.insert(Key(kVersionField), millimetres ? kDesignFileVersion : kInchFileVersion);
+  if (millimetres) root.insert(Key(kTextsField), QLatin1String(kMillimetreTexts));
   root.insert(Key(kPanelField), boxes);
   root.insert(Key(kUnitsField),
               QLatin1String(content.imperialUnits ? kImperialUnits : kMetricUnits));
@@ -245,7 +271,8 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
   DesignFileContent content;
   if (!ReadHeader(root, problem) ||
       !ReadPanel(root.value(Key(kPanelField)), content.panel, problem) ||
-      !ReadUnits(root.value(Key(kUnitsField)), content.imperialUnits, problem))
+      !ReadUnits(root.value(Key(kUnitsField)), content.imperialUnits, problem) ||
+      !ReadTextUnits(root, content.textUnits, problem))
     return std::nullopt;
   auto note = TextField(root.value(Key(kNoteField)), QStringLiteral("a \"note\""), problem);
   if (!note) return std::nullopt;

@@ -19,12 +19,16 @@
 #include <string>
 
 #include "design/panel_texts.h"
+#include "design/panel_units.h"
 #include "design/presets.h"
 
 namespace tavolux {
 
 inline constexpr const char* kDesignFileFormat = "tavolux-design";
-inline constexpr int kDesignFileVersion = 1;
+// The newest format read and written: version 2 adds the field "texts", the
+// units of the panel's length texts, written only for texts in millimetres
+// (a file in inches is written as version 1, as before).
+inline constexpr int kDesignFileVersion = 2;
 inline constexpr const char* kDesignFileSuffix = "tavolux";
 inline constexpr qint64 kDesignFileMaxBytes = 1024 * 1024;
 inline constexpr qsizetype kDesignTextMaxCharacters = 1000;
@@ -32,7 +36,8 @@ inline constexpr qsizetype kDesignTextMaxCharacters = 1000;
 struct DesignFileContent {
   PanelTexts panel;  // all 28 boxes: the 23 a design reads and the 5 lumber boxes
   bool imperialUnits = true;
-  std::string note;  // free text, UTF-8
+  TextUnits textUnits = TextUnits::inches;  // the units the panel's length texts are in
+  std::string note;                         // free text, UTF-8
   // Set by reading: the preset whose 28 texts the panel holds, or nullptr.
   const PresetDesign* preset = nullptr;
 };

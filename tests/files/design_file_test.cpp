@@ -181,8 +181,18 @@ TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
        "is not a Tavolux design (its \"format\" is not \"tavolux-design\")"},
       {"no format", Spoiled([](QJsonObject& r) { r.remove("format"); }),
        "is not a Tavolux design (its \"format\" is not \"tavolux-design\")"},
-      {"newer version", Spoiled([](QJsonObject& r) { r.insert("version", 2); }),
-       "was written by a newer Tavolux (format version 2; this one reads version 1)"},
+      {"newer version", Spoiled([](QJsonObject& r) { r.insert("version", 3); }),
+       "was written by a newer Tavolux (format version 3; this one reads version 2)"},
+      {"version 2 without its texts' units",
+       Spoiled([](QJsonObject& r) { r.insert("version", 2); }), "has no field \"texts\""},
+      {"other texts' units", Spoiled([](QJsonObject& r) {
+         r.insert("version", 2);
+         r.insert("texts", "cm");
+       }),
+       "has \"texts\" that are neither \"inches\" nor \"millimetres\""},
+      {"texts' units in version 1",
+       Spoiled([](QJsonObject& r) { r.insert("texts", "millimetres"); }),
+       "has an unknown field \"texts\""},
       {"version 0", Spoiled([](QJsonObject& r) { r.insert("version", 0); }),
        "has a \"version\" that is not a format version"},
       {"version 1.5", Spoiled([](QJsonObject& r) { r.insert("version", 1.5); }),
@@ -231,6 +241,28 @@ TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
     EXPECT_FALSE(ReadDesignFile(path, message));
     EXPECT_EQ(message, "The design file \"" + path + "\" " + c.problem);
   }
+}
+
+TEST_F(DesignFileTest, TextsInMillimetresAreRecordedAndReadBack) {
+  DesignFileContent inches = Content(DefaultPanelTexts());
+  const QByteArray inchBytes = DesignFileBytes(inches);
+  EXPECT_TRUE(inchBytes.contains("\"version\": 1\n")) << inchBytes.toStdString();
+  EXPECT_FALSE(inchBytes.contains("\"texts\""));
+
+  DesignFileContent mm = inches;
+  mm.panel = MillimetrePanel(inches.panel);
+  mm.textUnits = TextUnits::millimetres;
+  const QByteArray bytes = DesignFileBytes(mm);
+  EXPECT_TRUE(bytes.contains("\"texts\": \"millimetres\",")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\"version\": 2")) << bytes.toStdString();
+  QString problem;
+  const auto read = ParseDesignFile(bytes, problem);
+  ASSERT_TRUE(read) << problem.toStdString();
+  EXPECT_EQ(read->textUnits, TextUnits::millimetres);
+  for (std::string_view control : kCapturedControls)
+    EXPECT_EQ(read->panel.Text(control), mm.panel.Text(control)) << control;
+  EXPECT_EQ(read->preset, nullptr);
+  EXPECT_EQ(ParseDesignFile(inchBytes, problem)->textUnits, TextUnits::inches);
 }
 
 TEST_F(DesignFileTest, SizeLimitCountsEveryByte) {

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# tavolux-plan --input mm as a user types it: each length row one value in
+# millimetres in its first control, widths and thicknesses in millimetres, a
+# design file that records its texts' units, and the rows' other controls
+# refused by name.
+set -euo pipefail
+source "$(dirname "$0")/../lib/checks.sh"
+plan=${TAVOLUX_PLAN:?}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+field() { awk -F'\t' -v name="$1" '$1 == name { print $2 }'; }
+octagon="8 Side Octagon Adult Table"
+
+check "750 mm is the table height" "2.4606299212598426" \
+  "$("$plan" --input mm --set Edit3=750 --record | field tableHeight)"
+check "45 mm support width" "0.14763779527559057" \
+  "$("$plan" --input mm --set Edit13=45 --record | field tableSupportSize)"
+check "a preset in millimetres is the preset" "$("$plan" --preset "$octagon" --record)" \
+  "$("$plan" --input mm --preset "$octagon" --record)"
+check "in is the default" "$("$plan" --set Edit3=3 --record)" \
+  "$("$plan" --input in --set Edit3=3 --record)"
+# Rows no --set changed keep their texts in inches exactly.
+check "other rows unchanged" "$("$plan" --preset "$octagon" --set Edit3=2 --record | field seatHeight)" \
+  "$("$plan" --input mm --preset "$octagon" --set Edit3=750 --record | field seatHeight)"
+
+status=0
+message=$("$plan" --input mm --set Edit3=750 --set Edit5=4 --record 2>&1) || status=$?
+check "an unused control is a usage error" "2" "$status"
+check "it names the control and the row's" \
+  "tavolux-plan: --input mm: Edit5 is not used; the row is one value in millimetres, in Edit3" \
+  "$(head -1 <<<"$message")"
+status=0
+message=$("$plan" --input cm --record 2>&1) || status=$?
+check "other units are a usage error" "2 tavolux-plan: --input needs in or mm, got 'cm'" \
+  "$status $(head -1 <<<"$message")"
+status=0
+message=$("$plan" --input mm --set Edit6=abc --record 2>&1 >/dev/null) || status=$?
+check "a millimetre text that is no number" "1 'abc' is not a valid floating point value." \
+  "$status $message"
+
+# The design file records the units of its texts.
+"$plan" --input mm --set Edit3=750 --set Edit16=140 --save-design "$work/mm.tavolux"
+check "file in millimetres" '"Edit3": "750",|"Edit4": "",|"texts": "millimetres",|"version": 2' \
+  "$(grep -oE '"texts": "millimetres",|"version": 2|"Edit3": "750",|"Edit4": "",' "$work/mm.tavolux" | paste -sd'|')"
+check "it opens to the same design" "$("$plan" --input mm --set Edit3=750 --set Edit16=140 --record)" \
+  "$("$plan" --design "$work/mm.tavolux" --record)"
+check "set in inches on a file in millimetres" "2.5" \
+  "$("$plan" --design "$work/mm.tavolux" --set Edit3=2 --set Edit4=6 --set Edit5=0 --record | field tableHeight)"
+"$plan" --design "$work/mm.tavolux" --input mm --set Edit6=450 --save-design "$work/mm2.tavolux"
+check "edited in millimetres, saved in millimetres" '"Edit3": "750",|"Edit6": "450",' \
+  "$(grep -oE '"Edit3": "750",|"Edit6": "450",' "$work/mm2.tavolux" | paste -sd'|')"
+"$plan" --preset "$octagon" --save-design "$work/inches.tavolux"
+check "a file in inches is written as before" '"version": 1' \
+  "$(grep -o '"version": [0-9]*' "$work/inches.tavolux")$(grep -o '"texts"' "$work/inches.tavolux" || true)"
+check "and opens as before" "$("$plan" --preset "$octagon" --record)" \
+  "$("$plan" --design "$work/inches.tavolux" --record)"
+finish "metric input"
