@@ -15,6 +15,7 @@
 #include "cli/plan_gif.h"
 #include "cli/plan_sheet.h"
 #include "cli/plan_views.h"
+#include "cli/strength_output.h"
 #include "design/checked_design.h"
 #include "design/design_error.h"
 #include "design/design_record.h"
@@ -127,6 +128,7 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
   if (options.record) status = std::max(status, PrintRecord(*design, options, streams));
   if (!options.materials.empty())
     status = std::max(status, WriteMaterialsOutput(*design, options, streams));
+  if (options.strength) status = std::max(status, WriteStrengthOutput(*design, options, streams));
   if (DrawsAnything(options)) status = std::max(status, Draw(*design, options, streams));
   return status;
 }

@@ -11,6 +11,7 @@
 #include "cli/model_outputs.h"
 #include "cli/plan_controls.h"
 #include "cli/plan_views.h"
+#include "cli/strength_options.h"
 #include "design/panel_texts.h"
 #include "measures/date_text.h"
 #include "measures/number_text.h"
@@ -277,6 +278,26 @@ const OptionRow kOptionRows[] = {
      [](PlanOptions& o, const Values&) {
        o.spareBoard = true;
        return std::string();
+     }},
+    {"--strength", "FILE", false,
+     "write the weight, stability, member checks and buildability:\n.json (SI units), else "
+     "text (- for standard output)",
+     [](PlanOptions& o, const Values& v) {
+       o.strength = v[0];
+       return std::string();
+     }},
+    {"--species", "NAME", false,
+     "the wood of --strength and of the --materials weight, any case\n(default Treated "
+     "Southern pine; a wrong name lists them)",
+     [](PlanOptions& o, const Values& v) {
+       o.species = v[0];
+       return SpeciesProblem(v[0]);
+     }},
+    {"--seat-load", "N", false, "the point load on a seat board or support (default 1300 N)",
+     [](PlanOptions& o, const Values& v) { return LoadProblem("--seat-load", v[0], o.seatLoad); }},
+    {"--table-load", "N", false, "the point load on a table board or support (default 1000 N)",
+     [](PlanOptions& o, const Values& v) {
+       return LoadProblem("--table-load", v[0], o.tableLoad);
      }},
     {"--batch", "FILE", false,
      "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "

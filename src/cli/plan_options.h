@@ -51,6 +51,10 @@ struct PlanOptions {
   std::optional<std::string> trim;                         // --trim INCHES
   std::optional<std::string> budget;                       // --budget MS
   bool spareBoard = false;                                 // --spare
+  std::optional<std::string> strength;                     // --strength FILE|-
+  std::optional<std::string> species;                      // --species NAME
+  std::optional<double> seatLoad;                          // --seat-load N
+  std::optional<double> tableLoad;                         // --table-load N
   std::optional<std::string> batch;                        // --batch FILE|-
   int jobs = 0;                                            // --jobs N (0: one per core)
   bool listPresets = false;                                // --list-presets

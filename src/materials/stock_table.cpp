@@ -23,16 +23,6 @@ constexpr std::array<SizePrice, 8> kPricePerFoot = {{{"2 X 2", 0.45},
                                                      {"2 X 12", 2.55}}};
 constexpr std::array<int, 5> kStockFeet = {8, 10, 12, 14, 16};
 
-struct Density {
-  const char* species;
-  double poundsPerCubicFoot;
-};
-constexpr std::array<Density, 5> kDensities = {{{"treated southern pine", 37},
-                                                {"douglas fir", 33},
-                                                {"spruce-pine-fir", 27},
-                                                {"redwood", 28},
-                                                {"western red cedar", 23}}};
-
 }  // namespace
 
 StockTable DefaultStockTable() {
@@ -57,18 +47,6 @@ const StockSize* StockForSection(const StockTable& table, std::string_view lumbe
   for (const StockSize& size : table.sizes)
     if (!chosen || size.width > chosen->width) chosen = &size;
   return chosen;
-}
-
-double DensityOf(std::string_view species) {
-  for (const Density& d : kDensities)
-    if (d.species == species) return d.poundsPerCubicFoot;
-  return 0;
-}
-
-std::vector<std::string> Species() {
-  std::vector<std::string> names;
-  for (const Density& d : kDensities) names.emplace_back(d.species);
-  return names;
 }
 
 }  // namespace tavolux

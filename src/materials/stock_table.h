@@ -1,6 +1,6 @@
 #pragma once
 // The stock a buyer can get: for each lumber size the board lengths on sale
-// and their prices, and the wood densities by species.  The defaults are
+// and their prices; the species they are cut from (wood_species.h).  The defaults are
 // examples to edit, not quotes: 8, 10, 12, 14 and 16 ft boards at a price per
 // foot for each nominal size.
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "materials/stock_optimiser.h"
+#include "materials/wood_species.h"
 
 namespace tavolux {
 
@@ -30,10 +31,5 @@ inline constexpr std::string_view kDefaultSpecies = "treated southern pine";
 // size; nullptr when the table is empty.
 [[nodiscard]] const StockSize* StockForSection(const StockTable& table, std::string_view lumber,
                                                double widthInches);
-
-// Pounds per cubic foot of a species; 0 for a species the table lacks.
-[[nodiscard]] double DensityOf(std::string_view species);
-[[nodiscard]] std::vector<std::string> Species();
-inline constexpr double kPlywoodDensity = 34;  // lb per cubic foot
 
 }  // namespace tavolux

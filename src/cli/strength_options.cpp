@@ -1,0 +1,32 @@
+#include "cli/strength_options.h"
+
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+std::string SpeciesProblem(const std::string& name) {
+  if (FindSpecies(name)) return {};
+  std::string names;
+  for (const std::string& species : Species()) names += (names.empty() ? "" : ", ") + species;
+  return "--species needs one of " + names + "; got '" + name + "'";
+}
+
+std::string LoadProblem(const std::string& option, const std::string& text,
+                        std::optional<double>& load) {
+  double value = 0;
+  if (ParseDecimal(text, value) == ParseResult::ok && value > 0 && value <= kLargestLoad) {
+    load = value;
+    return {};
+  }
+  return option + " needs a load in newtons, more than 0 and at most 1000000, got '" + text + "'";
+}
+
+StrengthOptions StrengthOptionsOf(const PlanOptions& options) {
+  StrengthOptions s;
+  if (options.species) s.species = FindSpecies(*options.species);
+  if (options.seatLoad) s.seatLoad = *options.seatLoad;
+  if (options.tableLoad) s.tableLoad = *options.tableLoad;
+  return s;
+}
+
+}  // namespace tavolux

@@ -1,0 +1,25 @@
+#pragma once
+// The options of tavolux-plan --strength: --species NAME (also the weight of
+// --materials), --seat-load N and --table-load N.
+#include <optional>
+#include <string>
+
+#include "cli/plan_options.h"
+#include "strength/strength_report.h"
+
+namespace tavolux {
+
+// The largest design load accepted, N.
+inline constexpr double kLargestLoad = 1e6;
+
+// The problem with a --species name (naming every species), or an empty text.
+[[nodiscard]] std::string SpeciesProblem(const std::string& name);
+// Reads a load in newtons, more than 0 and at most kLargestLoad, into `load`;
+// the problem, or an empty text.
+[[nodiscard]] std::string LoadProblem(const std::string& option, const std::string& text,
+                                      std::optional<double>& load);
+
+// The strength options of a command line, with the values the parser accepted.
+[[nodiscard]] StrengthOptions StrengthOptionsOf(const PlanOptions& options);
+
+}  // namespace tavolux

@@ -1,0 +1,160 @@
+#include "materials/wood_species.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "materials/hardware_list.h"
+
+namespace tavolux {
+
+namespace {
+
+// Sources of the figures below (public tables):
+//  [WH]  USDA Forest Products Laboratory, Wood Handbook: Wood as an
+//        Engineering Material, General Technical Report FPL-GTR-190 (2010),
+//        Table 5-3a: specific gravity of clear wood at 12 % moisture content.
+//  [NDS] American Wood Council, NDS Supplement: Design Values for Wood
+//        Construction (2018), Tables 4A and 4B: reference design values of
+//        visually graded dimension lumber 2 to 4 in thick (Fb, Fc, E, Emin,
+//        psi), used as tabulated, without adjustment factors; and NDS (2018)
+//        Table 12.3.3A: the specific gravity G of the species group, for the
+//        dowel bearing strength of bolts (section 12.3.3).
+//  [EN]  EN 338:2016, Structural timber - Strength classes, Table 1:
+//        characteristic values (fm,k, fc,0,k, E0,mean, E0,05, rho_k,
+//        rho_mean); design values as EN 1995-1-1 takes them (below).
+constexpr const char* kWoodHandbook =
+    "USDA FPL Wood Handbook (2010), Table 5-3a, clear wood at 12 % moisture";
+constexpr const char* kNdsSupplement =
+    "NDS Supplement (2018), Tables 4A/4B, reference design values";
+constexpr const char* kEn338 = "EN 338:2016, Table 1, with EN 1995-1-1";
+
+constexpr double kBoltDiameterMm = kBoltDiameterInches * kInchInMillimetres;
+
+// A species graded to the NDS tables: psi as tabulated.
+struct GradedRow {
+  const char* name;
+  const char* formerName;
+  double clearWoodGravity;  // [WH] specific gravity at 12 %
+  double fb, fc, e, eMin;   // [NDS] psi
+  double boltGravity;       // [NDS] G of the species group
+  const char* grade;
+};
+
+constexpr GradedRow kGraded[] = {
+    {"Western redcedar", "western red cedar", 0.32, 700, 650, 1000000, 370000, 0.36,
+     "Western Cedars No. 2"},
+    {"Redwood", "redwood", 0.35, 725, 700, 1000000, 370000, 0.37,
+     "Redwood No. 2 open grain (second growth)"},
+    {"Treated Southern pine", "treated southern pine", 0.51, 925, 1350, 1400000, 510000, 0.55,
+     "Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)"},
+    {"Douglas-fir-larch", "douglas fir", 0.48, 900, 1350, 1600000, 580000, 0.50,
+     "Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)"},
+    {"Spruce-pine-fir", "spruce-pine-fir", 0.41, 875, 1150, 1400000, 510000, 0.42,
+     "Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)"},
+    {"Eastern white pine", "", 0.35, 575, 1100, 1100000, 400000, 0.36, "Eastern White Pine No. 2"},
+    {"White oak", "", 0.68, 800, 625, 900000, 330000, 0.68, "Mixed Oak No. 2"},
+};
+
+// A European strength class: MPa and kg/m³ as tabulated [EN].
+struct ClassRow {
+  const char* name;
+  double fmk, fc0k, e0mean, e005, rhoK, rhoMean;
+};
+
+constexpr ClassRow kClasses[] = {
+    {"C16", 16, 17, 8000, 5400, 310, 370},
+    {"C24", 24, 21, 11000, 7400, 350, 420},
+};
+
+// EN 1995-1-1: design value = kmod fk / gamma_M, with kmod = 0.65 (service
+// class 3, outdoors; medium-term load) from Table 3.1 and gamma_M = 1.3 for
+// solid timber from Table 2.3.
+constexpr double kModification = 0.65;
+constexpr double kMaterialFactor = 1.3;
+
+WoodSpecies FromGraded(const GradedRow& row) {
+  WoodSpecies s;
+  s.name = row.name;
+  s.formerName = row.formerName;
+  s.basis = DesignBasis::gradedLumber;
+  s.density = DensityAt12Percent(row.clearWoodGravity);
+  s.modulus = row.e * kMegapascalsPerPsi;
+  s.bucklingModulus = row.eMin * kMegapascalsPerPsi;
+  s.bendingStrength = row.fb * kMegapascalsPerPsi;
+  s.compressionStrength = row.fc * kMegapascalsPerPsi;
+  // NDS 12.3.3: dowel bearing strength Fe = 11200 G psi along the grain and
+  // 6100 G^1.45 / sqrt(D) across it; a bolt's yield-limit design value
+  // divides it by Rd = 4 K_theta (Table 12.3.1B), K_theta = 1 + 0.25 theta/90.
+  const double alongGrain = 11200 * row.boltGravity;
+  const double acrossGrain =
+      6100 * std::pow(row.boltGravity, 1.45) / std::sqrt(kBoltDiameterInches);
+  s.boltBearingParallel = alongGrain / 4 * kMegapascalsPerPsi;
+  s.boltBearingAcross = acrossGrain / (4 * 1.25) * kMegapascalsPerPsi;
+  s.grade = row.grade;
+  s.densitySource = kWoodHandbook;
+  s.strengthSource = kNdsSupplement;
+  return s;
+}
+
+WoodSpecies FromClass(const ClassRow& row) {
+  const double design = kModification / kMaterialFactor;
+  WoodSpecies s;
+  s.name = row.name;
+  s.basis = DesignBasis::strengthClass;
+  s.density = row.rhoMean;
+  s.modulus = row.e0mean;
+  s.bucklingModulus = row.e005;
+  s.bendingStrength = design * row.fmk;
+  s.compressionStrength = design * row.fc0k;
+  // EN 1995-1-1 (8.32), (8.31): embedment strength of a bolt of diameter d mm
+  // fh,0,k = 0.082 (1 - 0.01 d) rho_k, across the grain over k90 = 1.35 + 0.015 d.
+  const double alongGrain = 0.082 * (1 - 0.01 * kBoltDiameterMm) * row.rhoK;
+  s.boltBearingParallel = design * alongGrain;
+  s.boltBearingAcross = design * alongGrain / (1.35 + 0.015 * kBoltDiameterMm);
+  s.grade = std::string("strength class ") + row.name;
+  s.densitySource = kEn338;
+  s.strengthSource = kEn338;
+  return s;
+}
+
+std::vector<WoodSpecies> MakeTable() {
+  std::vector<WoodSpecies> table;
+  for (const GradedRow& row : kGraded) table.push_back(FromGraded(row));
+  for (const ClassRow& row : kClasses) table.push_back(FromClass(row));
+  return table;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+const std::vector<WoodSpecies>& WoodSpeciesTable() {
+  static const std::vector<WoodSpecies> table = MakeTable();
+  return table;
+}
+
+const WoodSpecies* FindSpecies(std::string_view name) {
+  for (const WoodSpecies& s : WoodSpeciesTable())
+    if (SameName(s.name, name) || (!s.formerName.empty() && SameName(s.formerName, name)))
+      return &s;
+  return nullptr;
+}
+
+std::vector<std::string> Species() {
+  std::vector<std::string> names;
+  for (const WoodSpecies& s : WoodSpeciesTable()) names.push_back(s.name);
+  return names;
+}
+
+double DensityOf(std::string_view species) {
+  const WoodSpecies* s = FindSpecies(species);
+  return s ? s->density * kCubicMetresPerCubicFoot / kKilogramsPerPound : 0;
+}
+
+}  // namespace tavolux

@@ -1,0 +1,71 @@
+#pragma once
+// The woods a table can be built from, as data: for each species its density
+// and the stiffness and strengths the strength report uses, with the grade
+// they assume and the public tables they come from (named in
+// wood_species.cpp beside each row).  Every figure is in SI units: kg/m³ and
+// MPa.
+//
+// A name is found in any case, by the species' name ("Western redcedar") or
+// by the name the materials list used before ("western red cedar").
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavolux {
+
+// Where the design values of a species come from, which decides how its bolt
+// bearing strength is worked out.
+enum class DesignBasis {
+  gradedLumber,   // reference design values of visually graded lumber (allowable stresses)
+  strengthClass,  // characteristic values of a European strength class
+};
+
+struct WoodSpecies {
+  std::string name;        // as the option and the panel write it: "Douglas-fir-larch"
+  std::string formerName;  // the materials list's earlier name, or empty
+  DesignBasis basis = DesignBasis::gradedLumber;
+  double density = 0;              // kg/m³ at 12 % moisture content
+  double modulus = 0;              // MPa, mean modulus of elasticity (deflection)
+  double bucklingModulus = 0;      // MPa, the lower modulus columns are designed with
+  double bendingStrength = 0;      // MPa, design bending strength of the grade
+  double compressionStrength = 0;  // MPa, design compression parallel to the grain
+  double boltBearingParallel = 0;  // MPa, design bearing of a 1/2 in bolt along the grain
+  double boltBearingAcross = 0;    // MPa, the same across the grain
+  std::string grade;               // the grade or class the strengths assume
+  std::string densitySource;       // the table the density comes from
+  std::string strengthSource;      // the table the moduli and strengths come from
+};
+
+// Every species, in the order the lists offer them.
+[[nodiscard]] const std::vector<WoodSpecies>& WoodSpeciesTable();
+
+// The species of that name or former name, in any case; nullptr when there
+// is none.
+[[nodiscard]] const WoodSpecies* FindSpecies(std::string_view name);
+
+// The species names as the lists offer them.
+[[nodiscard]] std::vector<std::string> Species();
+
+// Pounds per cubic foot of a species (found as FindSpecies finds it); 0 for a
+// name the table lacks.
+[[nodiscard]] double DensityOf(std::string_view species);
+
+inline constexpr double kKilogramsPerPound = 0.45359237;
+inline constexpr double kCubicMetresPerCubicFoot = 0.028316846592;
+
+// Density at moisture content M of wood whose specific gravity, on its volume
+// at M and its oven-dry weight, is G: 1000 G (1 + M / 100) kg/m³; at 12 %.
+[[nodiscard]] constexpr double DensityAt12Percent(double specificGravity) {
+  return 1000 * specificGravity * 1.12;
+}
+
+// The gusset plates' softwood plywood, as dense as its Douglas-fir veneers
+// (specific gravity 0.48 at 12 %): kg/m³, and pounds per cubic foot.
+inline constexpr double kPlywoodDensityKg = DensityAt12Percent(0.48);
+inline constexpr double kPlywoodDensity =
+    kPlywoodDensityKg * kCubicMetresPerCubicFoot / kKilogramsPerPound;
+inline constexpr double kNewtonsPerKilogram = 9.80665;  // standard gravity
+inline constexpr double kInchInMillimetres = 25.4;
+inline constexpr double kMegapascalsPerPsi = 0.0068947572931683613;
+
+}  // namespace tavolux

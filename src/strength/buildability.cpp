@@ -1,0 +1,151 @@
+#include "strength/buildability.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "materials/bolt_holes.h"
+#include "measures/convert.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+// Rounding of the cut list's four-decimal feet, inches.
+constexpr double kTolerance = 1e-3;
+
+// A board narrower than this (in) at its short edge comes to a point.
+constexpr double kPoint = 1.0 / 16;
+
+std::string InchesText(double inches) {
+  std::string imperial = FormatInches(static_cast<float>(inches / kInchesPerFoot), true);
+  imperial.erase(0, imperial.find_first_not_of(' '));
+  return imperial + " (" + FormatFixed(inches * kInchInMillimetres, 15, 1) + " mm)";
+}
+
+void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<BuildabilityIssue>& out) {
+  const double edge = 3 * kDeckScrewDiameter;
+  const double spacing = 5 * kDeckScrewDiameter;
+  const double tanDeck = std::tan(d.deckAngle * std::numbers::pi / 180);
+  const double row = std::max(p.shortEdge, 0.0) + 2 * edge * tanDeck;
+  const double between = row - 2 * edge;
+  if (between + kTolerance >= spacing) return;
+  out.push_back({p.id, p.name + " is " + InchesText(std::max(p.shortEdge, 0.0)) +
+                           " long on its short side: the screws of its two ends would come " +
+                           InchesText(std::max(between, 0.0)) + " apart, closer than " +
+                           InchesText(spacing) +
+                           ", and split it; glue it, leave it out, or use fewer, wider boards"});
+}
+
+// How far (in) from a point along +x or -x the outline reaches at its y.
+double EndDistance(const std::vector<PlanePoint>& outline, PlanePoint at) {
+  double nearest = -1;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const PlanePoint a = outline[i];
+    const PlanePoint b = outline[(i + 1) % outline.size()];
+    if ((a.y - at.y) * (b.y - at.y) > 0 || a.y == b.y) continue;
+    const double x = a.x + (at.y - a.y) * (b.x - a.x) / (b.y - a.y);
+    const double distance = std::abs(x - at.x);
+    if (nearest < 0 || distance < nearest) nearest = distance;
+  }
+  return nearest;
+}
+
+void CheckBolts(const TableDesign& d, const CutPiece& p, std::vector<BuildabilityIssue>& out) {
+  for (const BoltHole& hole : BoltHoles(d, p)) {
+    const double end = EndDistance(p.outline, hole.centre);
+    const double edge = std::min(hole.centre.y, p.width - hole.centre.y);
+    if (end >= 0 && end + kTolerance < kBoltEndDistance)
+      out.push_back({p.id, "The " + hole.joint + " bolt of the " + p.name + " is " +
+                               InchesText(end) + " from its end, less than " +
+                               InchesText(kBoltEndDistance) +
+                               " (four bolt diameters), and may split the end out; "
+                               "lengthen the piece or move the joint"});
+    if (edge + kTolerance < kBoltEdgeDistance)
+      out.push_back({p.id, "The " + hole.joint + " bolt of the " + p.name + " is " +
+                               InchesText(edge) + " from its edge, less than " +
+                               InchesText(kBoltEdgeDistance) + "; use wider lumber"});
+  }
+}
+
+const CutPiece* PieceOf(const CutList& cutList, PieceKind kind) {
+  for (const CutPiece& p : cutList.pieces)
+    if (p.kind == kind) return &p;
+  return nullptr;
+}
+
+void CheckBoardEnds(const TableDesign& d, const CutList& cutList, PieceKind ring,
+                    std::vector<BuildabilityIssue>& out) {
+  const bool table = ring == PieceKind::tableDeckBoard;
+  const CutPiece* support =
+      PieceOf(cutList, table ? PieceKind::tableSupport : PieceKind::seatSupport);
+  if (!support) return;
+  const double across = support->thickness / 2;
+  const char* ringName = table ? "table" : "seat";
+  if (across + kTolerance < kBoardEndBearingAcross)
+    out.push_back({support->id, std::string("The ") + ringName + " deck boards' ends bear on " +
+                                    InchesText(across) + " of the " + support->name +
+                                    ", less than " + InchesText(kBoardEndBearingAcross) +
+                                    "; use thicker supports"});
+  const double secant = 1 / std::cos(std::numbers::pi / d.sideCount);
+  const double supportInner = d.endOffsetInner * kInchesPerFoot;
+  const double supportOuter = supportInner + support->longEdge;
+  const double ringApothem = (table ? d.tableApothem : d.overallApothem) * kInchesPerFoot;
+  for (const CutPiece& p : cutList.pieces) {
+    if (p.kind != ring) continue;
+    const double outer = ringApothem - (p.position - 1) * (p.width + d.deckGap * kInchesPerFoot);
+    const double inner = std::max(outer - p.width, 0.0);
+    const double endLength = (outer - inner) * secant;
+    const double bearing =
+        std::min(outer * secant, supportOuter) - std::max(inner * secant, supportInner);
+    const double needed = std::min(endLength, kBoardEndBearingAlong);
+    if (bearing + kTolerance >= needed) continue;
+    out.push_back({p.id, p.name + "'s ends rest on " + InchesText(std::max(bearing, 0.0)) +
+                             " of the " + support->name + ", less than " + InchesText(needed) +
+                             "; lengthen the supports or move the ring"});
+  }
+}
+
+void CheckThinEnd(const CutPiece& p, std::vector<BuildabilityIssue>& out) {
+  if (p.shortEdge < kPoint)
+    out.push_back({p.id, p.name + " comes to a point on its short side and will split there; "
+                                  "leave it out or fill the centre with one piece"});
+  else if (p.shortEdge + kTolerance < kThinnestBoardEnd)
+    out.push_back({p.id, p.name + " is only " + InchesText(p.shortEdge) +
+                             " on its short side, thinner than " + InchesText(kThinnestBoardEnd) +
+                             ", and will split; leave it out or use fewer boards"});
+}
+
+}  // namespace
+
+std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& d, const CutList& cutList) {
+  std::vector<BuildabilityIssue> out;
+  if (d.sideCount < 3) return out;
+  for (const CutPiece& p : cutList.pieces) {
+    switch (p.kind) {
+      case PieceKind::tableDeckBoard:
+      case PieceKind::seatDeckBoard:
+        CheckThinEnd(p, out);
+        CheckDeckScrews(d, p, out);
+        break;
+      case PieceKind::tableSupport:
+      case PieceKind::seatSupport:
+      case PieceKind::leg:
+        CheckBolts(d, p, out);
+        break;
+      case PieceKind::gussetPlate:
+        break;
+    }
+  }
+  CheckBoardEnds(d, cutList, PieceKind::tableDeckBoard, out);
+  CheckBoardEnds(d, cutList, PieceKind::seatDeckBoard, out);
+  const CutPiece* plate = PieceOf(cutList, PieceKind::gussetPlate);
+  if (plate && d.centreHole > 0 && d.gussetOuterRadius > 0)
+    out.push_back({plate->id, "The gusset plates cover the " +
+                                  InchesText(d.centreHole * kInchesPerFoot) +
+                                  " centre hole; cut the hole through them too"});
+  return out;
+}
+
+}  // namespace tavolux

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces too small or too thin to build as drawn, each named with its
+// cut-list mark, why, the figure, and what to change.  Distances in inches
+// as the cut list gives them.
+//
+//  - Deck screws: each end of a deck board takes two screws into its
+//    support, one a screw edge distance in from each long edge and an end
+//    distance in from the end cut.  At the row nearer the short edge the
+//    board is L = short + 2 a tan(deck angle) long between its end cuts (a
+//    the edge distance), and the screws of its two ends need L - 2 a >= s
+//    (s their spacing along the grain).  For a #10 deck screw (d = 0.19 in,
+//    pre-drilled) a = 3 d and s = 5 d (EN 1995-1-1, Table 8.2: a4,c = 3d,
+//    a1 = (4 + |cos 0|) d).
+//  - Bolts: a 1/2 in bolt at least 4 D = 2 in from the end of the piece and
+//    1.5 D = 3/4 in from its edges (NDS 2018, Tables 12.5.1A and 12.5.1C:
+//    the end distance for the full design value of a softwood member in
+//    compression, the edge distance for l/D <= 6).
+//  - Board ends: each mitred end bears on half of its support's thickness,
+//    at least 3/4 in across, and along the corner line on at least 1 1/2 in
+//    of the support's top (or on the whole end where it is shorter).
+//  - Thin ends: a deck board narrower than 1/2 in at its short edge, or one
+//    that comes to a point, splits when it is cut and screwed.
+//  - The centre hole: the gusset plates, which have no hole, cover the
+//    table's centre hole.
+#include <vector>
+
+#include "design/table_design.h"
+#include "materials/cut_list.h"
+#include "strength/strength_report.h"
+
+namespace tavolux {
+
+inline constexpr double kDeckScrewDiameter = 0.19;      // in, a #10 deck screw
+inline constexpr double kBoltEndDistance = 2.0;         // in, 4 D
+inline constexpr double kBoltEdgeDistance = 0.75;       // in, 1.5 D
+inline constexpr double kBoardEndBearingAcross = 0.75;  // in
+inline constexpr double kBoardEndBearingAlong = 1.5;    // in
+inline constexpr double kThinnestBoardEnd = 0.5;        // in
+
+[[nodiscard]] std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& design,
+                                                                const CutList& cutList);
+
+}  // namespace tavolux

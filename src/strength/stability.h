@@ -1,0 +1,56 @@
+#pragma once
+// The table as a rigid body on its feet.
+//
+// Mass and centre of mass: each solid of the model weighs its volume (from
+// its faces, model/solid_mass.h) times its density (the species, or the
+// gusset plywood); the centre of mass is the mass-weighted mean of the
+// solids' centres of volume.
+//
+// The support polygon is the convex hull, on the floor, of every vertex of
+// the legs that touches it.  For an edge of the polygon with outward normal n
+// (in plan) and a point p beyond it, a vertical load F at p tips the table
+// about that edge when F e > W d, where W is the table's weight, d = the
+// distance of the centre of mass inside the edge and e = the distance of p
+// beyond it: the smallest load is W d / e.  A horizontal push at height h,
+// in the direction of n, tips it when F h > W d: the smallest is W d / h.
+// Over a straight outer edge e is largest at a corner, so the smallest load
+// on an outline is found at its corners.  A load or push inside the polygon
+// on every side cannot tip the table.
+//
+// Directions are degrees counter-clockwise, seen from above, from the outward
+// normal of the first side (between corner lines 0 and 1), in [0, 360).
+#include <vector>
+
+#include "design/table_design.h"
+#include "materials/wood_species.h"
+#include "model/table_model.h"
+#include "strength/strength_report.h"
+
+namespace tavolux {
+
+struct MassProperties {
+  double mass = 0;  // kg
+  Vec3 centre;      // mm
+};
+
+[[nodiscard]] MassProperties TableMass(const TableModel& model, const WoodSpecies& species);
+
+// The feet's convex hull on the floor (z = 0), mm, counter-clockwise seen
+// from above; empty when fewer than three feet points are not in line.
+[[nodiscard]] std::vector<Vec3> SupportPolygon(const TableModel& model);
+
+// The smallest tipping load (kg) at any corner of `outline` (mm, in plan)
+// for a table of mass `mass` with its centre `centre` standing on `polygon`.
+[[nodiscard]] Tipping TippingAtOutline(TippingCase at, const std::vector<Vec3>& outline,
+                                       const std::vector<Vec3>& polygon, double mass, Vec3 centre,
+                                       int sideCount);
+
+// The smallest horizontal push (kilograms-force) at `height` mm that tips it.
+[[nodiscard]] Tipping TippingPush(const std::vector<Vec3>& polygon, double mass, Vec3 centre,
+                                  double height, int sideCount);
+
+// The outer edge of a ring of decking as the polygon of its corners (mm):
+// a regular polygon of the design's side count with that apothem (inches).
+[[nodiscard]] std::vector<Vec3> RingOutline(int sideCount, double apothemInches, double heightMm);
+
+}  // namespace tavolux

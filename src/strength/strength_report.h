@@ -1,0 +1,100 @@
+#pragma once
+// Will it hold, will it tip, can it be built: the strength report of a
+// computed, checked design, from its cut list and the 3D model of its placed
+// pieces.  SI units throughout: mm, kg, N, MPa; positions in the model's
+// axes (origin at the table's centre on the floor, z up).  Every formula is
+// stated where it is worked out (mass_properties.h, stability.h, members.h,
+// buildability.h) and in the README.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/table_design.h"
+#include "materials/cut_list.h"
+#include "materials/wood_species.h"
+#include "model/table_model.h"
+#include "model/vector3.h"
+
+namespace tavolux {
+
+// The design loads: a person on a seat board, a load on a table board.
+inline constexpr double kDefaultSeatLoad = 1300;   // N
+inline constexpr double kDefaultTableLoad = 1000;  // N
+
+struct StrengthOptions {
+  const WoodSpecies* species = nullptr;  // nullptr: the materials list's default species
+  double seatLoad = kDefaultSeatLoad;    // N, a point load on a seat board or support
+  double tableLoad = kDefaultTableLoad;  // N, the same on the table top
+};
+
+// Where a tipping load is applied.
+enum class TippingCase { tableEdge, seatEdge, pushAtTableHeight };
+
+struct Tipping {
+  TippingCase at = TippingCase::tableEdge;
+  std::optional<double> load;  // kg (kilograms-force for the push); nullopt: cannot tip
+  double direction = 0;        // degrees, counter-clockwise from the first side's outward normal
+  double armIn = 0;            // mm, d: centre of mass to the tipping edge, in plan
+  double armOut = 0;           // mm, e: the loaded point beyond the edge (the height for a push)
+};
+
+// What a member check works out.
+enum class MemberCheck { deckBoard, cantilever, span, column, boltBearing };
+
+struct MemberResult {
+  std::string piece;  // the cut-list mark: "T1", "S2", "SS", "TS", "LG"
+  MemberCheck check = MemberCheck::deckBoard;
+  std::optional<double> span;        // mm (the effective length of a column); none for a bolt
+  double width = 0;                  // mm, actual
+  double thickness = 0;              // mm, actual
+  double modulus = 0;                // MPa, the modulus the check used
+  double load = 0;                   // N
+  std::optional<double> deflection;  // mm; none for a column or a bolt
+  double stress = 0;                 // MPa
+  double deflectionRatio = 0;        // deflection over its limit; for a column, load over Euler's
+  double stressRatio = 0;            // stress over the species' design strength
+  double limitDeflection = 0;        // mm, the deflection limit (0 where none)
+  double strength = 0;               // MPa, the design strength the stress is held to
+  bool ok = true;                    // both ratios at most 1
+};
+
+struct BuildabilityIssue {
+  std::string piece;    // the cut-list mark
+  std::string message;  // what is wrong, the figure, and what to change
+};
+
+struct StrengthReport {
+  const WoodSpecies* species = nullptr;
+  double seatLoad = 0;               // N
+  double tableLoad = 0;              // N
+  double weight = 0;                 // kg
+  Vec3 centreOfMass;                 // mm
+  std::vector<Vec3> supportPolygon;  // mm, the feet's convex hull on the floor, anticlockwise
+  std::vector<Tipping> tipping;      // table edge, seat edge, push, in that order
+  std::vector<MemberResult> members;
+  std::vector<BuildabilityIssue> buildability;
+  std::vector<std::string> warnings;
+};
+
+// The report of a design as ComputeDesign left it and the design check
+// passed it, its cut list and its model.  A species of nullptr is the
+// materials list's default.
+[[nodiscard]] StrengthReport MakeStrengthReport(const TableDesign& design, const CutList& cutList,
+                                                const TableModel& model,
+                                                const StrengthOptions& options);
+
+// The warnings of a report whose figures are made: tipping below the design
+// loads (or a push below 200 N), members past their limits, then every
+// buildability issue; each a sentence without its full stop.
+[[nodiscard]] std::vector<std::string> StrengthWarnings(const StrengthReport& report,
+                                                        const CutList& cutList);
+
+// The default species of the materials list.
+[[nodiscard]] const WoodSpecies& DefaultSpecies();
+
+// "table edge", "seat edge", "push at table height".
+[[nodiscard]] const char* TippingCaseName(TippingCase at);
+// "deck board", "cantilever", "span", "column", "bolt bearing".
+[[nodiscard]] const char* MemberCheckName(MemberCheck check);
+
+}  // namespace tavolux

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# tavolux-plan --strength: the JSON interface (keys and units), the text
+# report, the options and their errors, and every preset's weight and centre
+# of mass against its model file weighed by a Python standard-library reader.
+set -u
+plan=${TAVOLUX_PLAN:?}
+here=$(dirname "$0")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+source "$here/../lib/checks.sh"
+
+while IFS= read -r title; do
+  for species in "treated southern pine" "WHITE OAK"; do
+    "$plan" --preset "$title" --species "$species" --model "$work/m.obj" \
+      --materials "$work/m.json" --strength "$work/s.json" 2>/dev/null
+    check "$title, $species: written" 0 $?
+    python3 "$here/check_strength_weight.py" "$work/m.obj" "$work/s.json" "$work/m.json" \
+      >"$work/check.txt"
+    check "$title, $species: weight against the model file" "0" "$?$(grep FAIL "$work/check.txt")"
+  done
+done < <("$plan" --list-presets)
+
+# The JSON's keys, in order, and its kinds of values.
+"$plan" --preset "8 Side Octagon Adult Table" --species c24 --seat-load 1500 --table-load 800 \
+  --strength "$work/s.json"
+python3 - "$work/s.json" >"$work/keys.txt" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+print(list(d))
+print(d["species"], d["density"], d["seat_load"], d["table_load"])
+print([t["at"] for t in d["tipping"]], list(d["tipping"][0]), d["tipping"][0]["load"])
+print(list(d["members"][0]), d["members"][0]["piece"], d["members"][0]["load"])
+print(list(d["buildability"][0]), all(isinstance(w, str) for w in d["warnings"]))
+PY
+check "JSON keys" "['species', 'grade', 'density', 'seat_load', 'table_load', 'weight', 'centre_of_mass', 'support_polygon', 'tipping', 'members', 'buildability', 'warnings']
+C24 420 1500 800
+['table edge', 'seat edge', 'push at table height'] ['at', 'load', 'direction', 'arm_in', 'arm_out'] None
+['piece', 'check', 'span', 'width', 'thickness', 'modulus', 'load', 'deflection', 'stress', 'deflection_ratio', 'stress_ratio', 'ok'] T1 800
+['piece', 'message'] True" "$(cat "$work/keys.txt")"
+
+# The text report on standard output; a file not ending in .json is text.
+"$plan" --preset "6 Side Hexagon Adult Table" --strength - >"$work/out.txt"
+check "text on standard output" "0 Strength and stability" "$? $(head -1 "$work/out.txt")"
+"$plan" --preset "6 Side Hexagon Adult Table" --strength "$work/s.txt"
+check "text file" "" "$(cmp "$work/out.txt" "$work/s.txt")"
+check "hexagon's thin inner board" 1 "$(grep -c '^  T3: Table deck board 3 is 7/8"' "$work/out.txt")"
+
+# Errors: a species the table lacks, a load that is not a positive number,
+# and a design that does not compute.
+"$plan" --species teak --strength - 2>"$work/err.txt"
+check "unknown species" "2 tavolux-plan: --species needs one of Western redcedar, Redwood, \
+Treated Southern pine, Douglas-fir-larch, Spruce-pine-fir, Eastern white pine, White oak, C16, \
+C24; got 'teak'" "$? $(head -1 "$work/err.txt")"
+for load in 0 -5 abc 2000000; do
+  "$plan" --seat-load "$load" --strength - >/dev/null 2>"$work/err.txt"
+  check "seat load $load" "2" "$?"
+done
+"$plan" --set Edit3=x --strength - >/dev/null 2>&1
+check "design that does not compute" 1 $?
+
+finish "strength command line"

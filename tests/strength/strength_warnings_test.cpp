@@ -1,0 +1,171 @@
+// One design for each warning of the strength report: the sentence a
+// woodworker reads, with the figure that set it off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "random_designs.h"
+#include "strength/strength_report.h"
+
+namespace tavolux {
+namespace {
+
+using testing::ComputedFromTexts;
+
+struct WarningCase {
+  const char* what;
+  const char* preset;
+  std::vector<ControlText> sets;
+  const char* species;
+  double seatLoad;
+  std::string expected;  // the beginning of one warning
+};
+
+StrengthReport ReportOf(const WarningCase& c) {
+  std::vector<ControlText> texts = PresetPanelTexts(*FindPreset(c.preset));
+  for (const ControlText& set : c.sets)
+    for (ControlText& t : texts)
+      if (t.first == set.first) t.second = set.second;
+  const TableDesign d = ComputedFromTexts(texts).design;
+  const CutList cutList = MakeCutList(d);
+  StrengthOptions options;
+  options.species = FindSpecies(c.species);
+  options.seatLoad = c.seatLoad;
+  return MakeStrengthReport(d, cutList, BuildTableModel(d, cutList), options);
+}
+
+bool HasWarning(const StrengthReport& r, const std::string& beginning) {
+  for (const std::string& w : r.warnings)
+    if (w.rfind(beginning, 0) == 0) return true;
+  return false;
+}
+
+std::string AllWarnings(const StrengthReport& r) {
+  std::string text;
+  for (const std::string& w : r.warnings) text += "\n  " + w;
+  return text;
+}
+
+constexpr const char* kOctagon = "8 Side Octagon Adult Table";
+constexpr const char* kOctagonChildren = "Octagon Childrens Table";
+// A three-sided table six feet high on 2 x 2s: light, tall and narrow.
+const std::vector<ControlText> kSpindly = {{"ComboBox1", "3"}, {"Edit3", "6"},    {"Edit13", "1.5"},
+                                           {"Edit14", "1.5"},  {"Edit15", "1.5"}, {"Edit16", "1.5"},
+                                           {"Edit17", "1.5"}};
+
+TEST(StrengthWarnings, OneDesignForEachWarning) {
+  const WarningCase cases[] = {
+      {"seat tips", kOctagon, kSpindly, "C16", 1300,
+       "The seat tips when 18 kg sit on its outer edge"},
+      {"push tips", kOctagon, kSpindly, "C16", 1300, "A push of 1 kg against the edge of the top"},
+      {"seat board bends",
+       kOctagon,
+       {{"Edit19", "0.75"}},
+       "treated southern pine",
+       1300,
+       "Seat deck board 1 (S1) bends 8.0 mm under 133 kg, more than the 4.5 mm"},
+      {"seat board breaks",
+       kOctagon,
+       {{"Edit19", "0.75"}},
+       "treated southern pine",
+       1300,
+       "Seat deck board 1 (S1) is stressed to 19.6 MPa under 133 kg"},
+      {"leg buckles", kOctagon, {}, "treated southern pine", 80000, "Leg (LG) may buckle"},
+      {"leg crushed", kOctagon, {}, "treated southern pine", 80000, "Leg (LG) is crushed"},
+      {"bolt bearing",
+       kOctagon,
+       {{"Edit20", "0.75"}},
+       "treated southern pine",
+       1300,
+       "The seat bolt bears 5.4 MPa on the Seat support"},
+      {"screws split a short board",
+       kOctagon,
+       {},
+       "treated southern pine",
+       1300,
+       "Table deck board 3 is 5/8\" (15.8 mm) long on its short side"},
+      {"leg's top bolt near its end",
+       kOctagon,
+       {},
+       "treated southern pine",
+       1300,
+       "The table support bolt of the Leg is 1  7/16\""},
+      {"bolt near an edge",
+       kOctagon,
+       {{"Edit13", "1.25"}},
+       "treated southern pine",
+       1300,
+       "The leg bolt of the Table support is 5/8\" (15.9 mm) from its edge"},
+      {"board ends on a thin support",
+       kOctagon,
+       {{"Edit20", "1"}},
+       "treated southern pine",
+       1300,
+       "The table deck boards' ends bear on 1/2\" (12.7 mm) of the Table support"},
+      {"thin board end",
+       kOctagonChildren,
+       {},
+       "treated southern pine",
+       1300,
+       "Table deck board 3 is only 7/16\""},
+      {"board comes to a point",
+       kOctagon,
+       {{"Edit1", "0"}, {"Edit2", "0"}},
+       "C24",
+       1300,
+       "Table deck board 3 comes to a point"},
+      {"centre hole under the plates",
+       kOctagon,
+       {},
+       "treated southern pine",
+       1300,
+       "The gusset plates cover the 1  1/2\" (38.1 mm) centre hole"},
+  };
+  for (const WarningCase& c : cases) {
+    const StrengthReport r = ReportOf(c);
+    EXPECT_TRUE(HasWarning(r, c.expected)) << c.what << ": wanted " << c.expected << AllWarnings(r);
+  }
+}
+
+TEST(StrengthWarnings, AStrongTableHasNoMemberOrTippingWarning) {
+  const StrengthReport r = ReportOf({"octagon", kOctagon, {}, "treated southern pine", 1300, ""});
+  for (const MemberResult& m : r.members) EXPECT_TRUE(m.ok) << m.piece;
+  EXPECT_FALSE(r.tipping.at(0).load) << "the table top lies inside the feet";
+  EXPECT_EQ(r.warnings.size(), r.buildability.size()) << AllWarnings(r);
+}
+
+TEST(StrengthWarnings, BoardEndsOffTheirSupports) {
+  // Supports a foot short of the table's edge leave the outer table board's
+  // ends in the air.
+  TableDesign d = ComputedFromTexts(PresetPanelTexts(*FindPreset(kOctagon))).design;
+  d.tableSupportLength -= 1;
+  const CutList cutList = MakeCutList(d);
+  const StrengthReport r = MakeStrengthReport(d, cutList, BuildTableModel(d, cutList), {});
+  EXPECT_TRUE(HasWarning(r, "Table deck board 1's ends rest on 0\" (0.0 mm) of the Table support"))
+      << AllWarnings(r);
+}
+
+TEST(StrengthWarnings, TippingBelowTheDesignLoads) {
+  // Figures made by hand: the table edge tips at 60 kg under a 1000 N
+  // (102 kg) table load, the seat at 150 kg under 1300 N (133 kg): only the
+  // table edge warns; a centre of mass outside the feet says so alone.
+  StrengthReport r;
+  r.seatLoad = 1300;
+  r.tableLoad = 1000;
+  r.tipping = {{TippingCase::tableEdge, 60, 0, 500, 80},
+               {TippingCase::seatEdge, 150, 0, 500, 30},
+               {TippingCase::pushAtTableHeight, 40, 0, 500, 750}};
+  std::vector<std::string> w = StrengthWarnings(r, {});
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0],
+            "The table tips when 60 kg lean on the outer edge of its top; move the legs out or "
+            "widen their spread");
+  r.tipping[0].load = 0;
+  w = StrengthWarnings(r, {});
+  ASSERT_EQ(w.size(), 1u);
+  EXPECT_EQ(w[0].rfind("The table does not stand on its own", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tavolux
