@@ -1,0 +1,217 @@
+"""The page in a real browser (headless Chromium through Selenium): pick a
+preset, change the side count and see every view change, type a bad text and
+see its field named, turn the 3D view by dragging and by keys, download the
+book and compare it with tavolux-plan's, keep the console free of errors and
+CSP reports; screenshots at phone and desktop width.  Exits 77 (skipped),
+saying why, where Chromium, its driver or Selenium is missing."""
+import glob
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+import urllib.request
+
+from serve_helpers import PLAN, SERVE, Server, plan_run
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+except ImportError:
+    webdriver = None
+
+SKIPPED = 77
+CHROMIUM = shutil.which("chromium")
+DRIVER = shutil.which("chromedriver")
+# Seconds a step may take before the test gives up on it (a bound, never a
+# measure: every wait ends as soon as its condition holds).
+PATIENCE = 120
+CONTROLS = (["ComboBox1"] + ["Edit%d" % n for n in range(1, 21)] + ["ComboBox7", "ComboBox8",
+            "preset", "metric"])
+VIEWS = ["layout", "support", "seat", "tabletop", "gusset", "3d"]
+HEXAGON = "6 Side Hexagon Adult Table"
+
+
+def browser(download_folder, width, height):
+    options = webdriver.ChromeOptions()
+    for argument in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--user-data-dir=" + tempfile.mkdtemp(prefix="chromium-"),
+                     "--window-size=%d,%d" % (width, height)]:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium refuses its sandbox to root
+    options.binary_location = CHROMIUM
+    options.add_experimental_option("prefs", {"download.default_directory": download_folder,
+                                              "download.prompt_for_download": False})
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(DRIVER), options=options)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.downloads = tempfile.mkdtemp(prefix="tavolux-downloads-")
+        cls.driver = browser(cls.downloads, 1400, 1000)
+        cls.driver.get(cls.server.url)
+        cls.wait_drawn(cls, None)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        status = cls.server.stop()
+        if status != 0:
+            raise AssertionError("tavolux-serve exited with %d" % status)
+
+    def wait_drawn(self, after):
+        """Waits until a redraw later than `after` has finished; its number."""
+        def drawn(driver):
+            number = driver.execute_script("return document.body.dataset.drawn")
+            return number if number and number != after else False
+        return WebDriverWait(self.driver, PATIENCE).until(drawn)
+
+    def drawn_number(self):
+        return self.driver.execute_script("return document.body.dataset.drawn")
+
+    def view_sources(self):
+        return {img.get_attribute("data-view"): img.get_attribute("data-src")
+                for img in self.driver.find_elements(By.CSS_SELECTOR, "[data-view]")}
+
+    def wait_views_loaded(self):
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: d.execute_script(
+            "return [...document.querySelectorAll('img[data-view]')]"
+            ".every(i => i.complete && i.naturalWidth > 0)"))
+
+    def fetch(self, path):
+        with urllib.request.urlopen(self.server.url.rstrip("/") + path, timeout=PATIENCE) as r:
+            return r.read()
+
+    def type_into(self, control, text):
+        box = self.driver.find_element(By.CSS_SELECTOR, '[data-control="%s"]' % control)
+        box.send_keys(Keys.CONTROL, "a")
+        box.send_keys(text)
+
+    def test_1_hooks_of_every_control_view_and_download(self):
+        for name in CONTROLS:
+            self.assertEqual(1, len(self.driver.find_elements(
+                By.CSS_SELECTOR, '[data-control="%s"]' % name)), name)
+        sources = self.view_sources()
+        self.assertEqual(set(VIEWS), set(sources))
+        for view, source in sources.items():
+            self.assertTrue(source.startswith("/api/view/%s." % view), source)
+        links = {a.get_attribute("data-download"): a.get_attribute("href")
+                 for a in self.driver.find_elements(By.CSS_SELECTOR, "[data-download]")}
+        for path in ["book.pdf", "print.pdf", "sheet.png", "sheet.bmp", "sheet.svg", "table.dxf",
+                     "model.obj", "model.stl", "materials.json", "materials.csv",
+                     "materials.txt", "design.tavolux", "record", "view/layout.png",
+                     "view/gusset.bmp", "view/3d.pdf"]:
+            self.assertIn(path, links)
+            self.assertIn("/api/%s?" % path, links[path])
+        tables = self.driver.find_elements(By.CSS_SELECTOR, "#materials-tables caption")
+        self.assertEqual(["Cut list", "Buy list", "Hardware"], [t.text for t in tables])
+
+    def test_2_preset_then_side_count_changes_every_view(self):
+        before = self.drawn_number()
+        Select(self.driver.find_element(By.CSS_SELECTOR, '[data-control="preset"]')
+               ).select_by_visible_text(HEXAGON)
+        before = self.wait_drawn(before)
+        self.wait_views_loaded()
+        hexagon = self.view_sources()
+        for source in hexagon.values():
+            self.assertIn("preset=6+Side+Hexagon+Adult+Table", source)
+        self.assertEqual("6", self.driver.find_element(By.ID, "ComboBox1").get_attribute("value"))
+
+        # The book the page links is tavolux-plan's book, byte for byte.
+        link = self.driver.find_element(By.CSS_SELECTOR, '[data-download="book.pdf"]')
+        self.driver.execute_script("arguments[0].scrollIntoView()", link)
+        link.click()
+        WebDriverWait(self.driver, PATIENCE).until(
+            lambda d: glob.glob(os.path.join(self.downloads, "*.pdf")))
+        book = glob.glob(os.path.join(self.downloads, "*.pdf"))[0]
+        self.assertEqual("6-side-hexagon-adult-table-book.pdf", os.path.basename(book))
+        with open(book, "rb") as f:
+            self.assertTrue(f.read() == plan_run(["--preset", HEXAGON, "--book", "-"])[1])
+
+        self.type_into("ComboBox1", "9")
+        self.wait_drawn(before)
+        self.wait_views_loaded()
+        nine = self.view_sources()
+        for view in VIEWS:
+            self.assertNotEqual(hexagon[view], nine[view], view)
+            self.assertIn("ComboBox1%3D9", nine[view])
+            self.assertNotEqual(self.fetch(hexagon[view]), self.fetch(nine[view]), view)
+        self.assertEqual("", self.driver.find_element(By.ID, "preset").get_attribute("value"))
+
+    def test_3_bad_text_is_named_at_its_field(self):
+        before = self.drawn_number()
+        views = self.view_sources()
+        self.type_into("Edit4", "abc")
+        problem = self.driver.find_element(By.ID, "problem-Edit4")
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: problem.text)
+        self.assertEqual("'abc' is not a valid floating point value.", problem.text)
+        box = self.driver.find_element(By.ID, "Edit4")
+        self.assertEqual("true", box.get_attribute("aria-invalid"))
+        self.assertIn("problem-Edit4", box.get_attribute("aria-describedby"))
+        self.assertEqual("Table Height: 'abc' is not a valid floating point value.",
+                         self.driver.find_element(By.ID, "status").text)
+        self.assertEqual(views, self.view_sources())  # nothing is drawn from a refused text
+        self.type_into("Edit4", "5")
+        self.wait_drawn(before)
+        self.assertEqual("", problem.text)
+        self.assertEqual("false", box.get_attribute("aria-invalid"))
+
+    def test_4_the_3d_view_turns_by_drag_and_keys(self):
+        model = self.driver.find_element(By.CSS_SELECTOR, '[data-view="3d"]')
+        self.driver.execute_script("arguments[0].scrollIntoView()", model)
+        start = model.get_attribute("data-src")
+        ActionChains(self.driver).click_and_hold(model).move_by_offset(60, 20).release().perform()
+        dragged = model.get_attribute("data-src")
+        self.assertNotEqual(start, dragged)
+        self.assertIn("camera=", dragged)
+        model.send_keys(Keys.ARROW_LEFT)
+        self.assertNotEqual(dragged, model.get_attribute("data-src"))
+        model.send_keys(Keys.HOME)
+        self.assertIn("camera=30%2C25", model.get_attribute("data-src"))
+        exploded = self.driver.find_element(By.CSS_SELECTOR, '[data-control="exploded"]')
+        exploded.send_keys(Keys.SPACE)  # the keyboard alone
+        self.assertIn("exploded=1", model.get_attribute("data-src"))
+        self.wait_views_loaded()
+
+    def test_5_console_is_free_of_errors(self):
+        errors = [entry for entry in self.driver.get_log("browser")
+                  if entry["level"] in ("SEVERE", "ERROR") or "Content Security Policy" in
+                  entry["message"]]
+        self.assertEqual([], errors)
+
+    def test_6_phone_and_desktop_widths(self):
+        folder = os.environ.get("TAVOLUX_SCREENSHOTS") or tempfile.mkdtemp()
+        for width, name in [(375, "page-phone.png"), (1400, "page-desktop.png")]:
+            self.driver.set_window_size(width, 1000)
+            overflow = self.driver.execute_script(
+                "return document.documentElement.scrollWidth - window.innerWidth")
+            self.assertLessEqual(overflow, 0, "wider than the window at %d px" % width)
+            self.driver.execute_script("window.scrollTo(0, 0)")
+            self.driver.save_screenshot(os.path.join(folder, name))
+
+
+def missing():
+    if webdriver is None:
+        return "python3-selenium is not installed"
+    if not CHROMIUM or not DRIVER:
+        return "chromium and chromium-driver are not installed"
+    if not SERVE or not PLAN:
+        return "TAVOLUX_SERVE and TAVOLUX_PLAN name the programs"
+    return None
+
+
+if __name__ == "__main__":
+    reason = missing()
+    if reason:
+        print("skipped: " + reason)
+        sys.exit(SKIPPED)
+    unittest.main()
