@@ -1,6 +1,6 @@
 // tavolux: the desktop program.  Answers --help and --version (before any
 // display is opened), sets the application title, creates the
-// main window TForm1, shows it, maximised, opens the design file named on
+// main window, shows it, maximised, opens the design file named on
 // the command line, if any (a usage error ends it with status 2), and runs the event loop until the
 // main window closes.  The illustration window TForm2, the About box TAboutBox and the Plans window
 // TForm5 are each made when a command first needs it, so that the main window shows without waiting
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   // name to every window title.
   QCoreApplication::setApplicationName(kApplicationTitle);
 
-  TForm1 form1(platform);
+  MainWindow form1(platform);
   // The windows its makers make, destroyed before the main window.
   std::unique_ptr<TForm2> form2;
   std::unique_ptr<TAboutBox> aboutBox;

@@ -21,7 +21,7 @@ QString Normalised(const QString& path) { return QDir::cleanPath(QDir(path).abso
 }  // namespace
 
 QStringList DesignFileMemory::RecentDesigns() const {
-  QStringList recent = settings_.value(kRecentKey).toStringList();
+  QStringList recent = settings_.Value(kRecentKey).toStringList();
   recent.removeAll(QString());
   recent.removeDuplicates();
   return recent.mid(0, kMostRecentDesigns);
@@ -32,40 +32,40 @@ void DesignFileMemory::NoteRecent(const QString& path) {
   const QString entry = Normalised(path);
   recent.removeAll(entry);
   recent.prepend(entry);
-  settings_.setValue(kRecentKey, recent.mid(0, kMostRecentDesigns));
+  settings_.SetValue(kRecentKey, recent.mid(0, kMostRecentDesigns));
 }
 
 void DesignFileMemory::ForgetRecent(const QString& path) {
   QStringList recent = RecentDesigns();
   recent.removeAll(Normalised(path));
-  settings_.setValue(kRecentKey, recent);
+  settings_.SetValue(kRecentKey, recent);
 }
 
 QString DesignFileMemory::LastFolder(DesignDialog dialog) const {
-  return settings_.value(FolderKey(dialog)).toString();
+  return settings_.Value(FolderKey(dialog)).toString();
 }
 
 void DesignFileMemory::SetLastFolder(DesignDialog dialog, const QString& folder) {
-  settings_.setValue(FolderKey(dialog), folder);
+  settings_.SetValue(FolderKey(dialog), folder);
 }
 
 bool DesignFileMemory::RestoresLastDesign() const {
-  return settings_.value(kRestoreKey, false).toBool();
+  return settings_.Value(kRestoreKey, false).toBool();
 }
 
 void DesignFileMemory::SetRestoresLastDesign(bool restore) {
-  settings_.setValue(kRestoreKey, restore);
+  settings_.SetValue(kRestoreKey, restore);
 }
 
 std::optional<DesignFileContent> DesignFileMemory::LastDesign() const {
-  const QByteArray bytes = settings_.value(kLastDesignKey).toByteArray();
+  const QByteArray bytes = settings_.Value(kLastDesignKey).toByteArray();
   if (bytes.isEmpty()) return std::nullopt;
   QString problem;
   return ParseDesignFile(bytes, problem);
 }
 
 void DesignFileMemory::KeepLastDesign(const DesignFileContent& design) {
-  if (UnwritableText(design).isEmpty()) settings_.setValue(kLastDesignKey, DesignFileBytes(design));
+  if (UnwritableText(design).isEmpty()) settings_.SetValue(kLastDesignKey, DesignFileBytes(design));
 }
 
 }  // namespace tavolux

@@ -1,15 +1,15 @@
 #pragma once
 // What the program remembers of design files between runs, in the user's
-// settings (QSettings): the recent designs, the folder each design dialog
+// settings (platform/settings.h): the recent designs, the folder each design dialog
 // last showed, whether the last design is restored at start, and that last
 // design itself (its file bytes, read back as strictly as a file).
 #include <QByteArray>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "files/design_file.h"
+#include "platform/settings.h"
 
 namespace tavolux {
 
@@ -21,7 +21,7 @@ inline constexpr int kMostRecentDesigns = 8;
 class DesignFileMemory {
  public:
   // `settings` must outlive the memory.
-  explicit DesignFileMemory(QSettings& settings) : settings_(settings) {}
+  explicit DesignFileMemory(Settings& settings) : settings_(settings) {}
 
   // The recent designs, most recent first, at most kMostRecentDesigns.
   [[nodiscard]] QStringList RecentDesigns() const;
@@ -43,7 +43,7 @@ class DesignFileMemory {
   void KeepLastDesign(const DesignFileContent& design);
 
  private:
-  QSettings& settings_;
+  Settings& settings_;
 };
 
 }  // namespace tavolux

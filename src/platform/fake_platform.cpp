@@ -6,6 +6,13 @@
 
 namespace tavolux {
 
+QVariant RecordedSettings::Value(const QString& key, const QVariant& fallback) const {
+  const auto found = values.find(key);
+  return found == values.end() ? fallback : found->second;
+}
+
+void RecordedSettings::SetValue(const QString& key, const QVariant& value) { values[key] = value; }
+
 void FakePlatform::ShowInformation(const QString& text) {
   messages.push_back({MessageKind::information, QString::fromUtf8(kApplicationTitle), text});
 }

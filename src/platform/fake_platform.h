@@ -14,7 +14,11 @@
 //                    print dialog's "print to file" does).
 //   today, randomAnswers (taken first first, each reduced below the bound;
 //                    when empty a fixed-seed generator answers), desktopFolder.
+//   settings         the user's settings as the run finds them; what the
+//                    program writes is recorded there.  Nothing reaches the
+//                    user's configuration folder.
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <vector>
@@ -22,6 +26,15 @@
 #include "platform/platform.h"
 
 namespace tavolux {
+
+// Settings in memory, every value as it was last set.
+class RecordedSettings : public Settings {
+ public:
+  std::map<QString, QVariant> values;
+
+  QVariant Value(const QString& key, const QVariant& fallback) const override;
+  void SetValue(const QString& key, const QVariant& value) override;
+};
 
 class FakePlatform : public Platform {
  public:
@@ -46,6 +59,7 @@ class FakePlatform : public Platform {
   QDate today{2026, 12, 22};
   std::deque<int> randomAnswers;
   QString desktopFolder = QStringLiteral("/tmp");
+  RecordedSettings settings;
 
   // Records.
   std::vector<Message> messages;
@@ -70,6 +84,7 @@ class FakePlatform : public Platform {
   int RandomBelow(int bound) override;
   void OpenUrl(const QString& url) override;
   QString DesktopFolder() override;
+  Settings& UserSettings() override { return settings; }
 
  private:
   std::optional<QString> AnswerFileDialog(bool save, const FileDialogOptions& options);

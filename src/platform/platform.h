@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/settings.h"
+
 class QPrinter;
 
 namespace tavolux {
@@ -63,6 +65,8 @@ class Platform {
   virtual void OpenUrl(const QString& url) = 0;
   // The user's desktop folder, the initial folder of the file dialogs.
   virtual QString DesktopFolder() = 0;
+  // The user's settings, for as long as the platform lives.
+  virtual Settings& UserSettings() = 0;
 };
 
 }  // namespace tavolux

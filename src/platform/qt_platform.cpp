@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -16,6 +17,25 @@
 
 namespace tavolux {
 namespace {
+
+constexpr const char* kSettingsOrganisation = "Tavolux";
+constexpr const char* kSettingsApplication = "tavolux";
+
+class FileSettings : public Settings {
+ public:
+  FileSettings()
+      : settings_(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation,
+                  kSettingsApplication) {}
+  QVariant Value(const QString& key, const QVariant& fallback) const override {
+    return settings_.value(key, fallback);
+  }
+  void SetValue(const QString& key, const QVariant& value) override {
+    settings_.setValue(key, value);
+  }
+
+ private:
+  QSettings settings_;
+};
 
 int ShowBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), text, buttons,
@@ -103,6 +123,11 @@ void QtPlatform::OpenUrl(const QString& url) { QDesktopServices::openUrl(QUrl(ur
 QString QtPlatform::DesktopFolder() {
   const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
   return desktop.isEmpty() ? QDir::homePath() : desktop;
+}
+
+Settings& QtPlatform::UserSettings() {
+  if (!settings_) settings_ = std::make_unique<FileSettings>();
+  return *settings_;
 }
 
 }  // namespace tavolux

@@ -1,7 +1,10 @@
 #pragma once
 // The desktop as Qt gives it: QMessageBox, QFileDialog, QPrintDialog,
 // QPageSetupDialog, the system beep, the system clock, QRandomGenerator and
-// QDesktopServices.  Dialogs open over the active window.
+// QDesktopServices, and QSettings for the user's settings.  Dialogs open over
+// the active window.
+#include <memory>
+
 #include "platform/platform.h"
 
 namespace tavolux {
@@ -22,6 +25,11 @@ class QtPlatform : public Platform {
   int RandomBelow(int bound) override;
   void OpenUrl(const QString& url) override;
   QString DesktopFolder() override;
+  // The ini file the user scope names, opened when first asked for.
+  Settings& UserSettings() override;
+
+ private:
+  std::unique_ptr<Settings> settings_;
 };
 
 }  // namespace tavolux

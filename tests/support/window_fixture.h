@@ -1,5 +1,5 @@
 #pragma once
-// A real TForm1 with its Plans window on the scripted fake desktop, shown and
+// A real MainWindow with its Plans window on the scripted fake desktop, shown and
 // active, with helpers that find its controls and menu items by name and act
 // on them as the user does (key clicks, mouse clicks, opening menus).
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ class WindowTest : public ::testing::Test {
  public:
   void SetUp() override {
     TestPlatform() = FakePlatform();
-    form = std::make_unique<TForm1>(TestPlatform());
+    form = std::make_unique<MainWindow>(TestPlatform());
     plans = std::make_unique<TForm5>(form->State(), TestPlatform());
     form->AttachWindows({.illustration = nullptr, .about = nullptr, .plans = plans.get()});
     form->resize(1000, 700);
@@ -96,7 +96,7 @@ class WindowTest : public ::testing::Test {
     return found;
   }
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   std::unique_ptr<TForm5> plans;
 };
 

@@ -1,6 +1,8 @@
-// The design panel Panel2: every control at its place, size, font, colour,
-// default text and tab order.  Places are absolute, relative to the panel or
-// to the frame that holds the control.
+// The design panel's controls: each at its place, size, font, colour,
+// default text and tab order, places relative to the panel or to the frame
+// that holds the control; its texts read and written.
+#include "windows/main/design_panel.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -20,10 +22,9 @@
 
 #include "assets/asset_paths.h"
 #include "design/presets.h"
-#include "windows/main/image_view.h"
-#include "windows/main/main_window.h"
 #include "windows/main/picture_icon.h"
 #include "windows/main/qt_text.h"
+#include "windows/main/tool_tips.h"
 #include "windows/main/widget_colours.h"
 #include "windows/main/window_style.h"
 
@@ -149,17 +150,22 @@ QStringList Items(std::span<const std::string_view> texts) {
 
 }  // namespace
 
-void TForm1::BuildDesignPanel() {
-  designPanel_ = new QFrame(image_);
-  designPanel_->setObjectName("Panel2");
-  designPanel_->setGeometry(1, 1, 553, 377);
-  designPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  designPanel_->setLineWidth(5);
-  designPanel_->setFont(ControlFont(kPanelFontPixels, true));
-  SetBackground(designPanel_, kPanelGreen);
-  SetTextColour(designPanel_, kPanelText);
+DesignPanel::DesignPanel(Platform& platform, QStatusBar& statusBar, QWidget* surface)
+    : QFrame(surface), platform_(platform), statusBar_(statusBar) {
+  Build();
+  ConnectHandlers();
+}
 
-  designButton_ = new QPushButton(QStringLiteral("Design  "), designPanel_);
+void DesignPanel::Build() {
+  setObjectName("Panel2");
+  setGeometry(1, 1, 553, 377);
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(5);
+  setFont(ControlFont(kPanelFontPixels, true));
+  SetBackground(this, kPanelGreen);
+  SetTextColour(this, kPanelText);
+
+  designButton_ = new QPushButton(QStringLiteral("Design  "), this);
   designButton_->setObjectName("BitBtn4");
   designButton_->setGeometry(16, 13, 153, 37);
   designButton_->setFont(ControlFont(kDesignButtonFontPixels, true));
@@ -170,7 +176,7 @@ void TForm1::BuildDesignPanel() {
   designButton_->setFocusPolicy(Qt::ClickFocus);
   designButton_->setAutoDefault(false);
 
-  closeButton_ = new QPushButton(QStringLiteral("&Close"), designPanel_);
+  closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
   closeButton_->setObjectName("BitBtn1");
   closeButton_->setGeometry(176, 13, 81, 37);
   closeButton_->setIcon(PngIcon(assets::kCloseGlyph));
@@ -179,38 +185,38 @@ void TForm1::BuildDesignPanel() {
   closeButton_->setCursor(Qt::PointingHandCursor);
   closeButton_->setAutoDefault(false);
 
-  MakeLabel(designPanel_, "Label1", "Number of Sides:", 280, 20);
+  MakeLabel(this, "Label1", "Number of Sides:", 280, 20);
   // The completer every list's line edit starts with, and loses at once.
   QCompleter placeholder;
   placeholder.setCompletionMode(QCompleter::InlineCompletion);
   sideCountList_ =
-      MakeCombo(designPanel_, "ComboBox1", Numbers(3, 15), 410, 16, 47, 24, kEditBlue, placeholder);
+      MakeCombo(this, "ComboBox1", Numbers(3, 15), 410, 16, 47, 24, kEditBlue, placeholder);
 
-  echoFrame_ = new QGroupBox(designPanel_);
+  echoFrame_ = new QGroupBox(this);
   echoFrame_->setObjectName("GroupBox1");
   echoFrame_->setGeometry(351, 48, 106, 305);
   SetTextColour(echoFrame_, kEchoYellow);
 
-  lengthFrame_ = new QGroupBox(designPanel_);
+  lengthFrame_ = new QGroupBox(this);
   lengthFrame_->setObjectName("GroupBox2");
   lengthFrame_->setGeometry(16, 48, 329, 169);
   BuildUnitButtons();
 
   for (std::size_t i = 0; i < kPanelRows.size(); ++i)
-    BuildPanelRow(kPanelRows[i], rows_[i], placeholder);
+    BuildRow(kPanelRows[i], rows_[i], placeholder);
 
-  for (QLabel* label : {MakeUnderlinedLabel(designPanel_, "Label25", "Decking", 222, 256),
-                        MakeUnderlinedLabel(designPanel_, "Label26", "Amount", 224, 272)})
+  for (QLabel* label : {MakeUnderlinedLabel(this, "Label25", "Decking", 222, 256),
+                        MakeUnderlinedLabel(this, "Label26", "Amount", 224, 272)})
     SetTextColour(label, kEchoYellow);
   tableDeckCountList_ =
-      MakeCombo(designPanel_, "ComboBox7", Numbers(1, 6), 234, 296, 40, 24, kEditBlue, placeholder);
+      MakeCombo(this, "ComboBox7", Numbers(1, 6), 234, 296, 40, 24, kEditBlue, placeholder);
   seatDeckCountList_ =
-      MakeCombo(designPanel_, "ComboBox8", Numbers(1, 6), 234, 320, 40, 24, kEditBlue, placeholder);
+      MakeCombo(this, "ComboBox8", Numbers(1, 6), 234, 320, 40, 24, kEditBlue, placeholder);
 
-  NotePanelControls();
-  // The defaults, before any handler is connected; FormCreate echoes them.
+  NoteControls();
+  // The defaults, before any handler is connected; the window echoes them.
   for (const ControlText& box : DefaultPanelTexts())
-    WritePanelText(box.first, QString::fromLatin1(box.second.data(), box.second.size()));
+    Write(box.first, QString::fromLatin1(box.second.data(), box.second.size()));
 
   // The Tab key: the side count, the length boxes, the chosen unit button,
   // the lumber lists, the board counts (seat first) and Close.
@@ -222,10 +228,11 @@ void TForm1::BuildDesignPanel() {
   for (const RowControls& row : rows_)
     if (row.list) tabOrder.push_back(row.list);
   tabOrder.insert(tabOrder.end(), {seatDeckCountList_, tableDeckCountList_, closeButton_});
-  for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  for (std::size_t i = 1; i < tabOrder.size(); ++i)
+    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-void TForm1::BuildUnitButtons() {
+void DesignPanel::BuildUnitButtons() {
   imperialButton_ = new QRadioButton(QStringLiteral("Imperial"), lengthFrame_);
   imperialButton_->setObjectName("RadioButton2");
   imperialButton_->setGeometry(8, 16, 81, 17);
@@ -251,9 +258,8 @@ void TForm1::BuildUnitButtons() {
     SetTextColour(label, kEchoYellow);
 }
 
-void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls, QCompleter& placeholder) {
-  QWidget* const holder =
-      row.kind == RowKind::length ? static_cast<QWidget*>(lengthFrame_) : designPanel_;
+void DesignPanel::BuildRow(const PanelRow& row, RowControls& controls, QCompleter& placeholder) {
+  QWidget* const holder = row.kind == RowKind::length ? static_cast<QWidget*>(lengthFrame_) : this;
   for (const ControlPlace& caption : row.captions) {
     if (caption.name.empty()) continue;
     const std::string name(caption.name);
@@ -284,7 +290,7 @@ void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls, QComplete
 
   const std::string echoName(row.echo.name);
   if (row.kind == RowKind::thickness) {
-    controls.echo = MakeLabel(designPanel_, echoName.c_str(), "", row.echo.x, row.echo.y);
+    controls.echo = MakeLabel(this, echoName.c_str(), "", row.echo.x, row.echo.y);
     SetTextColour(controls.echo, kEchoYellow);
   } else {
     controls.echo = new QLabel(echoFrame_);
@@ -294,30 +300,67 @@ void TForm1::BuildPanelRow(const PanelRow& row, RowControls& controls, QComplete
   }
 }
 
-TForm1::RowControls& TForm1::ControlsOf(const PanelRow& row) {
+void DesignPanel::NoteControls() {
+  for (QWidget* control : findChildren<QWidget*>()) {
+    const QString name = control->objectName();
+    if (!name.isEmpty()) controls_.emplace(name.toStdString(), control);
+  }
+}
+
+DesignPanel::RowControls& DesignPanel::ControlsOf(const PanelRow& row) {
   return rows_[static_cast<std::size_t>(&row - kPanelRows.data())];
 }
 
-void TForm1::SetPanelText(std::string_view control, const std::string& text) {
+const DesignPanel::RowControls& DesignPanel::ControlsOf(const PanelRow& row) const {
+  return rows_[static_cast<std::size_t>(&row - kPanelRows.data())];
+}
+
+QString DesignPanel::Text(std::string_view control) const {
+  if (control.starts_with("Edit")) return ControlNamed<QLineEdit>(control)->text();
+  return ControlNamed<QComboBox>(control)->currentText();
+}
+
+PanelTexts DesignPanel::Read() const {
+  PanelTexts panel;
+  for (std::string_view control : kCapturedControls)
+    panel.SetText(control, Text(control).toStdString());
+  return panel;
+}
+
+PanelTexts DesignPanel::ReadAll() const {
+  PanelTexts panel = Read();
+  for (std::string_view control : kLumberControls)
+    panel.SetText(control, Text(control).toStdString());
+  return panel;
+}
+
+void DesignPanel::SetText(std::string_view control, const std::string& text) {
   const QString value = QString::fromStdString(text);
   if (control.starts_with("Edit")) {
-    SetBoxText(PanelControl<QLineEdit>(control), value);
+    SetBoxText(ControlNamed<QLineEdit>(control), value);
     return;
   }
-  WritePanelText(control, value);
+  Write(control, value);
   for (const PanelRow& row : kPanelRows)
     if (row.list.name == control) ShowWidthBoxIfCustom(row);
 }
 
-void TForm1::WritePanelText(std::string_view control, const QString& value) {
+void DesignPanel::Write(std::string_view control, const QString& value) {
   if (control.starts_with("Edit")) {
-    PanelControl<QLineEdit>(control)->setText(value);
+    ControlNamed<QLineEdit>(control)->setText(value);
     return;
   }
-  auto* combo = PanelControl<QComboBox>(control);
+  auto* combo = ControlNamed<QComboBox>(control);
   const int index = combo->findText(value);
   if (index >= 0) combo->setCurrentIndex(index);
   combo->setEditText(value);
+}
+
+void DesignPanel::ApplyToolTips() {
+  for (const RowToolTip& row : kPanelToolTips)
+    for (std::string_view name : row.controls)
+      if (!name.empty())
+        if (auto* control = ControlNamed<QWidget>(name)) control->setToolTip(QtText(row.tip));
 }
 
 }  // namespace tavolux

@@ -1,24 +1,23 @@
+// The main window itself: its surface, status bar, panel, menu bar and
+// design files made and tied together; the status text, the metrics the
+// drawings read, closing, and the companion windows.
 #include "windows/main/main_window.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
-#include <QSettings>
+#include <QPushButton>
 #include <QStatusBar>
-#include <QUndoStack>
+#include <utility>
 
 #include "assets/asset_paths.h"
 #include "measures/date_text.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
+#include "windows/main/design_panel.h"
 #include "windows/main/image_view.h"
 #include "windows/main/picture_icon.h"
-#include "windows/main/qt_text.h"
 #include "windows/main/window_style.h"
 
 namespace tavolux {
@@ -28,11 +27,11 @@ namespace {
 constexpr const char* kStartStatusText = "Tavolux Patio Table Designs";
 constexpr const char* kVersionLine =
     " Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001";
-constexpr const char* kEnabledProperty = "menuItemEnabled";
 
 }  // namespace
 
-TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform) {
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform) {
   InstallControlFontStandIn();
   setObjectName("Form1");
   setGeometry(kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight);
@@ -57,24 +56,36 @@ TForm1::TForm1(Platform& platform, QWidget* parent) : QMainWindow(parent), platf
   statusBar_->addWidget(statusPanels_[1], 1);
   setStatusBar(statusBar_);
 
-  BuildDesignPanel();
-  BuildMainMenu();
-  ConnectPanelHandlers();
+  panel_ = new DesignPanel(platform_, *statusBar_, image_);
+  menu_ =
+      std::make_unique<MainMenu>(*this, platform_, [this](const MenuRow& row) { Perform(row); });
+  connect(panel_, &DesignPanel::customised, this, &MainWindow::MarkCustom);
+  connect(panel_, &DesignPanel::unitsChanged, this,
+          [this](bool imperial) { state_.imperialUnits = imperial; });
+  connect(panel_->DesignButton(), &QPushButton::clicked, this,
+          Guarded(platform_, this, &MainWindow::OnDesign));
+  connect(panel_->CloseButton(), &QPushButton::clicked, this,
+          Guarded(platform_, this, &MainWindow::OnClose));
+  panel_->ConnectReturnKey(*this);
   FormCreate();
-  StartDesignFiles();
+  // A tooltip shows only after the pointer has rested on its control for
+  // about 0.7 s, and a menu opens only once the event loop runs: both are
+  // safely set on the loop's first turn, after the window is shown.
+  QMetaObject::invokeMethod(this, &MainWindow::FinishUnseenParts, Qt::QueuedConnection);
+  files_ = new DesignFileController(*this, *panel_, *menu_, platform_);
 }
 
 // The controls outlive this part of the window while it is destroyed: no
 // handler may run from their last signals or events.
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
   for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
   if (plans_) plans_->disconnect(this);
   if (illustration_) illustration_->removeEventFilter(this);
 }
 
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
   state_.imperialUnits = true;
-  RefreshInputEchoes();
+  panel_->RefreshEchoes();
   statusPanels_[0]->setFixedWidth(static_cast<int>(width() / 1.5));
   SetStatusText(kStartStatusText);
   statusPanels_[1]->setText(QString::fromUtf8(kVersionLine));
@@ -85,74 +96,99 @@ void TForm1::FormCreate() {
   setWindowTitle(QString::fromStdString("  " + state_.productTitle + "   " + state_.dateText));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::FinishUnseenParts() {
+  panel_->ApplyToolTips();
+  menu_->FinishUnseenParts();
+}
+
+void MainWindow::MarkCustom() {
+  menu_->TickPreset(Command::customDesign, 0);
+  SetStatusText(std::string(kCustomDesignStatus));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == illustration_ && event->type() == QEvent::Close) SetStatusText("");
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
   bool closing = false;
-  RunGuarded(platform_, [this, &closing] { closing = ConfirmDesignClosed(); });
+  RunGuarded(platform_, [this, &closing] { closing = files_->ConfirmDesignClosed(); });
   if (!closing) {
     event->ignore();
     return;
   }
-  designMemory_->KeepLastDesign(CurrentDesign());
+  files_->KeepLastDesign();
   QMainWindow::closeEvent(event);
   if (!event->isAccepted()) return;
   for (QWidget* window : {static_cast<QWidget*>(illustration_), static_cast<QWidget*>(plans_)})
     if (window) window->close();
 }
 
-QString TForm1::BoxText(std::string_view control) const {
-  if (control.starts_with("Edit")) return PanelControl<QLineEdit>(control)->text();
-  return PanelControl<QComboBox>(control)->currentText();
-}
+void MainWindow::OpenDesignAtStart(const QString& path) { files_->OpenDesignAtStart(path); }
 
-PanelTexts TForm1::ReadPanel() const {
-  PanelTexts panel;
-  for (std::string_view control : kCapturedControls)
-    panel.SetText(control, BoxText(control).toStdString());
-  return panel;
-}
+PanelTexts MainWindow::ReadPanel() const { return panel_->Read(); }
 
-ViewMetrics TForm1::Metrics() const {
+ViewMetrics MainWindow::Metrics() const {
   const int sb = statusBar_->height();
   return {image_->width(), image_->height() + sb, sb};
 }
 
-QPrinter& TForm1::Printer() {
+QPrinter& MainWindow::Printer() {
   if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   return *printer_;
 }
 
-QAction* TForm1::MenuItem(std::string_view itemName) const {
-  if (const MenuRow* row = FindMenuRow(itemName))
-    if (QAction* item = menuItems_[static_cast<std::size_t>(row - kMainMenu.data())]) return item;
-  return findChild<QAction*>(QtText(itemName));
-}
+std::string MainWindow::StatusText() const { return statusPanels_[0]->text().toStdString(); }
 
-void TForm1::NotePanelControls() {
-  for (QWidget* control : designPanel_->findChildren<QWidget*>()) {
-    const QString name = control->objectName();
-    if (!name.isEmpty()) panelControls_.emplace(name.toStdString(), control);
-  }
-}
-
-bool TForm1::MenuItemEnabled(std::string_view itemName) const {
-  const QAction* item = MenuItem(itemName);
-  const QVariant enabled = item->property(kEnabledProperty);
-  return enabled.isValid() ? enabled.toBool() : item->isEnabled();
-}
-
-std::string TForm1::StatusText() const { return statusPanels_[0]->text().toStdString(); }
-
-void TForm1::SetStatusText(const std::string& text) {
+void MainWindow::SetStatusText(const std::string& text) {
   statusPanels_[0]->setText(QString::fromStdString(text));
 }
 
-void TForm1::SetMenuItemEnabled(std::string_view itemName, bool enabled) {
-  Enable(MenuItem(itemName), enabled);
+bool MainWindow::MenuItemEnabled(std::string_view itemName) const {
+  const MenuRow* row = FindMenuRow(itemName);
+  return row && menu_->IsEnabled(*row);
 }
 
-void TForm1::Enable(QAction* item, bool enabled) {
-  item->setProperty(kEnabledProperty, enabled);
-  item->setEnabled(enabled);
+void MainWindow::AttachWindows(const CompanionWindows& windows) {
+  windowMakers_ = {};
+  AttachIllustration(windows.illustration);
+  about_ = windows.about;
+  AttachPlans(windows.plans);
+}
+
+void MainWindow::AttachWindowMakers(CompanionWindowMakers makers) {
+  AttachWindows({});
+  windowMakers_ = std::move(makers);
+}
+
+void MainWindow::AttachIllustration(QWidget* illustration) {
+  if (illustration_) illustration_->removeEventFilter(this);
+  illustration_ = illustration;
+  if (illustration_) illustration_->installEventFilter(this);
+}
+
+void MainWindow::AttachPlans(TForm5* plans) {
+  disconnect(printRequest_);
+  plans_ = plans;
+  if (plans_)
+    printRequest_ = connect(plans_, &TForm5::printRequested, this,
+                            Guarded(platform_, this, &MainWindow::PrintIfEnabled));
+}
+
+QWidget* MainWindow::Illustration() {
+  if (auto make = std::exchange(windowMakers_.illustration, nullptr)) AttachIllustration(make());
+  return illustration_;
+}
+
+QDialog* MainWindow::About() {
+  if (auto make = std::exchange(windowMakers_.about, nullptr)) about_ = make();
+  return about_;
+}
+
+TForm5* MainWindow::Plans() {
+  if (auto make = std::exchange(windowMakers_.plans, nullptr)) AttachPlans(make());
+  return plans_;
 }
 
 }  // namespace tavolux

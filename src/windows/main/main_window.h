@@ -1,54 +1,48 @@
 #pragma once
-// TForm1, the main window: the drawing surface Image1, the status bar, the
-// green design panel Panel2 with its live echoes, and the menu bar with every
-// command.  The panel is built from its table of rows (panel_rows.h) and the
-// menu bar from the menu table (menu_table.h), whose items all go through
-// one dispatch, Perform.  The window owns the one DesignState of the run;
-// every design command reads the panel's 23 captured texts and the window
-// metrics when it runs.  Handlers let their failures (DesignError and the like) propagate;
-// every connection to a handler goes through the handler guard
-// (platform/handler_guard.h), which shows the failure's error box.
+// MainWindow (object name Form1), the main window: the drawing surface
+// Image1, the status bar, the design panel (design_panel.h) over the
+// surface, the menu bar (main_menu.h, made from menu_table.h) and the
+// design files with the panel's history (design_file_controller.h).  The
+// window owns the one DesignState of the run and performs every menu
+// command through one dispatch, Perform; each command reads the panel's
+// texts and the window metrics when it runs.  Handlers let their failures
+// (DesignError and the like) propagate; every connection to a handler goes
+// through the handler guard (platform/handler_guard.h), which shows the
+// failure's error box.
+//
+// Its members live in two files: main_window.cpp (the window, its status
+// bar and its companion windows) and main_window_commands.cpp (the
+// dispatch and the commands).
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "commands/convert_command.h"
-#include "commands/design_file_commands.h"
 #include "commands/export_book_command.h"
 #include "design/design_state.h"
 #include "design/panel_texts.h"
 #include "design/presets.h"
 #include "drawing/conventions.h"
-#include "views/table_layout.h"
-#include "windows/main/design_history.h"
+#include "drawing/drawing_state.h"
+#include "windows/main/design_file_controller.h"
+#include "windows/main/help_notes.h"
+#include "windows/main/main_menu.h"
 #include "windows/main/menu_table.h"
-#include "windows/main/panel_rows.h"
 #include "windows/plans/plans_window.h"
 
-class QAction;
-class QComboBox;
-class QCompleter;
-class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QMenu;
 class QPrinter;
-class QPushButton;
-class QRadioButton;
-class QSettings;
 class QStatusBar;
 class QUndoStack;
 
 namespace tavolux {
 
+class DesignPanel;
 class ImageView;
 class Platform;
 
@@ -67,12 +61,12 @@ struct CompanionWindowMakers {
   std::function<TForm5*()> plans;
 };
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(Platform& platform, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The Help windows and the Plans window; closing the illustration window
   // empties the status text, the Plans window's Print button prints.  A
@@ -92,35 +86,34 @@ class TForm1 : public QMainWindow {
   QPrinter& Printer();
   ImageView& Image() { return *image_; }
 
-  // The enabled state a menu item was last given (a hidden item keeps it).
-  bool MenuItemEnabled(std::string_view itemName) const;
-
   // The text of the status bar's first panel.
   std::string StatusText() const;
   void SetStatusText(const std::string& text);
-  // Enables or disables the menu item with that object name.
-  void SetMenuItemEnabled(std::string_view itemName, bool enabled);
 
+  // The enabled state the menu item of that object name was last given (a
+  // hidden item keeps it).
+  bool MenuItemEnabled(std::string_view itemName) const;
   // Performs the menu item (or, for a menu, what its opening does) with that
   // object name, as if chosen; its failure propagates to the caller.
   void Perform(std::string_view itemName);
-  // The one dispatch of the menu table: the row's command, then its status text.
+  // The one dispatch of the menu table: the row's command, then its status
+  // text, the whole as one step of the panel's history.
   void Perform(const MenuRow& row);
 
   // The design panel's buttons.
   void OnDesign();
   void OnClose();
-  // The echo labels of every row, from the boxes as they stand.
-  void RefreshInputEchoes();
   void RunPreset(const PresetDesign& preset);
+  // Clears the image and brings the design panel back; the views withdrawn.
+  void ShowDesignPanel();
 
-  // Design files (design_file_menu.cpp).  A file named at start (tavolux
-  // FILE.tavolux) is opened and drawn; its refusal is shown in an error box.
+  // A file named at start (tavolux FILE.tavolux) is opened and drawn; its
+  // refusal is shown in an error box.
   void OpenDesignAtStart(const QString& path);
   // The design file in hand; empty while the design has none.
-  const QString& DesignPath() const { return designPath_; }
+  const QString& DesignPath() const { return files_->DesignPath(); }
   // The panel's history: every step undoable, clean while nothing is unsaved.
-  QUndoStack& History() { return *history_; }
+  QUndoStack& History() { return files_->History(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,49 +122,12 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The controls of one panel row (panel_rows.h), at the row's index.
-  struct RowControls {
-    std::array<QLineEdit*, 3> boxes{};
-    QComboBox* list = nullptr;
-    QLabel* echo = nullptr;
-  };
-
   void FormCreate();
-  void BuildDesignPanel();
-  // `placeholder`: the completer each list's line edit starts with (design_panel.cpp).
-  void BuildPanelRow(const PanelRow& row, RowControls& controls, QCompleter& placeholder);
-  void BuildUnitButtons();
-  void BuildMainMenu();
-  void ConnectPanelHandlers();
-  void ConnectDesignKeys();
-
-  // Panel handlers.
-  void OnBoxChanged(const PanelRow& row, QLineEdit* box);
-  void OnLumberPicked(const PanelRow& row);
-  void ShowWidthBoxIfCustom(const PanelRow& row);
+  // What the first paint does not show, set on the event loop's first turn
+  // after the window is shown: the tooltips and the pictures inside the menus.
+  void FinishUnseenParts();
+  // The user's own edit of the panel: the custom design is ticked.
   void MarkCustom();
-  void OnMetric();
-  void OnImperial();
-
-  // The program sets a box's text; when it changes, the box's change
-  // handler runs here, so that its failure ends the caller.
-  void SetBoxText(QLineEdit* box, const QString& text);
-  // The row's echo; a row with a box that is no number keeps its echo.
-  void ShowEcho(const PanelRow& row);
-  // The conversion message of a box whose text is no number; nothing for a number.
-  std::optional<std::string> BoxProblem(const QLineEdit* box) const;
-  // Frames every box that is no number in red and names the first one's row
-  // in the status bar.
-  void MarkBadBoxes();
-  // DesignError naming the row of the first box that is no number, after
-  // selecting that box; nothing when every box holds a number.
-  void RefuseBadBoxes();
-  // The program sets a panel control's text, as SetBoxText for a box.
-  void SetPanelText(std::string_view control, const std::string& text);
-  // Writes a control's text; before the handlers are connected, none runs.
-  void WritePanelText(std::string_view control, const QString& value);
-  void SetUnitButtons(QRadioButton* chosen, QRadioButton* other);
-  RowControls& ControlsOf(const PanelRow& row);
 
   // The companion windows; each is made and attached here when first needed.
   void AttachIllustration(QWidget* illustration);
@@ -180,7 +136,7 @@ class TForm1 : public QMainWindow {
   QDialog* About();
   TForm5* Plans();
 
-  // Menu commands.
+  // Menu commands (main_window_commands.cpp).
   void DrawPlans();
   void DrawPlansIfEnabled();
   void ShowMaterials();
@@ -193,7 +149,6 @@ class TForm1 : public QMainWindow {
   // File > Print as another control performs it: only while it is enabled.
   void PrintIfEnabled();
   void ShowDesignForm();
-  void ShowDesignPanel();
   void EnableViews();
   void StartCustomDesign();
   void ShowTableLayout();
@@ -202,69 +157,9 @@ class TForm1 : public QMainWindow {
   void ShowAbout();
   void ShowIllustration();
   void ShowHelpNote(const HelpNote& note);
-
-  void TickView(Command view);
-  void TickPreset(Command command, std::size_t choice);
-  void EnableCommand(Command command, bool enabled);
-  void SetViewItemsEnabled(bool enabled);
-  void Enable(QAction* item, bool enabled);
   void ClearImage();
   // Computes the design and draws the layout; a preset's command keeps its title.
   void ShowLayoutView(bool keepTitle = false);
-
-  QString BoxText(std::string_view control) const;
-  QAction* MenuItem(std::string_view itemName) const;
-  // The panel's control of that object name (a box, list, caption, echo or
-  // button), from the names noted once the panel is built.
-  template <typename Control>
-  Control* PanelControl(std::string_view name) const {
-    const auto found = panelControls_.find(name);
-    if (found == panelControls_.end())  // not a control of the panel as built
-      return findChild<Control*>(
-          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    return qobject_cast<Control*>(found->second);
-  }
-  void NotePanelControls();
-  // What the first paint does not show, set on the event loop's first turn
-  // after the window is shown: the tooltips and the pictures inside the menus.
-  void FinishUnseenParts();
-
-  // Design files and the history (design_file_menu.cpp).
-  // What a command changes on the panel, from its making to its end, becomes
-  // one step of the history; steps within a step add nothing of their own.
-  class HistoryStep {
-   public:
-    HistoryStep(TForm1& form, QString text);
-    ~HistoryStep();
-    HistoryStep(const HistoryStep&) = delete;
-    HistoryStep& operator=(const HistoryStep&) = delete;
-
-   private:
-    TForm1& form_;
-    QString text_;
-  };
-  void StartDesignFiles();
-  // Every panel row's and menu item's tooltip (tool_tips.h).
-  void ApplyToolTips();
-  [[nodiscard]] PanelSnapshot Snapshot() const;
-  [[nodiscard]] PanelSnapshot SnapshotOf(const DesignFileContent& design) const;
-  void ApplySnapshot(const PanelSnapshot& snapshot);
-  void RecordEdit(const QString& control);
-  void RecordStep(const QString& text, const QString& merging);
-  [[nodiscard]] DesignFileContent CurrentDesign() const;
-  [[nodiscard]] bool HasUnsavedChanges() const;
-  // The unsaved-changes question; true when the design in hand may go.
-  [[nodiscard]] bool ConfirmDesignClosed();
-  void NewDesign();
-  void OpenDesign();
-  void OpenDesignFile(const QString& path);
-  void ShowOpenedDesign(const OpenedDesign& opened);
-  void FillRecentDesigns();
-  bool SaveDesign();
-  bool SaveDesignAs();
-  bool SavedAs(const std::optional<QString>& path);
-  // The window title: the Parts' own, after the file's name when one is open.
-  void ShowDesignPath();
 
   Platform& platform_;
   DesignState state_;
@@ -281,37 +176,9 @@ class TForm1 : public QMainWindow {
   ImageView* image_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 2> statusPanels_{};
-
-  // The menu bar's items and menus, at their rows' places in the menu table.
-  std::array<QAction*, kMainMenu.size()> menuItems_{};
-  // The panel's named controls by object name.
-  std::map<std::string, QWidget*, std::less<>> panelControls_;
-
-  // Design panel.
-  QFrame* designPanel_ = nullptr;
-  QGroupBox* echoFrame_ = nullptr;
-  QGroupBox* lengthFrame_ = nullptr;
-  QPushButton* designButton_ = nullptr;
-  QPushButton* closeButton_ = nullptr;
-  QRadioButton* metricButton_ = nullptr;
-  QRadioButton* imperialButton_ = nullptr;
-  QComboBox* sideCountList_ = nullptr;
-  QComboBox* tableDeckCountList_ = nullptr;
-  QComboBox* seatDeckCountList_ = nullptr;
-  std::array<RowControls, kPanelRows.size()> rows_{};
-  QString badBoxMessage_;        // the status bar's message naming a bad box, while shown
-  bool listTookReturn_ = false;  // Return picked from an open list: it presses no button
-
-  // Design files and the history.
-  std::unique_ptr<QSettings> settings_;
-  std::unique_ptr<DesignFileMemory> designMemory_;
-  QUndoStack* history_ = nullptr;
-  PanelSnapshot startSnapshot_;  // the panel as the window starts, for New Design
-  PanelSnapshot recorded_;       // the panel as the history last saw it
-  bool applyingSnapshot_ = false;
-  int stepDepth_ = 0;
-  QString designPath_;
-  std::string designNote_;
+  DesignPanel* panel_ = nullptr;
+  std::unique_ptr<MainMenu> menu_;
+  DesignFileController* files_ = nullptr;
 };
 
 }  // namespace tavolux

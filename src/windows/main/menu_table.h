@@ -2,8 +2,8 @@
 // The main window's menu bar as data: the commands its items perform, and
 // every menu, item and separator in display order with its object name,
 // caption, picture, shortcut, command, the status text it leaves and how it
-// starts.  The window builds the menu bar from this table alone and performs
-// every item through one dispatch, TForm1::Perform.
+// starts.  MainMenu (main_menu.h) builds the menu bar from this table alone,
+// and every item is performed through one dispatch, MainWindow::Perform.
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -56,10 +56,12 @@ enum class MenuRowKind { menu, item, separator };
 inline constexpr unsigned kStartsDisabled = 1u << 0;
 inline constexpr unsigned kStartsHidden = 1u << 1;  // a hidden item keeps its enabled state
 inline constexpr unsigned kStartsTicked = 1u << 2;
-inline constexpr unsigned kViewTick = 1u << 3;    // ticked alone among the views
-inline constexpr unsigned kPresetTick = 1u << 4;  // ticked alone among the presets
-inline constexpr unsigned kViewItem = 1u << 5;    // withdrawn whenever the design panel returns
-inline constexpr unsigned kToggle = 1u << 6;      // ticked and unticked by its own command
+inline constexpr unsigned kViewTick = 1u << 3;     // ticked alone among the views
+inline constexpr unsigned kPresetTick = 1u << 4;   // ticked alone among the presets
+inline constexpr unsigned kViewItem = 1u << 5;     // withdrawn whenever the design panel returns
+inline constexpr unsigned kToggle = 1u << 6;       // ticked and unticked by its own command
+inline constexpr unsigned kNeedsDesign = 1u << 7;  // enabled once a design's layout is drawn
+inline constexpr unsigned kViewsMenu = 1u << 8;    // the views' menu, enabled with them
 
 struct MenuRow {
   MenuRowKind kind = MenuRowKind::item;
@@ -132,8 +134,9 @@ struct MenuRow {
 
 // The menu bar, in display order; a menu's rows follow it.
 //
-// To add an item: give its work a Command above and a case in TForm1::Perform
-// (menu_dispatch.cpp), then add one row here at its place, e.g.
+// To add an item: give its work a Command above and a case in
+// MainWindow::Perform (main_window_commands.cpp), then add one row here at
+// its place, e.g.
 //   Item("File1", "Save1", "&Save", Command::saveDesign).Shortcut("Ctrl+S"),
 // A menu is a Menu row followed by rows naming it; a menu whose items are
 // made while the program runs (recent files) is a Menu row that its command,
@@ -154,12 +157,12 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
     Separator("File1", "NDesignFiles2"),
     Item("File1", "DrawPlans1", "Draw Plans", Command::drawPlans)
         .Picture(assets::kDrawPlansMenuGlyph)
-        .Traits(kStartsDisabled | kStartsHidden),
+        .Traits(kStartsDisabled | kStartsHidden | kNeedsDesign),
     Separator("File1", "N5").Traits(kStartsHidden),
     Item("File1", "ExportPlanBook1", "Export Plan &Book...", Command::exportBook),
     Item("File1", "SaveAsBitmap1", "Save &As Bitmap", Command::saveAsBitmap)
         .Picture(assets::kSaveAsBitmapMenuGlyph)
-        .Traits(kStartsDisabled),
+        .Traits(kStartsDisabled | kNeedsDesign),
     Item("File1", "ConvertBitmaptoGIF1", "Convert Bitmap to GIF", Command::convertToGif)
         .Picture(assets::kConvertToGifMenuGlyph),
     Separator("File1", "N10"),
@@ -198,27 +201,29 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
 
     Item("", "DesignPanel1", "Design Panel", Command::designPanel)
         .Picture(assets::kDesignPanelMenuGlyph)
-        .Traits(kStartsDisabled),
+        .Traits(kStartsDisabled | kNeedsDesign),
 
-    Menu("", "Details1", "&Details").Picture(assets::kDetailsMenuGlyph).Traits(kStartsDisabled),
+    Menu("", "Details1", "&Details")
+        .Picture(assets::kDetailsMenuGlyph)
+        .Traits(kStartsDisabled | kViewsMenu | kNeedsDesign),
     Item("Details1", "DesignPanel2", "Design Form", Command::designForm)
         .Status("Design Panel")
         .Traits(kViewTick),
     Item("Details1", "TableLayout1", "Table Layout", Command::tableLayout)
         .Status("Table Layout")
-        .Traits(kViewTick | kViewItem | kStartsTicked | kStartsDisabled),
+        .Traits(kViewTick | kViewItem | kStartsTicked | kStartsDisabled | kNeedsDesign),
     Item("Details1", "SupportDetail1", "Support Detail", Command::supportDetail)
         .Status("Support Detail")
-        .Traits(kViewTick | kViewItem | kStartsDisabled),
+        .Traits(kViewTick | kViewItem | kStartsDisabled | kNeedsDesign),
     Item("Details1", "SeatDetail1", "Seat Detail", Command::seatDetail)
         .Status("Seat Detail")
-        .Traits(kViewTick | kViewItem | kStartsDisabled),
+        .Traits(kViewTick | kViewItem | kStartsDisabled | kNeedsDesign),
     Item("Details1", "TableTopDetail1", "Table Top Detail", Command::tableTopDetail)
         .Status("Table Top Detail")
-        .Traits(kViewTick | kViewItem | kStartsDisabled),
+        .Traits(kViewTick | kViewItem | kStartsDisabled | kNeedsDesign),
     Item("Details1", "GussetDetail1", "Gusset Detail", Command::gussetDetail)
         .Status("Gusset Detail")
-        .Traits(kViewTick | kViewItem | kStartsDisabled),
+        .Traits(kViewTick | kViewItem | kStartsDisabled | kNeedsDesign),
     Item("Details1", "ThreeDView1", "3D View", Command::threeDView),
     Separator("Details1", "N11"),
     Item("Details1", "DrawPlans2", "Draw Plans", Command::drawPlans),
@@ -245,18 +250,9 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
     NoteItem(8),
 });
 
-// The items the program reads or enables by name: File > Draw Plans, whose
-// enabling the top-level Draw Plans needs, File > Print, whose enabling the
-// Plans window's Print button needs, and the Details menu.
-inline constexpr std::string_view kFileDrawPlansItem = "DrawPlans1";
-inline constexpr std::string_view kFilePrintItem = "Print2";
-inline constexpr std::string_view kDetailsMenu = "Details1";
-// The items a drawn layout enables: the commands that need a design.
-inline constexpr std::string_view kLayoutEnabledItems[] = {
-    "Details1",      "TableLayout1", "SupportDetail1", "SeatDetail1", "TableTopDetail1",
-    "GussetDetail1", "DesignPanel1", "SaveAsBitmap1",  "DrawPlans1"};
-
-// The row of an object name; nullptr when the menu has none.
+// The row of an object name; nullptr when the menu has none.  The program
+// works its rows by command and trait; names are for the tests and for the
+// tooltips' table.
 [[nodiscard]] constexpr const MenuRow* FindMenuRow(std::string_view name) {
   for (const MenuRow& row : kMainMenu)
     if (row.name == name) return &row;

@@ -12,8 +12,8 @@ namespace {
 using DesignTest = WindowTest;
 
 // The layout's blue frame: its top-left corner at (10, 10).
-bool LayoutFrameDrawn(const TForm1& form) {
-  const QImage& image = const_cast<TForm1&>(form).Image().Bitmap();
+bool LayoutFrameDrawn(const MainWindow& form) {
+  const QImage& image = const_cast<MainWindow&>(form).Image().Bitmap();
   return !image.isNull() && image.pixelColor(10, 30) == QColor(0, 0, 255);
 }
 

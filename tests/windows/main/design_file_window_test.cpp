@@ -2,7 +2,6 @@
 // opening, the window title, bad files, the unsaved-changes question, undo
 // and redo, the recent designs and the last design restored at start.
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -18,7 +17,6 @@ const QString kBaseTitle = "  Tavolux Patio Table Designs   Tuesday,  December 2
 class DesignFileWindowTest : public WindowTest {
  public:
   void SetUp() override {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "Tavolux", "tavolux").clear();
     WindowTest::SetUp();
     TestPlatform().desktopFolder = dir.path();
   }
@@ -272,20 +270,27 @@ TEST_F(DesignFileWindowTest, RecentDesignsListsTheLastFilesAndOpensThem) {
   TestPlatform().fileAnswers = {std::nullopt};
   form->Perform("OpenDesign1");
   EXPECT_EQ(TestPlatform().fileDialogs.back().options.initialFolder, dir.path());
+  // All of it is kept in the platform's settings, under the keys the user's
+  // configuration file has always had.
+  const RecordedSettings& kept = TestPlatform().settings;
+  EXPECT_EQ(kept.Value("designs/recent", {}).toStringList(), QStringList({first, second}));
+  EXPECT_EQ(kept.Value("designs/openFolder", {}).toString(), dir.path());
 }
 
 TEST_F(DesignFileWindowTest, LastDesignIsRestoredAtStartOnlyWhenAskedFor) {
   EXPECT_FALSE(Item("RestoreLastDesign1")->isChecked());
   TypeInto(Edit(3), "3");
   form->close();
-  auto again = std::make_unique<TForm1>(TestPlatform());
+  auto again = std::make_unique<MainWindow>(TestPlatform());
   EXPECT_EQ(again->findChild<QLineEdit*>("Edit3")->text(), "2");
 
   again->findChild<QAction*>("RestoreLastDesign1")->trigger();
   again->findChild<QLineEdit*>("Edit7")->setText("9");
   again->findChild<QRadioButton*>("RadioButton1")->click();
   again->close();
-  auto restored = std::make_unique<TForm1>(TestPlatform());
+  EXPECT_TRUE(TestPlatform().settings.Value("start/restoreLastDesign", false).toBool());
+  EXPECT_FALSE(TestPlatform().settings.Value("start/lastDesign", {}).toByteArray().isEmpty());
+  auto restored = std::make_unique<MainWindow>(TestPlatform());
   EXPECT_TRUE(restored->findChild<QAction*>("RestoreLastDesign1")->isChecked());
   EXPECT_EQ(restored->findChild<QLineEdit*>("Edit7")->text(), "9");
   EXPECT_FALSE(restored->State().imperialUnits);

@@ -78,7 +78,7 @@ TEST_F(MenuTest, TopLevelDrawPlansNeedsTheDesignButtonAndALayout) {
 
   // The Design button alone, when it fails before the layout: enabled but
   // without the File item it does nothing.
-  TForm1 fresh(TestPlatform());
+  MainWindow fresh(TestPlatform());
   TForm5 freshPlans(fresh.State(), TestPlatform());
   fresh.AttachWindows({.illustration = nullptr, .about = nullptr, .plans = &freshPlans});
   fresh.findChild<QComboBox*>("ComboBox1")->setEditText("x");

@@ -40,7 +40,7 @@ TEST_F(ToolTipTest, EveryPanelBoxNamesItsUnitAndRange) {
 // first turn after the window shows: one turn puts every one in place.
 TEST(ToolTipStartTest, EveryTipAndMenuPictureIsInPlaceOnceTheEventLoopHasTurned) {
   TestPlatform() = FakePlatform();
-  TForm1 form(TestPlatform());
+  MainWindow form(TestPlatform());
   form.show();
   QCoreApplication::processEvents();
 

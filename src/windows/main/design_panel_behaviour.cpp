@@ -1,19 +1,6 @@
 // The design panel's live behaviour: the echo of every length row, the lumber
 // picks, marking the design custom on the user's own edits, the unit buttons,
 // and the Return key pressing the Design button.
-//
-// A box whose text is no number shows no error while the user types: it gets
-// a red frame, the status bar names its row, and its row's echo keeps the
-// last length; the commands that compute from the panel refuse it, naming
-// the row, with the box selected.
-//
-// Event rules: an edit box's change handler runs on every text change, also
-// when the program sets the text (then called by SetBoxText, not by the box's
-// signal, so that its failure ends the command that set the text); a combo
-// box marks the design custom only for the user's typing (textEdited) or
-// picking (activated), never when the program sets its text; any key pressed
-// down in the fifteen length and thickness boxes marks it custom too.  Every
-// handler is connected through the handler guard.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -23,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +30,8 @@
 #include "measures/lumber.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
-#include "windows/main/main_window.h"
+#include "windows/main/design_panel.h"
+#include "windows/main/menu_table.h"
 #include "windows/main/panel_rows.h"
 #include "windows/main/qt_text.h"
 #include "windows/main/widget_colours.h"
@@ -50,7 +39,14 @@
 
 namespace tavolux {
 
-void TForm1::ConnectPanelHandlers() {
+namespace {
+
+// What the unit buttons' edits are named.
+constexpr const char* kUnitsEdit = "units";
+
+}  // namespace
+
+void DesignPanel::ConnectHandlers() {
   for (const PanelRow& row : kPanelRows) {
     const RowControls& controls = ControlsOf(row);
     for (QLineEdit* box : controls.boxes) {
@@ -78,49 +74,58 @@ void TForm1::ConnectPanelHandlers() {
             Guarded(platform_, [this, combo](const QString& text) {
               const int index = combo->findText(text);
               if (index >= 0 && index != combo->currentIndex()) combo->setCurrentIndex(index);
-              MarkCustom();
+              emit customised();
             }));
     const PanelRow* lumberRow = lumberRowOf(combo);
     connect(combo, &QComboBox::activated, this, Guarded(platform_, [this, lumberRow] {
               if (lumberRow) OnLumberPicked(*lumberRow);
-              MarkCustom();
+              emit customised();
             }));
   }
 
   connect(metricButton_, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
-            if (on) OnMetric();
+            if (on) OnUnits(false);
           }));
   connect(imperialButton_, &QRadioButton::toggled, this, Guarded(platform_, [this](bool on) {
-            if (on) OnImperial();
+            if (on) OnUnits(true);
           }));
-  connect(designButton_, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::OnDesign));
-  connect(closeButton_, &QPushButton::clicked, this, Guarded(platform_, this, &TForm1::OnClose));
-  ConnectDesignKeys();
+
+  // Every edit as the panel has handled it, for whoever keeps the panel's history.
+  for (const RowControls& controls : rows_)
+    for (QLineEdit* box : controls.boxes)
+      if (box)
+        connect(box, &QLineEdit::textChanged, this,
+                [this, box] { emit edited(box->objectName()); });
+  for (QComboBox* list : lists) {
+    connect(list->lineEdit(), &QLineEdit::textEdited, this,
+            [this, list] { emit edited(list->objectName()); });
+    connect(list, &QComboBox::activated, this, [this, list] { emit edited(list->objectName()); });
+  }
+  for (QRadioButton* button : {metricButton_, imperialButton_})
+    connect(button, &QRadioButton::toggled, this, [this] { emit edited(kUnitsEdit); });
 }
 
-// The Design button is the window's default button: Return presses it
-// unless another button has the focus, which it then presses, or the menu
-// bar is being worked with the keys, which then takes it.
-void TForm1::ConnectDesignKeys() {
+void DesignPanel::ConnectReturnKey(QMainWindow& window) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    connect(shortcut, &QShortcut::activated, this, [this, key, shortcut] {
+    auto* shortcut = new QShortcut(QKeySequence(key), &window);
+    connect(shortcut, &QShortcut::activated, this, [this, &window, key, shortcut] {
       if (std::exchange(listTookReturn_, false)) return;  // it picked from an open list
-      if (menuBar()->hasFocus()) {
+      QMenuBar* const bar = window.menuBar();
+      if (bar->hasFocus()) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         shortcut->setEnabled(false);  // the key goes to the menu bar, not here again
-        QApplication::sendEvent(menuBar(), &press);
+        QApplication::sendEvent(bar, &press);
         shortcut->setEnabled(true);
         return;
       }
-      if (!designPanel_->isVisible()) return;
+      if (!isVisible()) return;
       auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
       (focused ? focused : designButton_)->click();
     });
   }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool DesignPanel::eventFilter(QObject* watched, QEvent* event) {
   // An open list takes Return and Enter before the window's shortcut sees
   // them: it closes on the key and picks, and the shortcut must not press.
   if (event->type() == QEvent::ShortcutOverride && qobject_cast<QAbstractItemView*>(watched)) {
@@ -130,21 +135,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       listTookReturn_ = true;
       QTimer::singleShot(0, this, [this] { listTookReturn_ = false; });
     }
-    return QMainWindow::eventFilter(watched, event);
-  }
-  if (watched == illustration_) {
-    if (event->type() == QEvent::Close) SetStatusText("");
-    return QMainWindow::eventFilter(watched, event);
+    return QFrame::eventFilter(watched, event);
   }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     // Tab and Backtab move the focus; they never reach the box as key presses.
-    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) MarkCustom();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) emit customised();
   }
-  return QMainWindow::eventFilter(watched, event);
+  return QFrame::eventFilter(watched, event);
 }
 
-void TForm1::SetBoxText(QLineEdit* box, const QString& text) {
+void DesignPanel::SetBoxText(QLineEdit* box, const QString& text) {
   if (box->text() == text) return;  // an unchanged text is no change
   {
     const QSignalBlocker quiet(box);
@@ -153,7 +154,7 @@ void TForm1::SetBoxText(QLineEdit* box, const QString& text) {
   OnBoxChanged(*RowOfBox(box->objectName().toStdString()), box);
 }
 
-void TForm1::OnBoxChanged(const PanelRow& row, QLineEdit* box) {
+void DesignPanel::OnBoxChanged(const PanelRow& row, QLineEdit* box) {
   if (box->text().isEmpty()) {
     SetBoxText(box, QString::fromLatin1(kEmptiedBoxText));  // echoes the row
     box->selectAll();  // what is typed next replaces the refill
@@ -163,7 +164,7 @@ void TForm1::OnBoxChanged(const PanelRow& row, QLineEdit* box) {
   ShowEcho(row);
 }
 
-std::optional<std::string> TForm1::BoxProblem(const QLineEdit* box) const {
+std::optional<std::string> DesignPanel::BoxProblem(const QLineEdit* box) const {
   try {
     static_cast<void>(PanelNumber(box->text().toStdString()));
     return std::nullopt;
@@ -172,7 +173,7 @@ std::optional<std::string> TForm1::BoxProblem(const QLineEdit* box) const {
   }
 }
 
-void TForm1::MarkBadBoxes() {
+void DesignPanel::MarkBadBoxes() {
   QString firstProblem;
   for (const PanelRow& row : kPanelRows)
     for (QLineEdit* box : ControlsOf(row).boxes) {
@@ -183,15 +184,15 @@ void TForm1::MarkBadBoxes() {
         firstProblem = QtText(row.title) + ": " + QString::fromStdString(*problem);
     }
   if (!firstProblem.isEmpty()) {
-    statusBar_->showMessage(firstProblem);
-  } else if (!statusBar_->currentMessage().isEmpty() &&
-             statusBar_->currentMessage() == badBoxMessage_) {
-    statusBar_->clearMessage();
+    statusBar_.showMessage(firstProblem);
+  } else if (!statusBar_.currentMessage().isEmpty() &&
+             statusBar_.currentMessage() == badBoxMessage_) {
+    statusBar_.clearMessage();
   }
   badBoxMessage_ = firstProblem;
 }
 
-void TForm1::RefuseBadBoxes() {
+void DesignPanel::RefuseBadBoxes() {
   for (const PanelRow& row : kPanelRows)
     for (QLineEdit* box : ControlsOf(row).boxes) {
       if (!box) continue;
@@ -203,17 +204,17 @@ void TForm1::RefuseBadBoxes() {
     }
 }
 
-void TForm1::ShowEcho(const PanelRow& row) {
+void DesignPanel::ShowEcho(const PanelRow& row) {
   for (const QLineEdit* box : ControlsOf(row).boxes)
     if (box && BoxProblem(box)) return;  // marked; the echo keeps the last length
   const double feet =
-      RowFeet(row, [this](std::string_view control) { return BoxText(control).toStdString(); });
+      RowFeet(row, [this](std::string_view control) { return Text(control).toStdString(); });
   QLabel* label = ControlsOf(row).echo;
-  label->setText(QString::fromStdString(FormatLength(s(feet), state_.imperialUnits)));
+  label->setText(QString::fromStdString(FormatLength(s(feet), imperial_)));
   if (label->parentWidget() != echoFrame_) label->adjustSize();
 }
 
-void TForm1::OnLumberPicked(const PanelRow& row) {
+void DesignPanel::OnLumberPicked(const PanelRow& row) {
   const RowControls& controls = ControlsOf(row);
   const std::string size = controls.list->currentText().toStdString();
   const double widthInches = double(NominalToActualWidth(size)) * 12;
@@ -223,39 +224,73 @@ void TForm1::OnLumberPicked(const PanelRow& row) {
 
 // The custom-width box shows beside its list while the list reads "custom";
 // the list stays, so that a nominal size can be picked again.
-void TForm1::ShowWidthBoxIfCustom(const PanelRow& row) {
+void DesignPanel::ShowWidthBoxIfCustom(const PanelRow& row) {
   const RowControls& controls = ControlsOf(row);
   controls.boxes[0]->setVisible(controls.list->currentText() == QtText(kCustomSize));
 }
 
-void TForm1::MarkCustom() {
-  TickPreset(Command::customDesign, 0);
-  SetStatusText(std::string(kCustomDesignStatus));
-}
-
-void TForm1::OnMetric() {
-  state_.imperialUnits = false;
-  SetUnitButtons(metricButton_, imperialButton_);
-  RefreshInputEchoes();
-}
-
-void TForm1::OnImperial() {
-  state_.imperialUnits = true;
-  SetUnitButtons(imperialButton_, metricButton_);
-  RefreshInputEchoes();
+void DesignPanel::OnUnits(bool imperial) {
+  imperial_ = imperial;
+  emit unitsChanged(imperial);
+  if (imperial)
+    SetUnitButtons(imperialButton_, metricButton_);
+  else
+    SetUnitButtons(metricButton_, imperialButton_);
+  RefreshEchoes();
 }
 
 // The chosen unit button is black and the one the Tab key stops at; the
 // other takes the panel's green and is passed over.
-void TForm1::SetUnitButtons(QRadioButton* chosen, QRadioButton* other) {
+void DesignPanel::SetUnitButtons(QRadioButton* chosen, QRadioButton* other) {
   SetBackground(other, kPanelGreen);
   SetBackground(chosen, kChosenUnitBlack);
   chosen->setFocusPolicy(Qt::StrongFocus);
   other->setFocusPolicy(Qt::ClickFocus);
 }
 
-void TForm1::RefreshInputEchoes() {
+void DesignPanel::RefreshEchoes() {
   for (const PanelRow& row : kPanelRows) ShowEcho(row);
+}
+
+void DesignPanel::Show(const PanelTexts& boxes, bool imperial) {
+  auto write = [&](std::string_view control) {
+    const QString text = QString::fromStdString(boxes.Text(control));
+    if (control.starts_with("Edit")) {
+      auto* box = ControlNamed<QLineEdit>(control);
+      const QSignalBlocker quiet(box);
+      box->setText(text);
+    } else {
+      Write(control, text);
+    }
+  };
+  for (std::string_view control : kCapturedControls) write(control);
+  for (std::string_view control : kLumberControls) write(control);
+  for (const PanelRow& row : kPanelRows) {
+    const RowControls& controls = ControlsOf(row);
+    if (controls.list && controls.list->currentText() == QtText(kCustomSize)) {
+      controls.boxes[0]->show();
+      controls.list->hide();
+    }
+  }
+  {
+    const QSignalBlocker quietMetric(metricButton_);
+    const QSignalBlocker quietImperial(imperialButton_);
+    (imperial ? imperialButton_ : metricButton_)->setChecked(true);
+  }
+  imperial_ = imperial;
+  if (imperial)
+    SetUnitButtons(imperialButton_, metricButton_);
+  else
+    SetUnitButtons(metricButton_, imperialButton_);
+  // A text that is no number leaves its row without an echo; the design
+  // names it when it is computed.
+  for (const PanelRow& row : kPanelRows) {
+    try {
+      ShowEcho(row);
+    } catch (const DesignError&) {
+      ControlsOf(row).echo->clear();
+    }
+  }
 }
 
 }  // namespace tavolux

@@ -1,0 +1,247 @@
+#include "windows/main/design_file_controller.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QUndoStack>
+
+#include "platform/handler_guard.h"
+#include "platform/platform.h"
+#include "windows/main/design_panel.h"
+#include "windows/main/main_menu.h"
+#include "windows/main/main_window.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr const char* kNoRecentDesigns = "(none)";
+
+}  // namespace
+
+DesignFileController::Step::Step(DesignFileController& files, QString text)
+    : files_(files), text_(std::move(text)) {
+  if (files_.stepDepth_++ == 0) files_.RecordEdit(QString());
+}
+
+DesignFileController::Step::~Step() {
+  if (--files_.stepDepth_ == 0) files_.RecordStep(text_, QString());
+}
+
+DesignFileController::DesignFileController(MainWindow& window, DesignPanel& panel, MainMenu& menu,
+                                           Platform& platform)
+    : QObject(&window),
+      window_(window),
+      panel_(panel),
+      menu_(menu),
+      platform_(platform),
+      memory_(platform.UserSettings()) {
+  history_ = new QUndoStack(this);
+  connect(history_, &QUndoStack::canUndoChanged, this,
+          [this](bool can) { menu_.Enable(Command::undo, can); });
+  connect(history_, &QUndoStack::canRedoChanged, this,
+          [this](bool can) { menu_.Enable(Command::redo, can); });
+  connect(history_, &QUndoStack::cleanChanged, this, [this] { ShowDesignPath(); });
+
+  // The user's own edits, after the panel has handled them.
+  connect(&panel_, &DesignPanel::edited, this,
+          [this](const QString& control) { RecordEdit(control); });
+  connect(panel_.DesignButton(), &QPushButton::clicked, this,
+          [this] { RecordStep(panel_.DesignButton()->text().trimmed(), QString()); });
+
+  startSnapshot_ = Snapshot();
+  recorded_ = startSnapshot_;
+  menu_.Action(Command::restoreLastDesign)->setChecked(memory_.RestoresLastDesign());
+  if (memory_.RestoresLastDesign())
+    if (std::optional<DesignFileContent> last = memory_.LastDesign()) {
+      ApplySnapshot(SnapshotOf(*last));
+      designNote_ = last->note;
+      recorded_ = Snapshot();
+    }
+}
+
+PanelSnapshot DesignFileController::Snapshot() const {
+  PanelSnapshot snapshot;
+  snapshot.panel = panel_.ReadAll();
+  snapshot.imperialUnits = panel_.Imperial();
+  snapshot.tickedPreset = menu_.TickedPreset();
+  snapshot.statusText = window_.StatusText();
+  return snapshot;
+}
+
+PanelSnapshot DesignFileController::SnapshotOf(const DesignFileContent& design) const {
+  PanelSnapshot snapshot;
+  snapshot.panel = design.panel;
+  snapshot.imperialUnits = design.imperialUnits;
+  int index = 0;
+  for (const MenuRow& row : kMainMenu) {
+    if (!row.Has(kPresetTick)) continue;
+    const bool ticked = design.preset ? row.command == Command::preset &&
+                                            &kPresetDesigns.at(row.choice) == design.preset
+                                      : row.command == Command::customDesign;
+    if (ticked) {
+      snapshot.tickedPreset = index;
+      snapshot.statusText = std::string(
+          row.statusText.empty() && design.preset ? design.preset->statusText : row.statusText);
+    }
+    ++index;
+  }
+  return snapshot;
+}
+
+void DesignFileController::ApplySnapshot(const PanelSnapshot& snapshot) {
+  const bool wasApplying = applyingSnapshot_;
+  applyingSnapshot_ = true;
+  panel_.Show(snapshot.panel, snapshot.imperialUnits);
+  window_.State().imperialUnits = snapshot.imperialUnits;
+  menu_.SetTickedPreset(snapshot.tickedPreset);
+  window_.SetStatusText(snapshot.statusText);
+  applyingSnapshot_ = wasApplying;
+}
+
+void DesignFileController::RecordEdit(const QString& control) {
+  if (applyingSnapshot_) return;
+  if (stepDepth_ > 0 && !control.isEmpty()) return;
+  RecordStep(control.isEmpty() ? QString() : QStringLiteral("Edit %1").arg(control), control);
+}
+
+void DesignFileController::RecordStep(const QString& text, const QString& merging) {
+  if (applyingSnapshot_) return;
+  PanelSnapshot now = Snapshot();
+  if (SameDesign(now, recorded_)) {
+    recorded_ = std::move(now);
+    return;
+  }
+  if (text.isEmpty()) {  // the panel changed outside any step: it starts one
+    recorded_ = std::move(now);
+    return;
+  }
+  history_->push(new DesignStep(text, recorded_, now, merging, [this](const PanelSnapshot& s) {
+    ApplySnapshot(s);
+    recorded_ = s;
+  }));
+  recorded_ = std::move(now);
+}
+
+DesignFileContent DesignFileController::CurrentDesign() const {
+  DesignFileContent design;
+  design.panel = panel_.ReadAll();
+  design.imperialUnits = panel_.Imperial();
+  design.note = designNote_;
+  return design;
+}
+
+bool DesignFileController::HasUnsavedChanges() const { return !history_->isClean(); }
+
+bool DesignFileController::ConfirmDesignClosed() {
+  const QString name = designPath_.isEmpty()
+                           ? QString()
+                           : QStringLiteral("\"%1\"").arg(QFileInfo(designPath_).fileName());
+  return ConfirmUnsavedChanges(platform_, HasUnsavedChanges(), name,
+                               [this] { return SaveDesign(); });
+}
+
+void DesignFileController::KeepLastDesign() { memory_.KeepLastDesign(CurrentDesign()); }
+
+void DesignFileController::SetRestoresLastDesign(bool restore) {
+  memory_.SetRestoresLastDesign(restore);
+}
+
+void DesignFileController::NewDesign() {
+  if (!ConfirmDesignClosed()) return;
+  ApplySnapshot(startSnapshot_);
+  designPath_.clear();
+  designNote_.clear();
+  window_.ShowDesignPanel();
+  RecordStep(QStringLiteral("New Design"), QString());
+  history_->setClean();
+  ShowDesignPath();
+}
+
+void DesignFileController::OpenDesign() {
+  if (!ConfirmDesignClosed()) return;
+  if (std::optional<OpenedDesign> opened = OpenDesignCommand(platform_, memory_))
+    ShowOpenedDesign(*opened);
+}
+
+void DesignFileController::OpenDesignFile(const QString& path) {
+  const Step step(*this, QStringLiteral("Open Design"));
+  if (!ConfirmDesignClosed()) return;
+  std::optional<OpenedDesign> opened = tavolux::OpenDesignFile(platform_, memory_, path);
+  if (!opened) {
+    if (!QFileInfo::exists(path)) memory_.ForgetRecent(path);
+    return;
+  }
+  ShowOpenedDesign(*opened);
+}
+
+void DesignFileController::OpenDesignAtStart(const QString& path) {
+  RunGuarded(platform_, [this, &path] { OpenDesignFile(path); });
+}
+
+// The design opened is drawn as its own command would draw it: a preset's
+// texts as that preset, any other as the Design button draws the panel.
+void DesignFileController::ShowOpenedDesign(const OpenedDesign& opened) {
+  ApplySnapshot(SnapshotOf(opened.content));
+  designPath_ = opened.path;
+  designNote_ = opened.content.note;
+  RecordStep(QStringLiteral("Open Design"), QString());
+  history_->setClean();
+  ShowDesignPath();
+  if (opened.content.preset)
+    window_.RunPreset(*opened.content.preset);
+  else
+    window_.OnDesign();
+}
+
+void DesignFileController::FillRecentDesigns() {
+  QMenu* menu = menu_.MenuOpening(Command::recentDesigns);
+  menu->clear();
+  const QStringList recent = memory_.RecentDesigns();
+  if (recent.isEmpty()) menu->addAction(QString::fromLatin1(kNoRecentDesigns))->setEnabled(false);
+  for (qsizetype i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    QAction* item = menu->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
+    item->setObjectName(QStringLiteral("RecentDesign%1").arg(i + 1));
+    item->setToolTip(path);
+    connect(item, &QAction::triggered, this,
+            Guarded(platform_, [this, path] { OpenDesignFile(path); }));
+  }
+}
+
+bool DesignFileController::SaveDesign() {
+  const std::optional<QString> path =
+      SaveDesignCommand(platform_, memory_, CurrentDesign(), designPath_,
+                        SuggestedDesignName(QString::fromStdString(window_.StatusText())));
+  return SavedAs(path);
+}
+
+bool DesignFileController::SaveDesignAs() {
+  const QString suggestion = designPath_.isEmpty()
+                                 ? SuggestedDesignName(QString::fromStdString(window_.StatusText()))
+                                 : QFileInfo(designPath_).fileName();
+  return SavedAs(SaveDesignAsCommand(platform_, memory_, CurrentDesign(), suggestion));
+}
+
+bool DesignFileController::SavedAs(const std::optional<QString>& path) {
+  if (!path) return false;
+  designPath_ = QFileInfo(*path).absoluteFilePath();
+  history_->setClean();
+  ShowDesignPath();
+  return true;
+}
+
+void DesignFileController::ShowDesignPath() {
+  const DesignState& state = window_.State();
+  const QString title = QString::fromStdString("  " + state.productTitle + "   " + state.dateText);
+  if (designPath_.isEmpty()) {
+    window_.setWindowTitle(title);
+    return;
+  }
+  window_.setWindowTitle(QFileInfo(designPath_).fileName() + QStringLiteral("[*] - ") + title);
+  window_.setWindowModified(HasUnsavedChanges());
+}
+
+}  // namespace tavolux
