@@ -6,16 +6,14 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <fstream>
 #include <functional>
-#include <iostream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
 
+#include "cli/batch_file.h"
 #include "cli/batch_processors.h"
 #include "cli/plan_files.h"
 #include "cli/plan_gui.h"
@@ -23,13 +21,13 @@
 #include "cli/plan_options.h"
 #include "cli/plan_words.h"
 #include "measures/escaped_text.h"
+#include "measures/number_text.h"
 #include "plans/sheet_bitmap.h"
 
 namespace tavolux {
 
 namespace {
 
-constexpr const char* kStandardInput = "-";
 // Moves to the start of the terminal's line and clears it.
 constexpr const char* kClearLine = "\r\033[K";
 
@@ -46,41 +44,32 @@ struct LineResult {
   std::string err;
 };
 
-bool ReadBatch(const std::string& path, std::string& text, const PlanStreams& streams) {
-  if (path == kStandardInput) {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Say(streams, "tavolux-plan: cannot read " + path);
-    return false;
-  }
-  text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return true;
-}
+// The most lines a batch runs: each is kept, parsed, until the batch ends.
+constexpr std::size_t kBatchMostLines = 100'000;
 
-std::vector<BatchLine> ParseBatch(const std::string& text) {
-  std::vector<BatchLine> lines;
-  std::istringstream input(text);
-  std::string line;
-  for (int number = 1; std::getline(input, line); ++number) {
-    BatchLine parsed;
-    parsed.number = number;
-    std::vector<std::string> words;
-    if (!SplitShellWords(line, words, parsed.problem)) {
-      lines.push_back(parsed);
-      continue;
-    }
-    if (words.empty()) continue;
+// Adds the line, parsed, unless it is blank or a comment; false with the
+// problem when the batch already holds kBatchMostLines.
+bool AddBatchLine(int number, std::string_view line, std::vector<BatchLine>& lines,
+                  std::string& problem) {
+  BatchLine parsed;
+  parsed.number = number;
+  std::vector<std::string> words;
+  if (SplitShellWords(std::string(line), words, parsed.problem)) {
+    if (words.empty()) return true;
     parsed.options = ParsePlanOptions(words, parsed.problem);
     if (parsed.problem.empty() && parsed.options.batch)
       parsed.problem = "--batch cannot run inside a batch";
     if (parsed.problem.empty() && parsed.options.jobs > 0)
       parsed.problem = "--jobs goes with --batch";
-    lines.push_back(parsed);
   }
-  return lines;
+  if (lines.size() == kBatchMostLines) {
+    problem = "the batch file has more than " +
+              WithThousands(static_cast<long long>(kBatchMostLines)) + " lines to run (line " +
+              std::to_string(number) + "): split it into several";
+    return false;
+  }
+  lines.push_back(std::move(parsed));
+  return true;
 }
 
 // The cores this process may run on (taskset and cgroups included).
@@ -148,9 +137,17 @@ bool DrawsScreenBitmapsOnly(const PlanOptions& options) {
 }
 
 int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const PlanStreams& streams) {
-  std::string text;
-  if (!ReadBatch(path, text, streams)) return 1;
-  const std::vector<BatchLine> lines = ParseBatch(text);
+  std::vector<BatchLine> lines;
+  std::string problem;
+  if (!ReadBatchLines(
+          path,
+          [&](int number, std::string_view line) {
+            return AddBatchLine(number, line, lines, problem);
+          },
+          problem)) {
+    Say(streams, "tavolux-plan: " + problem);
+    return 1;
+  }
   KeepFreedMemory();
   std::optional<PlanGui> gui;
   if (std::any_of(lines.begin(), lines.end(),

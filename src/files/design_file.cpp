@@ -1,6 +1,5 @@
 #include "files/design_file.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -10,7 +9,9 @@
 #include <string_view>
 
 #include "files/atomic_file.h"
+#include "files/json_escapes.h"
 #include "files/quoted_text.h"
+#include "files/regular_file.h"
 #include "measures/number_text.h"
 
 namespace tavolux {
@@ -263,6 +264,16 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
         QStringLiteral("is not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
     return std::nullopt;
   }
+  if (const qsizetype escape = LoneSurrogateEscape(bytes); escape >= 0) {
+    const TextPlace place = PlaceOf(bytes, escape);
+    problem = QStringLiteral(
+                  "is not JSON: the escape %1 at line %2, column %3 is half of a "
+                  "UTF-16 surrogate pair and names no character")
+                  .arg(QString::fromLatin1(bytes.mid(escape, 6)))
+                  .arg(place.line)
+                  .arg(place.column);
+    return std::nullopt;
+  }
   if (!document.isObject()) {
     problem = QStringLiteral("is not a Tavolux design (it holds no JSON object)");
     return std::nullopt;
@@ -284,16 +295,12 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
 
 std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& message) {
   const QString named = QStringLiteral("The design file %1 ").arg(Quoted(path, kWholeText));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    message = named + QStringLiteral("cannot be read: ") + file.errorString();
-    return std::nullopt;
-  }
-  // One byte more than allowed tells a file that is too large, even from a
-  // device or pipe whose size is not known beforehand.
-  const QByteArray bytes = file.read(kDesignFileMaxBytes + 1);
-  if (file.error() != QFileDevice::NoError) {
-    message = named + QStringLiteral("cannot be read: ") + file.errorString();
+  // Only a regular file: a named pipe would wait for a writer.  One byte more
+  // than allowed tells a file that is too large.
+  QByteArray bytes;
+  QString error;
+  if (!ReadRegularFile(path, kDesignFileMaxBytes + 1, bytes, error)) {
+    message = named + QStringLiteral("cannot be read: ") + error;
     return std::nullopt;
   }
   return ReadDesignFileBytes(path, bytes, message);

@@ -60,8 +60,10 @@ struct DesignFileContent {
 [[nodiscard]] std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes,
                                                                QString& problem);
 
-// Reads the design file at `path`.  On a refusal returns nothing and puts a
-// message naming the file and what is wrong in `message` (no full stop).
+// Reads the design file at `path`, a regular file (a named pipe, a device or
+// a folder is refused at once, as files/regular_file.h refuses it).  On a
+// refusal returns nothing and puts a message naming the file and what is
+// wrong in `message` (no full stop).
 [[nodiscard]] std::optional<DesignFileContent> ReadDesignFile(const QString& path,
                                                               QString& message);
 

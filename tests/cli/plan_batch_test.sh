@@ -73,7 +73,8 @@ fi
 
 err=$("$plan" --batch "$work/missing.txt" 2>&1)
 check "missing batch exit" 1 $?
-check "missing batch named" "tavolux-plan: cannot read $work/missing.txt" "$err"
+check "missing batch named" \
+  "tavolux-plan: cannot read the batch file $work/missing.txt: No such file or directory" "$err"
 "$plan" --batch "$work/mixed.txt" --record >/dev/null 2>&1
 check "batch with other options" 2 $?
 printf '%s\n' "--batch $work/mixed.txt" >"$work/nested.txt"

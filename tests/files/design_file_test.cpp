@@ -3,6 +3,7 @@
 #include "files/design_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -263,6 +264,61 @@ TEST_F(DesignFileTest, TextsInMillimetresAreRecordedAndReadBack) {
     EXPECT_EQ(read->panel.Text(control), mm.panel.Text(control)) << control;
   EXPECT_EQ(read->preset, nullptr);
   EXPECT_EQ(ParseDesignFile(inchBytes, problem)->textUnits, TextUnits::inches);
+}
+
+// Half of a UTF-16 surrogate pair names no character: refused where it
+// stands (the column in characters), never read as "?".  A whole pair and an
+// escaped backslash before "ud800" are texts like any other.
+TEST_F(DesignFileTest, HalfASurrogatePairIsRefusedWhereItStands) {
+  const struct {
+    QByteArray bytes;
+    const char* problem;
+  } cases[] = {
+      {"{\n  \"note\": \"a\\ud800b\"\n}", "the escape \\ud800 at line 2, column 13"},
+      {"{\"note\": \"\\udc00\"}", "the escape \\udc00 at line 1, column 11"},
+      {"{\n\"\xc3\xa9\": \"x\",\n \"n\": \"\\uD83D\\uD83D\"}",
+       "the escape \\uD83D at line 3, column 8"},
+      {"{\"n\": \"\xc3\xa9\xc3\xa9\\ud800\"}", "the escape \\ud800 at line 1, column 10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.toStdString());
+    QString problem;
+    EXPECT_FALSE(ParseDesignFile(c.bytes, problem));
+    EXPECT_EQ(problem, QStringLiteral("is not JSON: %1 is half of a UTF-16 surrogate pair and "
+                                      "names no character")
+                           .arg(QString::fromUtf8(c.problem)));
+  }
+  const QByteArray whole = Spoiled([](QJsonObject& r) {
+                             r.insert("note", "x");
+                           }).replace("\"x\"", "\"\\ud83d\\ude00 \\\\ud800\"");
+  QString problem;
+  const auto content = ParseDesignFile(whole, problem);
+  ASSERT_TRUE(content) << problem.toStdString();
+  EXPECT_EQ(content->note, "\xf0\x9f\x98\x80 \\ud800");
+}
+
+// A named pipe would wait for a writer and a device may never end: only a
+// regular file is read, and anything else is refused at once by what it is.
+TEST_F(DesignFileTest, OnlyARegularFileIsRead) {
+  const QString fifo = PathOf("pipe.tavolux");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString folder = PathOf("folder.tavolux");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const struct {
+    QString path;
+    const char* kind;
+  } cases[] = {{fifo, "a named pipe"}, {folder, "a folder"}, {"/dev/zero", "a character device"}};
+  for (const auto& c : cases) {
+    QString message;
+    EXPECT_FALSE(ReadDesignFile(c.path, message));
+    EXPECT_EQ(message, "The design file \"" + c.path + "\" cannot be read: it is " + c.kind +
+                           ", not a regular file");
+  }
+  const QString link = PathOf("link.tavolux");
+  ASSERT_TRUE(
+      QFile::link(WriteBytes("good.tavolux", DesignFileBytes(Content(DefaultPanelTexts()))), link));
+  QString message;
+  EXPECT_TRUE(ReadDesignFile(link, message)) << message.toStdString();
 }
 
 TEST_F(DesignFileTest, SizeLimitCountsEveryByte) {

@@ -1,6 +1,8 @@
 // The main window's design files through the fake desktop: saving and
 // opening, the window title, bad files, the unsaved-changes question, undo
 // and redo, the recent designs and the last design restored at start.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -167,6 +169,18 @@ TEST_F(DesignFileWindowTest, BadFilesShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(form->windowTitle(), kBaseTitle);
     EXPECT_TRUE(form->DesignPath().isEmpty());
   }
+}
+
+// Open on a named pipe does not wait for a writer: it is refused at once.
+TEST_F(DesignFileWindowTest, ANamedPipeIsRefusedAtOnce) {
+  const QString path = PathOf("pipe.tavolux");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  Choose(path);
+  form->Perform("OpenDesign1");
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(Errors()[0], "The design file \"" + path +
+                             "\" cannot be read: it is a named pipe, not a regular file.");
+  EXPECT_TRUE(form->DesignPath().isEmpty());
 }
 
 TEST_F(DesignFileWindowTest, UnsavedChangesAreAskedAboutBeforeClosingOrOpening) {

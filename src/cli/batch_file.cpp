@@ -1,0 +1,83 @@
+#include "cli/batch_file.h"
+
+#include <unistd.h>
+
+#include <QString>
+#include <cerrno>
+#include <cstring>
+
+#include "files/regular_file.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr const char* kStandardInput = "-";
+constexpr std::size_t kReadBytes = 64 * 1024;
+
+// Closes a descriptor this reader opened when it goes.
+class OpenedFile {
+ public:
+  explicit OpenedFile(int fd) : fd_(fd) {}
+  ~OpenedFile() {
+    if (fd_ > STDERR_FILENO) ::close(fd_);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  [[nodiscard]] int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string CannotRead(const std::string& path, const std::string& reason) {
+  return "cannot read the batch file " + path + ": " + reason;
+}
+
+}  // namespace
+
+bool ReadBatchLines(const std::string& path, const std::function<bool(int, std::string_view)>& take,
+                    std::string& problem) {
+  int fd = STDIN_FILENO;
+  if (path != kStandardInput) {
+    QString error;
+    fd = OpenRegularFile(QString::fromStdString(path), error);
+    if (fd < 0) {
+      problem = CannotRead(path, error.toStdString());
+      if (error.startsWith(QStringLiteral("it is "))) problem += " (- reads standard input)";
+      return false;
+    }
+  }
+  const OpenedFile file(fd);
+  std::string line;
+  int number = 1;
+  char buffer[kReadBytes];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      problem = CannotRead(path, std::strerror(errno));
+      return false;
+    }
+    if (got == 0) break;
+    std::string_view chunk(buffer, static_cast<std::size_t>(got));
+    while (!chunk.empty()) {
+      const std::size_t end = chunk.find('\n');
+      const std::size_t length = end == std::string_view::npos ? chunk.size() : end;
+      if (line.size() + length > kBatchLineMaxBytes) {
+        problem = "line " + std::to_string(number) + " of the batch file is longer than " +
+                  WithThousands(static_cast<long long>(kBatchLineMaxBytes)) + " bytes";
+        return false;
+      }
+      line.append(chunk.substr(0, length));
+      if (end == std::string_view::npos) break;
+      if (!take(number++, line)) return false;
+      line.clear();
+      chunk.remove_prefix(end + 1);
+    }
+  }
+  return line.empty() || take(number, line);
+}
+
+}  // namespace tavolux

@@ -1,0 +1,87 @@
+#include "files/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+
+namespace tavolux {
+
+namespace {
+
+// What the file is, when it is not a regular file; empty when it is.
+QString NotRegular(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+  if (S_ISDIR(mode)) return QStringLiteral("a folder");
+  if (S_ISCHR(mode)) return QStringLiteral("a character device");
+  if (S_ISBLK(mode)) return QStringLiteral("a block device");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  return QStringLiteral("not a file");
+}
+
+int Refuse(const QString& kind, QString& error) {
+  error = QStringLiteral("it is %1, not a regular file").arg(kind);
+  return -1;
+}
+
+int Fail(int errnum, QString& error) {
+  error = qt_error_string(errnum);
+  return -1;
+}
+
+}  // namespace
+
+int OpenRegularFile(const QString& path, QString& error) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat named;
+  if (::stat(name.constData(), &named) != 0) return Fail(errno, error);
+  if (const QString kind = NotRegular(named.st_mode); !kind.isEmpty()) return Refuse(kind, error);
+  // Without waiting, should a pipe have taken the file's place meanwhile.
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Fail(errno, error);
+  struct stat opened;
+  if (::fstat(fd, &opened) != 0) {
+    const int failure = errno;
+    ::close(fd);
+    return Fail(failure, error);
+  }
+  if (const QString kind = NotRegular(opened.st_mode); !kind.isEmpty()) {
+    ::close(fd);
+    return Refuse(kind, error);
+  }
+  return fd;
+}
+
+bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QString& error) {
+  const int fd = OpenRegularFile(path, error);
+  if (fd < 0) return false;
+  constexpr qint64 kChunk = 64 * 1024;
+  QByteArray read;
+  while (read.size() < maxBytes) {
+    const qsizetype had = read.size();
+    const qint64 want = std::min(kChunk, maxBytes - had);
+    read.resize(had + want);
+    const ssize_t got = ::read(fd, read.data() + had, static_cast<size_t>(want));
+    if (got < 0 && errno == EINTR) {
+      read.resize(had);
+      continue;
+    }
+    if (got < 0) {
+      const int failure = errno;
+      ::close(fd);
+      Fail(failure, error);
+      return false;
+    }
+    read.resize(had + got);
+    if (got == 0) break;
+  }
+  ::close(fd);
+  bytes = std::move(read);
+  return true;
+}
+
+}  // namespace tavolux

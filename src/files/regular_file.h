@@ -1,0 +1,22 @@
+#pragma once
+// Opening and reading a file a user named, without waiting on it.  Only a
+// regular file (or a link to one) is read: a named pipe would wait for a
+// writer before it opens, and a device or a socket may never end, so they are
+// refused at once with what they are.
+#include <QByteArray>
+#include <QString>
+
+namespace tavolux {
+
+// The open descriptor of the regular file at `path`, for reading (closed on
+// exec); -1 with the reason in `error`: "it is a named pipe, not a regular
+// file" (a folder, a character device, a block device, a socket likewise),
+// or the system's reason ("No such file or directory").
+[[nodiscard]] int OpenRegularFile(const QString& path, QString& error);
+
+// Reads at most `maxBytes` of the regular file at `path` into `bytes`; false
+// with the reason in `error` (as OpenRegularFile, or the system's reason).
+[[nodiscard]] bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes,
+                                   QString& error);
+
+}  // namespace tavolux
