@@ -12,6 +12,7 @@
 #include "cli/plan_controls.h"
 #include "cli/plan_views.h"
 #include "cli/strength_options.h"
+#include "design/design_check.h"
 #include "design/panel_texts.h"
 #include "measures/date_text.h"
 #include "measures/number_text.h"
@@ -411,6 +412,8 @@ std::string PlanUsage() {
   for (const PlanControl& control : kPlanControls)
     text += "  " + std::string(control.name) + ": " + std::string(control.row) + ", " +
             std::string(control.unit) + "\n";
+  text += "\nThe limits every design is checked against (panel row: what, range (why)):\n";
+  text += DesignLimitsText();
   return text;
 }
 

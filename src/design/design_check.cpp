@@ -1,84 +1,82 @@
 #include "design/design_check.h"
 
-#include <string_view>
+#include <cmath>
 
 #include "design/design_error.h"
+#include "measures/number_text.h"
 
 namespace tavolux {
 
 namespace {
 
-// A value of the design that must be more than zero, the panel row that sets
-// it (as the panel captions it) and what is wrong when it is not.
-struct PositiveRule {
-  double TableDesign::*value;
-  std::string_view row;
-  std::string_view problem;
-};
-
-// The member sizes as typed.
-constexpr PositiveRule kSizeRules[] = {
-    {&TableDesign::tableSupportSize, "Table Supports", "the width must be more than 0"},
-    {&TableDesign::seatSupportSize, "Seat Supports", "the width must be more than 0"},
-    {&TableDesign::legSize, "Legs Size", "the width must be more than 0"},
-    {&TableDesign::tableDeckBoardWidth, "Table Decking", "the width must be more than 0"},
-    {&TableDesign::seatDeckBoardWidth, "Seat Decking", "the width must be more than 0"},
-    {&TableDesign::tableDeckThickness, "Table Deck Thickness", "the thickness must be more than 0"},
-    {&TableDesign::seatDeckThickness, "Seat Deck Thickness", "the thickness must be more than 0"},
-    {&TableDesign::supportThickness, "Support Thickness", "the thickness must be more than 0"},
-};
-
-// What the computation makes of them, each named by the row that decides it
-// once the sizes above are sound: the legs and the supports they carry stand
-// clear of the floor ...
-constexpr PositiveRule kHeightRules[] = {
-    {&TableDesign::legLength, "Table Height", "the legs would have no length"},
-    {&TableDesign::legTableBoltLength, "Table Height",
-     "the table supports would not clear the floor"},
-    {&TableDesign::legSeatBoltLength, "Seat Height", "the seat supports would not clear the floor"},
-};
-// ... and the rings and supports have room in plan.
-constexpr PositiveRule kPlanRules[] = {
-    {&TableDesign::tableDeckDepth, "Deck Gap Openings",
-     "the table decking ring would have no depth"},
-    {&TableDesign::seatDeckDepth, "Deck Gap Openings", "the seat decking ring would have no depth"},
-    {&TableDesign::tableSupportLength, "Support Thickness",
-     "the table supports would have no length"},
-    // Longer than the table supports unless the seat ring comes in over the
-    // table's.
-    {&TableDesign::seatSupportLength, "Seat To Table", "the seat supports would have no length"},
-};
-
-std::string Problem(std::string_view row, std::string_view problem) {
-  std::string message(row);
-  message += ": ";
-  message += problem;
-  return message;
+// A value as the messages write it: at most four decimals, no trailing zeros.
+std::string NumberText(double value) {
+  if (!std::isfinite(value)) return value > 0 ? "beyond any size" : "not a number";
+  std::string text = FormatFixed(value, 15, 4);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
 }
 
-std::optional<std::string> BoardCountProblem(std::string_view row, int boards) {
-  if (boards >= 1 && boards <= kMostBoardsPerRing) return std::nullopt;
-  return Problem(row, std::to_string(boards) + " boards per side; a ring holds 1 to " +
-                          std::to_string(kMostBoardsPerRing));
+bool IsCount(const DesignLimit& limit) {
+  return limit.unit == "sides" || limit.unit == "boards per side";
 }
 
-template <size_t N>
-std::optional<std::string> FirstNotPositive(const TableDesign& d, const PositiveRule (&rules)[N]) {
-  for (const PositiveRule& rule : rules)
-    if (!(d.*rule.value > 0)) return Problem(rule.row, rule.problem);
-  return std::nullopt;
+std::string WithUnit(const std::string& number, const DesignLimit& limit) {
+  return IsCount(limit) ? number : number + " " + std::string(limit.unit);
+}
+
+bool Within(const DesignLimit& limit, double value) {
+  const bool aboveLeast = limit.leastExcluded ? value > limit.least : value >= limit.least;
+  return aboveLeast && value <= limit.most;
+}
+
+std::string RangeProblem(const DesignLimit& limit, double value) {
+  const std::string row(limit.row);
+  if (limit.unit == "boards per side")
+    return row + ": " + NumberText(value) + " boards per side; a ring holds " +
+           LimitRangeText(limit);
+  if (limit.unit == "sides")
+    return row + ": " + NumberText(value) + " sides; a table has " + LimitRangeText(limit) +
+           " sides";
+  return row + ": the " + std::string(limit.quantity) + " would be " +
+         WithUnit(NumberText(value), limit) + "; it must be " + LimitRangeText(limit);
 }
 
 }  // namespace
 
+std::string LimitRangeText(const DesignLimit& limit) {
+  const std::string least = NumberText(limit.least);
+  if (std::isinf(limit.most))
+    return (limit.leastExcluded ? "more than " : "at least ") + WithUnit(least, limit);
+  if (limit.leastExcluded)
+    return "more than " + WithUnit(least, limit) + " and at most " +
+           WithUnit(NumberText(limit.most), limit);
+  return least + " to " + WithUnit(NumberText(limit.most), limit);
+}
+
+std::string DesignLimitsText() {
+  std::string text;
+  for (const DesignLimit& limit : DesignLimits())
+    text += "  " + std::string(limit.row) + ": " + std::string(limit.quantity) + ", " +
+            LimitRangeText(limit) + " (" + std::string(limit.reason) + ")\n";
+  return text;
+}
+
 std::optional<std::string> DesignProblem(const TableDesign& d) {
-  if (auto problem = BoardCountProblem("Table Decking Amount", d.tableDeckCount)) return problem;
-  if (auto problem = BoardCountProblem("Seat Decking Amount", d.seatDeckCount)) return problem;
-  if (auto problem = FirstNotPositive(d, kSizeRules)) return problem;
-  if (auto problem = FirstNotPositive(d, kHeightRules)) return problem;
-  if (!(d.seatHeight < d.tableHeight))
-    return Problem("Seat Height", "the seat must be below the table top");
-  return FirstNotPositive(d, kPlanRules);
+  for (const DesignLimit& limit : DesignLimits()) {
+    const double value = limit.value(d);
+    if (IsCount(limit) && !Within(limit, value)) return RangeProblem(limit, value);
+    if (!limit.zeroMessage.empty() && !(value > 0))
+      return std::string(limit.row) + ": " + std::string(limit.zeroMessage);
+  }
+  for (const DesignLimit& limit : DesignLimits())
+    if (const double value = limit.value(d); !Within(limit, value))
+      return RangeProblem(limit, value);
+  return std::nullopt;
 }
 
 void CheckDesign(const TableDesign& design) {

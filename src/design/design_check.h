@@ -1,24 +1,62 @@
 #pragma once
-// The check of a computed design before anything is drawn from it: a table
-// that could not be built is refused with a message naming the panel row to
-// change.  Board counts must lie within what a ring can hold; member widths,
-// thicknesses and lengths and the ring depths must be positive; the legs and
-// the supports they carry must stand clear of the floor, and the seat below
-// the table top.
+// The check of a computed design before anything is drawn, listed or written
+// from it: a table whose pieces could not be built, or of a size no table
+// has, is refused with a message naming the panel row to change and the
+// limit it broke.
+//
+// Every limit is one row of kDesignLimits: the panel row it names, the value
+// it limits (as the design works it out, in inches, degrees or boards), its
+// range and why.  The rows are tried in table order and the first broken one
+// is reported, in two passes: the first tries the counts' ranges and, for a
+// limit with a zero message, whether its value is more than zero at all
+// (reported with that message); the second every range in turn.
+//
+// What the limits promise for every accepted design, and what the random
+// design sweep (tests/design, bench/random_design_sweep) asserts: every piece
+// of the cut list has positive edges and a simple outline with its bolt holes
+// inside it, no two pieces of the assembled model overlap, and the plan book
+// stays under 250 pages.
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "design/table_design.h"
 
 namespace tavolux {
 
-// Most deck boards a ring may have on each side: twice the panel's list (1 to
-// 6), a ring already three to nine feet deep in the lumber sizes offered.
+// Most deck boards a ring may have on each side.
 inline constexpr int kMostBoardsPerRing = 12;
 
+// The plywood sheet the gusset plates are cut from, inches.
+inline constexpr double kPlywoodSheetWidth = 48;
+inline constexpr double kPlywoodSheetLength = 96;
+
+struct DesignLimit {
+  std::string_view row;       // the panel row to change, as the panel captions it
+  std::string_view quantity;  // what is limited
+  double (*value)(const TableDesign&);
+  double least;  // the range, in unit
+  double most;
+  bool leastExcluded;            // the value must be more than least
+  std::string_view unit;         // "in", "degrees", "sides", "boards per side"
+  std::string_view zeroMessage;  // when the value is not more than zero; may be empty
+  std::string_view reason;       // why the limit is where it is
+};
+
+// Every limit of a design, in the order they are tried.
+[[nodiscard]] std::span<const DesignLimit> DesignLimits();
+
+// A limit's range as a user reads it: "1.5 to 12 in", "more than 0 in".
+[[nodiscard]] std::string LimitRangeText(const DesignLimit& limit);
+
+// The table of limits as --help and the README print it: one line a limit,
+// row, quantity, range and reason.
+[[nodiscard]] std::string DesignLimitsText();
+
 // The first problem of a computed design, as the message the user sees
-// (without the full stop), naming the row to change; nothing for a table that
-// can be built.
+// (without the full stop), naming the row to change and the limit; nothing
+// for a table that can be built.
 [[nodiscard]] std::optional<std::string> DesignProblem(const TableDesign& design);
 
 // Raises DesignError with the design's problem, if it has one.

@@ -15,6 +15,12 @@ namespace {
 
 double Inches(double feet) { return feet * kInchesPerFoot; }
 
+// A deck board's short edge shorter than this (inches) is cut to a point:
+// the board list's lengths are rounded to 0.0001 ft at every step, so a ring
+// without a centre hole ends in a short edge of a few thousandths of an inch
+// either side of zero, and no saw cuts a flat that narrow.
+constexpr double kPointedEdge = 0.125;
+
 std::string DecimalInches(double inches) {
   std::string text = FormatFixed(inches, 15, 3);
   while (text.back() == '0') text.pop_back();
@@ -38,7 +44,7 @@ CutPiece DeckBoard(PieceKind kind, int position, double longFeet, double shortFe
   p.count = count;
   p.longEdge = Inches(longFeet);
   p.shortEdge = Inches(shortFeet);
-  const double drawnShort = std::max(p.shortEdge, 0.0);
+  const double drawnShort = p.shortEdge < kPointedEdge ? 0.0 : p.shortEdge;
   const double run = (p.longEdge - drawnShort) / 2;
   p.startCut = {deckAngle, CutLean::inward, run};
   p.endCut = {deckAngle, CutLean::inward, run};

@@ -16,7 +16,7 @@
 //    short (inner) edge.  Long and short edges are the lengths of the sheet's
 //    board lists: long_1 = the ring's outer side, short_k = long_k - 2 w tan,
 //    long_{k+1} = short_k - 2 gap tan, each rounded to 0.0001 ft.  When the
-//    short edge comes out at or below zero (no centre hole) the outline is the
+//    short edge comes out below 1/8 in (no centre hole) the outline is the
 //    triangle the drawings show;
 //  - table and seat supports: one of each on every corner line, the inner end
 //    square, the outer end cut at the leg angle, leaning in by w tan(legAngle)

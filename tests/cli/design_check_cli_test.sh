@@ -44,7 +44,7 @@ check "zero-width support exit" 1 $?
 check "existing file kept" old "$(cat "$out_dir/kept.bmp")"
 
 # The most boards a ring holds are drawn.
-"$plan" --set ComboBox7=12 --set ComboBox8=12 --sheet "$out_dir/twelve.bmp" 2>/dev/null
+"$plan" --set ComboBox7=12 --set Edit16=1.5 --sheet "$out_dir/twelve.bmp" 2>/dev/null
 check "twelve boards exit" 0 $?
 check "twelve boards drawn" yes "$([[ -s $out_dir/twelve.bmp ]] && echo yes)"
 

@@ -27,9 +27,8 @@ TEST(DesignCheck, EveryPresetAndGoldenDesignPasses) {
       {},                     // the panel defaults
       {{"ComboBox1", "15"}},  // fifteen sides
       {{"ComboBox1", "3"}, {"ComboBox7", "6"}, {"ComboBox8", "6"}, {"Edit1", "0"}, {"Edit2", "0"}},
-      {{"ComboBox1", "15"}, {"ComboBox7", "1"}},   // the minimum gusset rule's example
-      {{"ComboBox7", "12"}, {"ComboBox8", "12"}},  // the most boards a ring holds
-      {{"Edit8", "-8.08"}},                        // no leg clearance, no set-back
+      {{"ComboBox7", "12"}, {"Edit16", "1.5"}},  // the most boards a ring holds
+      {{"Edit8", "-8.08"}},                      // no leg clearance, no set-back
   };
   for (const Changes& changes : designs) {
     const TableDesign d = ComputedWith(changes);
@@ -72,6 +71,44 @@ TEST(DesignCheck, EachImpossibleDesignNamesItsRow) {
        "Deck Gap Openings: the seat decking ring would have no depth"},
       {{{"Edit20", "40"}}, "Support Thickness: the table supports would have no length"},
       {{{"Edit9", "-40"}}, "Seat To Table: the seat supports would have no length"},
+      // The sizes tables have, and the pieces they make.
+      {{{"Edit9", "-30"}, {"Edit10", "0"}},  // the seat ring over the table top
+       "Seat To Table: the distance from the table top to the seat ring would be -30 in; it must "
+       "be 0 to 24 in"},
+      {{{"ComboBox1", "5"},
+        {"ComboBox7", "4"},
+        {"ComboBox8", "6"},
+        {"Edit16", "3.5"},
+        {"Edit17", "3.5"},
+        {"Edit13", "5.5"},
+        {"Edit14", "2.5"},
+        {"Edit15", "3.5"},
+        {"Edit3", "1"},
+        {"Edit4", "8"},
+        {"Edit9", "3"}},  // a table support with a short edge below zero
+       "Seat To Table: the legs' slope from upright would be 76.6393 degrees; it must be more "
+       "than 0 degrees and at most 45 degrees"},
+      {{{"Edit11", "-1"}},
+       "Deck Gap Openings: the gap between deck boards would be -0.5 in; it "
+       "must be 0 to 1 in"},
+      {{{"Edit11", "2"}},
+       "Deck Gap Openings: the gap between deck boards would be 2.5 in; it "
+       "must be 0 to 1 in"},
+      {{{"Edit1", "500"}},
+       "Table Centre Hole: the centre hole diameter would be 500.5 in; it "
+       "must be 0 to 12 in"},
+      {{{"Edit16", "100"}},
+       "Table Decking: the board width would be 100 in; it must be 1.5 to "
+       "12 in"},
+      {{{"Edit3", "1000"}},
+       "Table Height: the table top height would be 12005.5 in; it must be "
+       "16 to 48 in"},
+      {{{"ComboBox1", "3"}, {"ComboBox7", "12"}},
+       "Table Decking Amount: the gusset plates' narrower side would be 93 in; it must be 0 to "
+       "48 in"},
+      {{{"ComboBox1", "15"}, {"ComboBox7", "1"}},  // legs through the next corner's support
+       "Number of Sides: the room at a leg's top beside the next support would be -3.9212 in; it "
+       "must be at least 0 in"},
   };
   for (const Case& c : cases) {
     const TableDesign d = ComputedWith(c.changes);

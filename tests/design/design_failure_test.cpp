@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "design/design_error.h"
-#include "design_fixture.h"
 #include "design/design_record.h"
+#include "design_fixture.h"
 
 using namespace tavolux;
 using namespace tavolux::testing;
@@ -61,8 +61,14 @@ TEST(DesignFailures, LegAngleArithmetic) {
   EXPECT_EQ(FailureOf({{"Edit3", "0"}, {"Edit4", "6.62"}, {"Edit5", "0"}, {"Edit9", "3e39"}}),
             "Floating point overflow");
   // No run and no rise: 0 / 0.
-  EXPECT_EQ(FailureOf({{"Edit3", "0"}, {"Edit4", "6.5"}, {"Edit5", "0"}, {"Edit9", "0"},
-                       {"Edit10", "0"}, {"Edit11", "0"}, {"Edit12", "0"}, {"ComboBox8", "0"}}),
+  EXPECT_EQ(FailureOf({{"Edit3", "0"},
+                       {"Edit4", "6.5"},
+                       {"Edit5", "0"},
+                       {"Edit9", "0"},
+                       {"Edit10", "0"},
+                       {"Edit11", "0"},
+                       {"Edit12", "0"},
+                       {"ComboBox8", "0"}}),
             "Invalid floating point operation");
 }
 
@@ -105,8 +111,8 @@ TEST(DesignFailures, FullStopAppendedOnce) {
 }
 
 TEST(DesignFailures, HostileTextsGiveARecordOrAMessage) {
-  const char* hostile[] = {"",      " ",     "1e400", "-1e400", "nan",  "0x10", "--5",
-                           "1e308", "-1e308", "1e-320", "9e15", "99999999", "-0", "\t3\t"};
+  const char* hostile[] = {"",      " ",      "1e400",  "-1e400", "nan",      "0x10", "--5",
+                           "1e308", "-1e308", "1e-320", "9e15",   "99999999", "-0",   "\t3\t"};
   for (std::string_view control : kCapturedControls) {
     for (const char* text : hostile) {
       PanelTexts panel = DefaultPanel();

@@ -108,7 +108,7 @@ TEST(CutList, InnermostBoardWithoutCentreHoleIsATriangle) {
   const CutList list = MakeCutList(ComputedFromTexts(texts).design);
   const CutPiece& t3 = Piece(list, "T3");
   EXPECT_NEAR(t3.shortEdge, 0, 0.0001 * 12 * 2);
-  EXPECT_EQ(t3.outline.size(), t3.shortEdge > 0 ? 4u : 3u);
+  EXPECT_EQ(t3.outline.size(), 3u);
 }
 
 TEST(CutList, LumberNames) {

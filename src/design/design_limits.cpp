@@ -1,0 +1,233 @@
+// The table of every limit a design is checked against (design_check.h).
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "design/checked_real.h"
+#include "design/design_check.h"
+#include "measures/angles.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr double kInches = 12;
+// The gusset plates' plywood and the half-inch bolts through supports and legs.
+constexpr double kGussetThickness = 0.5;
+constexpr double kBoltRadius = 0.25;
+
+double In(double feet) { return feet * kInches; }
+
+// A support's edge opposite its long edge: the outer end is cut at the leg
+// angle across the support's width.
+double SupportShortEdge(double lengthFeet, double widthFeet, double legAngle) {
+  return In(q(Real(lengthFeet) - TanDeg(static_cast<float>(legAngle)) * widthFeet));
+}
+
+// How far along a support's centre line its outline reaches.
+double SupportCentreReach(double lengthFeet, double widthFeet, double legAngle) {
+  return (In(lengthFeet) + SupportShortEdge(lengthFeet, widthFeet, legAngle)) / 2;
+}
+
+// The smaller side of the box around a gusset plate: the regular polygon of
+// the design's side count and corner radius, one corner on its y axis.
+double GussetNarrowSide(const TableDesign& d) {
+  const double radius = In(d.gussetOuterRadius);
+  double lowX = 0, highX = 0, lowY = radius, highY = radius;
+  for (int k = 1; k < d.sideCount; ++k) {
+    const double theta = 2 * std::numbers::pi * k / d.sideCount;
+    const double x = -radius * std::sin(theta), y = radius * std::cos(theta);
+    lowX = std::min(lowX, x), highX = std::max(highX, x);
+    lowY = std::min(lowY, y), highY = std::max(highY, y);
+  }
+  return std::min(highX - lowX, highY - lowY);
+}
+
+// How far from the centre, along its corner line, a leg comes at its top:
+// the inner edge of its cut width where it meets the table support's top.
+double LegInnerReach(const TableDesign& d) {
+  const double supportRun = TanDeg(static_cast<float>(d.legAngle)) * d.tableSupportSize;
+  return In(d.tableLegHole - d.legCutWidth / 2 - supportRun / 2);
+}
+
+// The room left at a leg's top between it and the next corner line's
+// support: each leg lies against its support's counter-clockwise face, so its
+// far face is one and a half support thicknesses off its own corner line,
+// and the next support's near face half a thickness off that one.
+double LegRoomBesideSupport(const TableDesign& d) {
+  const double angle = 2 * std::numbers::pi / d.sideCount;
+  const double thickness = In(d.supportThickness);
+  return LegInnerReach(d) * std::sin(angle) - 1.5 * thickness * std::cos(angle) - thickness / 2;
+}
+
+// The room between a leg and the gusset plate under the table supports, at
+// the supports' underside, where the leg, sloping out as it goes down, comes
+// nearest the plate: the plate's corner lies on the corner line and its edge
+// falls back from it across the half support thickness to the leg's face.
+double LegRoomBesideGusset(const TableDesign& d) {
+  const double supportRun = TanDeg(static_cast<float>(d.legAngle)) * d.tableSupportSize;
+  const double legReach = In(d.tableLegHole - d.legCutWidth / 2 + supportRun / 2);
+  const double plateReach = In(d.gussetOuterRadius) -
+                            In(d.supportThickness) / 2 * std::tan(std::numbers::pi / d.sideCount);
+  return legReach - plateReach;
+}
+
+// The clear height between the table supports' underside and the seat
+// supports' top, less the two gusset plates between them.
+double SupportsClearance(const TableDesign& d) {
+  const double tableSupportsUnderside = d.tableHeight - d.tableDeckThickness - d.tableSupportSize;
+  const double seatSupportsTop = d.seatHeight - d.seatDeckThickness;
+  return In(tableSupportsUnderside - seatSupportsTop) - 2 * kGussetThickness;
+}
+
+constexpr std::string_view kWidthZero = "the width must be more than 0";
+constexpr std::string_view kThicknessZero = "the thickness must be more than 0";
+constexpr std::string_view kMemberWidth =
+    "a 2 X 2 is 1 1/2 in wide, a 2 X 12 11 1/4 in; a foot allows a custom board a little wider";
+constexpr std::string_view kDeckThickness =
+    "1 X boards are 3/4 in thick, 4 X lumber 3 1/2 in; thinner or thicker is no deck";
+constexpr std::string_view kSupportThickness =
+    "supports and legs from 1 X (3/4 in) to 4 X (3 1/2 in) lumber";
+
+// Ordered: the counts and the members' own sizes before what the computation
+// makes of them, so that the first message names the row the user typed.
+const std::array<DesignLimit, 38> kLimits = {{
+    {"Number of Sides", "side count", [](const TableDesign& d) { return double(d.sideCount); }, 3,
+     24, false, "sides", "",
+     "a polygon has at least 3 sides; drawings set more than 15 to 15, and past 24 a side is "
+     "little longer than its boards are wide"},
+    {"Table Decking Amount", "boards per side",
+     [](const TableDesign& d) { return double(d.tableDeckCount); }, 1, kMostBoardsPerRing, false,
+     "boards per side", "", "a ring holds at least one board; twelve make a ring 1 1/2 to 13 ft deep"},
+    {"Seat Decking Amount", "boards per side",
+     [](const TableDesign& d) { return double(d.seatDeckCount); }, 1, kMostBoardsPerRing, false,
+     "boards per side", "", "a ring holds at least one board; twelve make a ring 1 1/2 to 13 ft deep"},
+    {"Table Supports", "width", [](const TableDesign& d) { return In(d.tableSupportSize); }, 1.5,
+     12, false, "in", kWidthZero, kMemberWidth},
+    {"Seat Supports", "width", [](const TableDesign& d) { return In(d.seatSupportSize); }, 1.5, 12,
+     false, "in", kWidthZero, kMemberWidth},
+    {"Legs Size", "width", [](const TableDesign& d) { return In(d.legSize); }, 1.5, 12, false, "in",
+     kWidthZero, kMemberWidth},
+    {"Table Decking", "board width", [](const TableDesign& d) { return In(d.tableDeckBoardWidth); },
+     1.5, 12, false, "in", kWidthZero, kMemberWidth},
+    {"Seat Decking", "board width", [](const TableDesign& d) { return In(d.seatDeckBoardWidth); },
+     1.5, 12, false, "in", kWidthZero, kMemberWidth},
+    {"Table Deck Thickness", "thickness",
+     [](const TableDesign& d) { return In(d.tableDeckThickness); }, 0.75, 3.5, false, "in",
+     kThicknessZero, kDeckThickness},
+    {"Seat Deck Thickness", "thickness",
+     [](const TableDesign& d) { return In(d.seatDeckThickness); }, 0.75, 3.5, false, "in",
+     kThicknessZero, kDeckThickness},
+    {"Support Thickness", "thickness", [](const TableDesign& d) { return In(d.supportThickness); },
+     0.75, 3.5, false, "in", kThicknessZero, kSupportThickness},
+    {"Table Height", "leg length", [](const TableDesign& d) { return In(d.legLength); }, 0, kNoLimit,
+     true, "in", "the legs would have no length", "a leg is a piece of wood"},
+    {"Table Height", "table supports' bolt height on the legs",
+     [](const TableDesign& d) { return In(d.legTableBoltLength); }, 0, kNoLimit, true, "in",
+     "the table supports would not clear the floor", "the supports hang from the legs"},
+    {"Seat Height", "seat supports' bolt height on the legs",
+     [](const TableDesign& d) { return In(d.legSeatBoltLength); }, 0, kNoLimit, true, "in",
+     "the seat supports would not clear the floor", "the supports hang from the legs"},
+    {"Seat Height", "seat below the table top",
+     [](const TableDesign& d) { return In(d.tableHeight - d.seatHeight); }, 0, kNoLimit, true, "in",
+     "the seat must be below the table top", "one sits below the table"},
+    {"Deck Gap Openings", "table decking ring depth",
+     [](const TableDesign& d) { return In(d.tableDeckDepth); }, 0, kNoLimit, true, "in",
+     "the table decking ring would have no depth", "a ring is its boards and the gaps between"},
+    {"Deck Gap Openings", "seat decking ring depth",
+     [](const TableDesign& d) { return In(d.seatDeckDepth); }, 0, kNoLimit, true, "in",
+     "the seat decking ring would have no depth", "a ring is its boards and the gaps between"},
+    {"Support Thickness", "table support length",
+     [](const TableDesign& d) { return In(d.tableSupportLength); }, 0, kNoLimit, true, "in",
+     "the table supports would have no length", "a support is a piece of wood"},
+    {"Seat To Table", "seat support length",
+     [](const TableDesign& d) { return In(d.seatSupportLength); }, 0, kNoLimit, true, "in",
+     "the seat supports would have no length", "a support is a piece of wood"},
+    // The sizes tables have.
+    {"Table Height", "table top height", [](const TableDesign& d) { return In(d.tableHeight); }, 16,
+     48, false, "in", "",
+     "children's tables stand from about 18 in, bar tables 40 to 42 in; 48 in is above any"},
+    {"Seat Height", "seat height", [](const TableDesign& d) { return In(d.seatHeight); }, 8, 36,
+     false, "in", "", "a toddler's bench is about 8 in high, a bar stool's seat 30 in"},
+    {"Seat To Table", "distance from the table top to the seat ring",
+     [](const TableDesign& d) { return In(d.seatToTable); }, 0, 24, false, "in", "",
+     "the seat ring lies outside the table top; beyond 2 ft no one reaches the table"},
+    {"Deck Gap Openings", "gap between deck boards",
+     [](const TableDesign& d) { return In(d.deckGap); }, 0, 1, false, "in", "",
+     "deck gaps are 1/8 to 1/2 in; 1 in is wider than any and narrower than every board"},
+    {"Table Centre Hole", "centre hole diameter",
+     [](const TableDesign& d) { return In(d.centreHole); }, 0, 12, false, "in", "",
+     "an umbrella pole takes 1 1/2 to 2 in, a planter a foot; a wider hole leaves a ring, not a "
+     "top"},
+    // What the computation makes of them: every piece can be cut and fits.
+    {"Seat To Table", "legs' slope from upright",
+     [](const TableDesign& d) { return d.legAngle; }, 0, 45, true, "degrees", "",
+     "legs lean out so that their feet stand apart; past 45 degrees they push out more than they "
+     "carry"},
+    {"Table Supports", "table supports' short edge",
+     [](const TableDesign& d) {
+       return SupportShortEdge(d.tableSupportLength, d.tableSupportSize, d.legAngle);
+     },
+     0, kNoLimit, true, "in", "", "the outer end's cut at the leg angle must stay on the support"},
+    {"Seat Supports", "seat supports' short edge",
+     [](const TableDesign& d) {
+       return SupportShortEdge(d.seatSupportLength, d.seatSupportSize, d.legAngle);
+     },
+     0, kNoLimit, true, "in", "", "the outer end's cut at the leg angle must stay on the support"},
+    {"Seat Height", "clear height between the table and the seat supports",
+     SupportsClearance, 0, kNoLimit, false, "in", "",
+     "the two gusset plates between them, 1/2 in each, must fit"},
+    {"Seat Height", "height of the lowest gusset plate",
+     [](const TableDesign& d) {
+       return In(d.seatHeight - d.seatDeckThickness - d.seatSupportSize) - kGussetThickness;
+     },
+     0, kNoLimit, true, "in", "", "the gusset plate under the seat supports must clear the floor"},
+    {"Table Decking Amount", "gusset plates' narrower side", GussetNarrowSide, 0,
+     kPlywoodSheetWidth, false, "in", "",
+     "the plates are cut from a 4 x 8 ft plywood sheet; they grow with the table top"},
+    {"Number of Sides", "room at a leg's top beside the next support", LegRoomBesideSupport, 0,
+     kNoLimit, false, "in", "",
+     "the corner lines close in toward the centre; the legs meet the supports where they are "
+     "far enough apart"},
+    {"Table Supports", "room between the legs and the gusset plate", LegRoomBesideGusset, 0,
+     kNoLimit, false, "in", "", "the legs meet the table supports beyond the gusset plate under them"},
+    {"Table Supports", "room for the table supports' gusset bolt",
+     [](const TableDesign& d) { return In(d.supportGussetHole1) - kBoltRadius; }, 0, kNoLimit, true,
+     "in", "", "the bolt lies on the support, past its inner end"},
+    {"Table Supports", "room for the table supports' leg bolt",
+     [](const TableDesign& d) {
+       return SupportCentreReach(d.tableSupportLength, d.tableSupportSize, d.legAngle) -
+              In(d.tableLegHole) - kBoltRadius;
+     },
+     0, kNoLimit, true, "in", "", "the bolt lies on the support, before its outer end"},
+    {"Seat Supports", "room for the seat supports' leg bolt",
+     [](const TableDesign& d) {
+       return SupportCentreReach(d.seatSupportLength, d.seatSupportSize, d.legAngle) -
+              In(d.seatLegHole) - kBoltRadius;
+     },
+     0, kNoLimit, true, "in", "", "the bolt lies on the support, before its outer end"},
+    {"Table Supports", "leg bolt beyond the gusset bolts",
+     [](const TableDesign& d) { return In(d.tableLegHole - d.supportGussetHole2) - 2 * kBoltRadius; },
+     0, kNoLimit, true, "in", "", "the leg must meet the support beyond the gusset plate"},
+    {"Seat Height", "seat supports' bolt below the table supports' on the legs",
+     [](const TableDesign& d) {
+       return In(d.legTableBoltLength - d.legSeatBoltLength) - 2 * kBoltRadius;
+     },
+     0, kNoLimit, true, "in", "", "two bolts cannot share a hole"},
+    {"Table Height", "room for the table supports' bolt at the leg's top",
+     [](const TableDesign& d) {
+       // The top end is cut at the leg angle: the centre line reaches half the
+       // cut's run past the long edge's end.
+       const double run = In(TanDeg(static_cast<float>(d.legAngle)) * d.legSize);
+       return In(d.legLength) + run / 2 - In(d.legTableBoltLength) - kBoltRadius;
+     },
+     0, kNoLimit, true, "in", "", "the bolt lies on the leg, below its top"},
+}};
+
+}  // namespace
+
+std::span<const DesignLimit> DesignLimits() { return kLimits; }
+
+}  // namespace tavolux
