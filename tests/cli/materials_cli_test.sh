@@ -61,16 +61,17 @@ print(all((b["lumber"], b["length"], b["price"]) in offered for b in d["boards"]
       any(b["lumber"] == "2 X 8" for b in d["boards"]), d["kerf"], d["trim"])' "$work/s.json")
 check "stock, kerf and trim" "True True 0.25 0.5" "$stock"
 
-# Deck boards longer than any stock board: listed, the total incomplete, exit 1
-# with the reason on standard error; both files of a repeated --materials.
-"$plan" --set ComboBox1=3 --set ComboBox7=12 --materials "$work/long.json" \
-  --materials "$work/long.txt" 2>"$work/long.err"
+# Deck boards longer than any stock board (the three-sided table with six
+# boards a ring): listed, the total incomplete, exit 1 with the reason on
+# standard error; both files of a repeated --materials.
+"$plan" --set ComboBox1=3 --set ComboBox7=6 --set ComboBox8=6 --set Edit1=0 --set Edit2=0 \
+  --materials "$work/long.json" --materials "$work/long.txt" 2>"$work/long.err"
 check "incomplete buy list exits 1" 1 $?
 check "the reason on standard error" 1 \
-  "$(grep -c "^  T1 .*longer than your longest stock, 16': needs a 28' board or a splice$" "$work/long.err")"
+  "$(grep -c "^  S1 .*longer than your longest stock, 16': needs a 32' board or a splice$" "$work/long.err")"
 check "the text says it" 1 "$(grep -c '^  The total is incomplete: ' "$work/long.txt")"
 left=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["totals"]["complete"], d["leftOut"][0]["piece"], d["leftOut"][0]["boardNeeded"])' "$work/long.json")
-check "the json says it" "False T1 336" "$left"
+check "the json says it" "False S1 384" "$left"
 
 spare=$("$plan" --preset "$octagon" --materials - --spare | grep -c ': spare$')
 check "a spare board per section" 3 "$spare"
