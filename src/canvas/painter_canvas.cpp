@@ -1,6 +1,7 @@
 #include "canvas/painter_canvas.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <QFontMetrics>
@@ -94,18 +95,27 @@ bool DrawsKeptGlyphs(const QPainter& painter, const QString& text) {
 
 // The glyphs texts were drawn with on this thread, by font, device
 // resolution and text, placed as drawText places them from the text's
-// baseline origin: shaped once, they are drawn again without shaping and
-// without Qt's one font lock, which drawText takes for every text.
+// baseline origin: a text seen a second time is shaped to be kept, and
+// from then on drawn without shaping and without Qt's one font lock, which
+// drawText takes for every text.  A text seen once (most of a single sheet's)
+// costs no more than drawText.
 class ShapedTexts {
  public:
-  const QList<QGlyphRun>& Glyphs(const QFont& font, QPaintDevice* device, const QString& fontKey,
+  // The kept glyphs of the text, or nullptr when it is seen for the first
+  // time (to be drawn by drawText).
+  const QList<QGlyphRun>* Glyphs(const QFont& font, QPaintDevice* device, const QString& fontKey,
                                  const QString& text) {
     QString key;
     key.reserve(fontKey.size() + 1 + text.size());
     key.append(fontKey).append(QChar(0x1F)).append(text);
-    if (const auto known = glyphs_.constFind(key); known != glyphs_.constEnd()) return *known;
-    if (glyphs_.size() >= kMostTexts) glyphs_.clear();
-    return *glyphs_.insert(key, Shaped(font, device, text));
+    auto known = glyphs_.find(key);
+    if (known == glyphs_.end()) {
+      if (glyphs_.size() >= kMostTexts) glyphs_.clear();
+      glyphs_.insert(key, std::nullopt);
+      return nullptr;
+    }
+    if (!*known) *known = Shaped(font, device, text);
+    return &**known;
   }
 
  private:
@@ -129,7 +139,7 @@ class ShapedTexts {
   }
 
   static constexpr qsizetype kMostTexts = 4096;  // kept before starting again
-  QHash<QString, QList<QGlyphRun>> glyphs_;
+  QHash<QString, std::optional<QList<QGlyphRun>>> glyphs_;
 };
 
 thread_local ShapedTexts shapedTexts;
@@ -215,9 +225,12 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
   QPen linePen = painter_.pen();
   painter_.setPen(ToQColor(font().colour));
   const QPointF origin(x, double(y) + box.ascent);
-  if (DrawsKeptGlyphs(painter_, qtext)) {
-    for (const QGlyphRun& run : shapedTexts.Glyphs(painter_.font(), painter_.device(), key, qtext))
-      painter_.drawGlyphRun(origin, run);
+  const QList<QGlyphRun>* kept =
+      DrawsKeptGlyphs(painter_, qtext)
+          ? shapedTexts.Glyphs(painter_.font(), painter_.device(), key, qtext)
+          : nullptr;
+  if (kept) {
+    for (const QGlyphRun& run : *kept) painter_.drawGlyphRun(origin, run);
   } else {
     painter_.drawText(origin, qtext);
   }
