@@ -5,12 +5,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUndoStack>
+#include <QWidget>
+#include <utility>
 
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/design_panel.h"
 #include "windows/main/main_menu.h"
-#include "windows/main/main_window.h"
 
 namespace tavolux {
 
@@ -29,10 +30,10 @@ DesignFileController::Step::~Step() {
   if (--files_.stepDepth_ == 0) files_.RecordStep(text_, QString());
 }
 
-DesignFileController::DesignFileController(MainWindow& window, DesignPanel& panel, MainMenu& menu,
-                                           Platform& platform)
-    : QObject(&window),
-      window_(window),
+DesignFileController::DesignFileController(DesignFileWindow window, DesignPanel& panel,
+                                           MainMenu& menu, Platform& platform)
+    : QObject(&window.widget),
+      window_(std::move(window)),
       panel_(panel),
       menu_(menu),
       platform_(platform),
@@ -66,7 +67,7 @@ PanelSnapshot DesignFileController::Snapshot() const {
   snapshot.panel = panel_.ReadAll();
   snapshot.imperialUnits = panel_.Imperial();
   snapshot.tickedPreset = menu_.TickedPreset();
-  snapshot.statusText = window_.StatusText();
+  snapshot.statusText = window_.statusText();
   return snapshot;
 }
 
@@ -94,9 +95,8 @@ void DesignFileController::ApplySnapshot(const PanelSnapshot& snapshot) {
   const bool wasApplying = applyingSnapshot_;
   applyingSnapshot_ = true;
   panel_.Show(snapshot.panel, snapshot.imperialUnits);
-  window_.State().imperialUnits = snapshot.imperialUnits;
   menu_.SetTickedPreset(snapshot.tickedPreset);
-  window_.SetStatusText(snapshot.statusText);
+  window_.setStatusText(snapshot.statusText);
   applyingSnapshot_ = wasApplying;
 }
 
@@ -153,7 +153,7 @@ void DesignFileController::NewDesign() {
   ApplySnapshot(startSnapshot_);
   designPath_.clear();
   designNote_.clear();
-  window_.ShowDesignPanel();
+  window_.showDesignPanel();
   RecordStep(QStringLiteral("New Design"), QString());
   history_->setClean();
   ShowDesignPath();
@@ -189,10 +189,7 @@ void DesignFileController::ShowOpenedDesign(const OpenedDesign& opened) {
   RecordStep(QStringLiteral("Open Design"), QString());
   history_->setClean();
   ShowDesignPath();
-  if (opened.content.preset)
-    window_.RunPreset(*opened.content.preset);
-  else
-    window_.OnDesign();
+  window_.drawOpened(opened.content.preset);
 }
 
 void DesignFileController::FillRecentDesigns() {
@@ -214,13 +211,13 @@ void DesignFileController::FillRecentDesigns() {
 bool DesignFileController::SaveDesign() {
   const std::optional<QString> path =
       SaveDesignCommand(platform_, memory_, CurrentDesign(), designPath_,
-                        SuggestedDesignName(QString::fromStdString(window_.StatusText())));
+                        SuggestedDesignName(QString::fromStdString(window_.statusText())));
   return SavedAs(path);
 }
 
 bool DesignFileController::SaveDesignAs() {
   const QString suggestion = designPath_.isEmpty()
-                                 ? SuggestedDesignName(QString::fromStdString(window_.StatusText()))
+                                 ? SuggestedDesignName(QString::fromStdString(window_.statusText()))
                                  : QFileInfo(designPath_).fileName();
   return SavedAs(SaveDesignAsCommand(platform_, memory_, CurrentDesign(), suggestion));
 }
@@ -234,14 +231,15 @@ bool DesignFileController::SavedAs(const std::optional<QString>& path) {
 }
 
 void DesignFileController::ShowDesignPath() {
-  const DesignState& state = window_.State();
+  const DesignState& state = window_.state;
   const QString title = QString::fromStdString("  " + state.productTitle + "   " + state.dateText);
   if (designPath_.isEmpty()) {
-    window_.setWindowTitle(title);
+    window_.widget.setWindowTitle(title);
     return;
   }
-  window_.setWindowTitle(QFileInfo(designPath_).fileName() + QStringLiteral("[*] - ") + title);
-  window_.setWindowModified(HasUnsavedChanges());
+  window_.widget.setWindowTitle(QFileInfo(designPath_).fileName() + QStringLiteral("[*] - ") +
+                                title);
+  window_.widget.setWindowModified(HasUnsavedChanges());
 }
 
 }  // namespace tavolux

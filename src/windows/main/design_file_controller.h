@@ -11,11 +11,14 @@
 // row merge into one step; a command is one step of its own (Step).
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "commands/design_file_commands.h"
 #include "commands/design_file_memory.h"
+#include "design/design_state.h"
+#include "design/presets.h"
 #include "windows/main/design_history.h"
 
 class QUndoStack;
@@ -24,14 +27,26 @@ namespace tavolux {
 
 class DesignPanel;
 class MainMenu;
-class MainWindow;
 class Platform;
+
+// What the controller asks of the window it serves.
+struct DesignFileWindow {
+  QWidget& widget;           // titled with the file's name
+  const DesignState& state;  // the product title and date of the title
+  std::function<std::string()> statusText;
+  std::function<void(const std::string&)> setStatusText;
+  std::function<void()> showDesignPanel;  // as New Design leaves the window
+  // Draws a design just opened: a preset's texts as that preset, any other
+  // (nullptr) as the Design button draws the panel.
+  std::function<void(const PresetDesign*)> drawOpened;
+};
 
 class DesignFileController : public QObject {
  public:
   // Listens to the panel's edits and the Design button; restores the last
   // design when the settings say so.
-  DesignFileController(MainWindow& window, DesignPanel& panel, MainMenu& menu, Platform& platform);
+  DesignFileController(DesignFileWindow window, DesignPanel& panel, MainMenu& menu,
+                       Platform& platform);
 
   // What a command changes on the panel, from the step's making to its end,
   // becomes one step of the history; steps within a step add nothing.
@@ -81,7 +96,7 @@ class DesignFileController : public QObject {
   // The window title: the program's own, after the file's name when one is open.
   void ShowDesignPath();
 
-  MainWindow& window_;
+  DesignFileWindow window_;
   DesignPanel& panel_;
   MainMenu& menu_;
   Platform& platform_;

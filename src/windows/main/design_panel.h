@@ -59,9 +59,10 @@ class DesignPanel : public QFrame {
   // Sets a control's text as the program does: a box's change handler runs
   // (and its failure ends the caller); a lumber list shows its width box.
   void SetText(std::string_view control, const std::string& text);
-  // Writes all 28 boxes and the units without running any handler, a lumber
-  // list reading "custom" giving its place to its width box; every row's
-  // echo, a row with a text that is no number left without one.
+  // Writes all 28 boxes and the units without running any handler (but
+  // unitsChanged), a lumber list reading "custom" giving its place to its
+  // width box; every row's echo, a row with a text that is no number left
+  // without one.
   void Show(const PanelTexts& boxes, bool imperial);
 
   [[nodiscard]] bool Imperial() const { return imperial_; }

@@ -278,6 +278,7 @@ void DesignPanel::Show(const PanelTexts& boxes, bool imperial) {
     (imperial ? imperialButton_ : metricButton_)->setChecked(true);
   }
   imperial_ = imperial;
+  emit unitsChanged(imperial);
   if (imperial)
     SetUnitButtons(imperialButton_, metricButton_);
   else

@@ -72,7 +72,20 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   // about 0.7 s, and a menu opens only once the event loop runs: both are
   // safely set on the loop's first turn, after the window is shown.
   QMetaObject::invokeMethod(this, &MainWindow::FinishUnseenParts, Qt::QueuedConnection);
-  files_ = new DesignFileController(*this, *panel_, *menu_, platform_);
+  files_ = new DesignFileController(
+      {.widget = *this,
+       .state = state_,
+       .statusText = [this] { return StatusText(); },
+       .setStatusText = [this](const std::string& text) { SetStatusText(text); },
+       .showDesignPanel = [this] { ShowDesignPanel(); },
+       .drawOpened =
+           [this](const PresetDesign* preset) {
+             if (preset)
+               RunPreset(*preset);
+             else
+               OnDesign();
+           }},
+      *panel_, *menu_, platform_);
 }
 
 // The controls outlive this part of the window while it is destroyed: no
