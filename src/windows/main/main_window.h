@@ -24,6 +24,8 @@
 
 #include "commands/convert_command.h"
 #include "commands/export_book_command.h"
+#include "commands/export_dxf_command.h"
+#include "commands/export_model_command.h"
 #include "design/design_state.h"
 #include "design/panel_texts.h"
 #include "design/presets.h"
@@ -146,6 +148,8 @@ class MainWindow : public QMainWindow {
   void PrintSetup();
   void Print();
   void ExportPlanBook();
+  void ExportDxf();
+  void ExportModel();
   // File > Print as another control performs it: only while it is enabled.
   void PrintIfEnabled();
   void ShowDesignForm();
@@ -171,6 +175,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QPrinter> printer_;
   ConvertCommandMemory convertMemory_;
   BookExportMemory bookExportMemory_;
+  DxfExportMemory dxfExportMemory_;
+  ModelExportMemory modelExportMemory_;
 
   // Client area.
   ImageView* image_ = nullptr;

@@ -75,6 +75,12 @@ void MainWindow::Perform(const MenuRow& row) {
     case Command::exportBook:
       ExportPlanBook();
       break;
+    case Command::exportDxf:
+      ExportDxf();
+      break;
+    case Command::exportModel:
+      ExportModel();
+      break;
     case Command::exit:
       close();
       break;
@@ -315,6 +321,20 @@ void MainWindow::ExportPlanBook() {
   const bool a4 = Printer().pageLayout().pageSize().id() == QPageSize::A4;
   (void)RunExportBookCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(),
                              a4 ? BookPaper::a4 : BookPaper::letter, platform_, bookExportMemory_);
+}
+
+void MainWindow::ExportDxf() {
+  panel_->RefuseBadBoxes();
+  const ViewMetrics metrics = Metrics();
+  (void)RunExportDxfCommand(state_, ReadPanel(), metrics.cw, metrics.ch, platform_,
+                            dxfExportMemory_);
+}
+
+void MainWindow::ExportModel() {
+  panel_->RefuseBadBoxes();
+  const ViewMetrics metrics = Metrics();
+  (void)RunExportModelCommand(state_, ReadPanel(), metrics.cw, metrics.ch, platform_,
+                              modelExportMemory_);
 }
 
 void MainWindow::ShowAbout() {

@@ -25,6 +25,8 @@ enum class Command {
   printSetup,
   print,       // compute the panel's design and print its plan sheet
   exportBook,  // compute the panel's design and write its plan book as a PDF
+  exportDxf,    // compute the panel's design and write its pieces as a DXF drawing
+  exportModel,  // compute the panel's design and write its 3D model as OBJ or STL
   exit,
   designForm,    // tick Design Form, clear the image, show the design panel
   designPanel,   // clear the image, show the design panel
@@ -160,6 +162,8 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
         .Traits(kStartsDisabled | kStartsHidden | kNeedsDesign),
     Separator("File1", "N5").Traits(kStartsHidden),
     Item("File1", "ExportPlanBook1", "Export Plan &Book...", Command::exportBook),
+    Item("File1", "ExportDxf1", "Export Pieces as &DXF...", Command::exportDxf),
+    Item("File1", "ExportModel1", "Export 3D &Model...", Command::exportModel),
     Item("File1", "SaveAsBitmap1", "Save &As Bitmap", Command::saveAsBitmap)
         .Picture(assets::kSaveAsBitmapMenuGlyph)
         .Traits(kStartsDisabled | kNeedsDesign),

@@ -83,6 +83,8 @@ inline constexpr auto kMenuToolTips = std::to_array<ToolTip>({
     {"PrintSetup1", "Choose the printer and the paper"},
     {"Print2", "Compute the design and print its plan sheet (Ctrl+P)"},
     {"ExportPlanBook1", "Compute the design and save its whole plan book as one PDF"},
+    {"ExportDxf1", "Compute the design and save every piece at full size as a DXF drawing"},
+    {"ExportModel1", "Compute the design and save the assembled table as an OBJ or STL model"},
     {"Exit1", "Close Tavolux"},
     {"Design1", "Show the design panel"},
     {"DrawPlans3", "Compute the design and draw its construction plan sheet"},
