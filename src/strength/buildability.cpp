@@ -6,7 +6,7 @@
 
 #include "materials/bolt_holes.h"
 #include "measures/convert.h"
-#include "measures/number_text.h"
+#include "strength/figure_text.h"
 
 namespace tavolux {
 
@@ -19,9 +19,10 @@ constexpr double kTolerance = 1e-3;
 constexpr double kPoint = 1.0 / 16;
 
 std::string InchesText(double inches) {
-  std::string imperial = FormatInches(static_cast<float>(inches / kInchesPerFoot), true);
-  imperial.erase(0, imperial.find_first_not_of(' '));
-  return imperial + " (" + FormatFixed(inches * kInchInMillimetres, 15, 1) + " mm)";
+  const std::string imperial = FormatInches(static_cast<float>(inches / kInchesPerFoot), true);
+  const std::string_view trimmed =
+      std::string_view(imperial).substr(std::min(imperial.find_first_not_of(' '), imperial.size()));
+  return Joined({trimmed, " (", FigureText(inches * kInchInMillimetres, 1), " mm)"});
 }
 
 void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<BuildabilityIssue>& out) {
@@ -31,11 +32,12 @@ void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<Builda
   const double row = std::max(p.shortEdge, 0.0) + 2 * edge * tanDeck;
   const double between = row - 2 * edge;
   if (between + kTolerance >= spacing) return;
-  out.push_back({p.id, p.name + " is " + InchesText(std::max(p.shortEdge, 0.0)) +
-                           " long on its short side: the screws of its two ends would come " +
-                           InchesText(std::max(between, 0.0)) + " apart, closer than " +
-                           InchesText(spacing) +
-                           ", and split it; glue it, leave it out, or use fewer, wider boards"});
+  out.push_back({p.id, Joined({p.name, " is ", InchesText(std::max(p.shortEdge, 0.0)),
+                               " long on its short side: the screws of its two ends would come ",
+                               InchesText(std::max(between, 0.0)), " apart, closer than ",
+                               InchesText(spacing),
+                               ", and split it; glue it, leave it out, or use fewer, wider "
+                               "boards"})});
 }
 
 // How far (in) from a point along +x or -x the outline reaches at its y.
@@ -57,15 +59,15 @@ void CheckBolts(const TableDesign& d, const CutPiece& p, std::vector<Buildabilit
     const double end = EndDistance(p.outline, hole.centre);
     const double edge = std::min(hole.centre.y, p.width - hole.centre.y);
     if (end >= 0 && end + kTolerance < kBoltEndDistance)
-      out.push_back({p.id, "The " + hole.joint + " bolt of the " + p.name + " is " +
-                               InchesText(end) + " from its end, less than " +
-                               InchesText(kBoltEndDistance) +
-                               " (four bolt diameters), and may split the end out; "
-                               "lengthen the piece or move the joint"});
+      out.push_back(
+          {p.id, Joined({"The ", hole.joint, " bolt of the ", p.name, " is ", InchesText(end),
+                         " from its end, less than ", InchesText(kBoltEndDistance),
+                         " (four bolt diameters), and may split the end out; "
+                         "lengthen the piece or move the joint"})});
     if (edge + kTolerance < kBoltEdgeDistance)
-      out.push_back({p.id, "The " + hole.joint + " bolt of the " + p.name + " is " +
-                               InchesText(edge) + " from its edge, less than " +
-                               InchesText(kBoltEdgeDistance) + "; use wider lumber"});
+      out.push_back({p.id, Joined({"The ", hole.joint, " bolt of the ", p.name, " is ",
+                                   InchesText(edge), " from its edge, less than ",
+                                   InchesText(kBoltEdgeDistance), "; use wider lumber"})});
   }
 }
 
@@ -122,6 +124,7 @@ void CheckThinEnd(const CutPiece& p, std::vector<BuildabilityIssue>& out) {
 std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& d, const CutList& cutList) {
   std::vector<BuildabilityIssue> out;
   if (d.sideCount < 3) return out;
+  out.reserve(cutList.pieces.size() + 4);
   for (const CutPiece& p : cutList.pieces) {
     switch (p.kind) {
       case PieceKind::tableDeckBoard:
@@ -142,9 +145,9 @@ std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& d, const Cu
   CheckBoardEnds(d, cutList, PieceKind::seatDeckBoard, out);
   const CutPiece* plate = PieceOf(cutList, PieceKind::gussetPlate);
   if (plate && d.centreHole > 0 && d.gussetOuterRadius > 0)
-    out.push_back({plate->id, "The gusset plates cover the " +
-                                  InchesText(d.centreHole * kInchesPerFoot) +
-                                  " centre hole; cut the hole through them too"});
+    out.push_back({plate->id, Joined({"The gusset plates cover the ",
+                                      InchesText(d.centreHole * kInchesPerFoot),
+                                      " centre hole; cut the hole through them too"})});
   return out;
 }
 

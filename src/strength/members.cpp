@@ -188,6 +188,7 @@ std::vector<MemberResult> MemberChecks(const TableDesign& d, const CutList& cutL
                                        double tableLoad, double weight) {
   std::vector<MemberResult> out;
   if (d.sideCount < 3) return out;
+  out.reserve(cutList.pieces.size() + 4);
   for (const CutPiece& p : cutList.pieces) {
     if (p.kind != PieceKind::tableDeckBoard && p.kind != PieceKind::seatDeckBoard) continue;
     const double load = p.kind == PieceKind::tableDeckBoard ? tableLoad : seatLoad;

@@ -34,22 +34,6 @@ double DirectionOf(Vec3 normal, int sideCount) {
   return degrees;
 }
 
-struct PolygonEdge {
-  Vec3 normal;    // outward, unit, in plan
-  double offset;  // n · p for the edge's points
-};
-
-std::vector<PolygonEdge> EdgesOf(const std::vector<Vec3>& polygon) {
-  std::vector<PolygonEdge> edges;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec3 a = polygon[i];
-    const Vec3 b = polygon[(i + 1) % polygon.size()];
-    const Vec3 normal = Normalized(Vec3{b.y - a.y, a.x - b.x, 0});
-    edges.push_back({normal, Dot(normal, a)});
-  }
-  return edges;
-}
-
 // Loads this close (relatively) are the same load met on edges alike by
 // symmetry; of those the first direction counter-clockwise from the first
 // side is reported.
@@ -64,16 +48,40 @@ bool Better(double load, double direction, const Tipping& best) {
 
 }  // namespace
 
+std::vector<SupportEdge> SupportEdges(const std::vector<Vec3>& polygon, int sideCount) {
+  std::vector<SupportEdge> edges;
+  edges.reserve(polygon.size());
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec3 a = polygon[i];
+    const Vec3 b = polygon[(i + 1) % polygon.size()];
+    const Vec3 normal = Normalized(Vec3{b.y - a.y, a.x - b.x, 0});
+    edges.push_back({normal, Dot(normal, a), DirectionOf(normal, sideCount)});
+  }
+  return edges;
+}
+
 MassProperties TableMass(const TableModel& model, const WoodSpecies& species) {
+  // The copies of a piece are rigid images of its first: the same volume,
+  // and their centres the same weighted means of their own vertices.
   MassProperties result;
   Vec3 moment;
+  const Solid* first = nullptr;
+  VolumeCentre piece;
   for (const Solid& solid : model.solids) {
-    const VolumeCentre vc = SolidVolumeCentre(solid);
+    Vec3 centre;
+    if (first && solid.pieceId == first->pieceId &&
+        solid.vertices.size() == first->vertices.size() && !solid.vertices.empty()) {
+      centre = WeightedCentre(solid, piece.weights);
+    } else {
+      first = &solid;
+      piece = SolidVolumeCentre(solid);
+      centre = piece.centre;
+    }
     const double density =
         solid.kind == PieceKind::gussetPlate ? kPlywoodDensityKg : species.density;
-    const double mass = vc.volume * kCubicMetresPerCubicInch * density;
+    const double mass = piece.volume * kCubicMetresPerCubicInch * density;
     result.mass += mass;
-    moment += mass * Millimetres(vc.centre);
+    moment += mass * Millimetres(centre);
   }
   if (result.mass > 0) result.centre = (1 / result.mass) * moment;
   return result;
@@ -81,6 +89,7 @@ MassProperties TableMass(const TableModel& model, const WoodSpecies& species) {
 
 std::vector<Vec3> SupportPolygon(const TableModel& model) {
   std::vector<Vec3> feet;
+  feet.reserve(64);
   for (const Solid& solid : model.solids)
     if (solid.kind == PieceKind::leg)
       for (const Vec3& v : solid.vertices)
@@ -106,32 +115,29 @@ std::vector<Vec3> SupportPolygon(const TableModel& model) {
 }
 
 Tipping TippingAtOutline(TippingCase at, const std::vector<Vec3>& outline,
-                         const std::vector<Vec3>& polygon, double mass, Vec3 centre,
-                         int sideCount) {
+                         const std::vector<SupportEdge>& edges, double mass, Vec3 centre) {
   Tipping best{at, std::nullopt, 0, 0, 0};
-  for (const PolygonEdge& edge : EdgesOf(polygon)) {
+  for (const SupportEdge& edge : edges) {
     const double armIn = edge.offset - Dot(edge.normal, {centre.x, centre.y, 0});
     double armOut = 0;
     for (const Vec3& p : outline)
       armOut = std::max(armOut, Dot(edge.normal, {p.x, p.y, 0}) - edge.offset);
     if (armOut <= 0) continue;
     const double load = std::max(armIn, 0.0) * mass / armOut;
-    const double direction = DirectionOf(edge.normal, sideCount);
-    if (Better(load, direction, best)) best = {at, load, direction, armIn, armOut};
+    if (Better(load, edge.direction, best)) best = {at, load, edge.direction, armIn, armOut};
   }
   return best;
 }
 
-Tipping TippingPush(const std::vector<Vec3>& polygon, double mass, Vec3 centre, double height,
-                    int sideCount) {
+Tipping TippingPush(const std::vector<SupportEdge>& edges, double mass, Vec3 centre,
+                    double height) {
   Tipping best{TippingCase::pushAtTableHeight, std::nullopt, 0, 0, height};
   if (height <= 0) return best;
-  for (const PolygonEdge& edge : EdgesOf(polygon)) {
+  for (const SupportEdge& edge : edges) {
     const double armIn = edge.offset - Dot(edge.normal, {centre.x, centre.y, 0});
     const double load = std::max(armIn, 0.0) * mass / height;
-    const double direction = DirectionOf(edge.normal, sideCount);
-    if (Better(load, direction, best))
-      best = {TippingCase::pushAtTableHeight, load, direction, armIn, height};
+    if (Better(load, edge.direction, best))
+      best = {TippingCase::pushAtTableHeight, load, edge.direction, armIn, height};
   }
   return best;
 }

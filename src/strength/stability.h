@@ -39,15 +39,27 @@ struct MassProperties {
 // from above; empty when fewer than three feet points are not in line.
 [[nodiscard]] std::vector<Vec3> SupportPolygon(const TableModel& model);
 
+// An edge of the support polygon: its outward unit normal in plan, n · p
+// for its points (mm), and the normal's direction in degrees.
+struct SupportEdge {
+  Vec3 normal;
+  double offset = 0;
+  double direction = 0;
+};
+
+// The edges of a polygon (counter-clockwise, mm) of a table of that many sides.
+[[nodiscard]] std::vector<SupportEdge> SupportEdges(const std::vector<Vec3>& polygon,
+                                                    int sideCount);
+
 // The smallest tipping load (kg) at any corner of `outline` (mm, in plan)
-// for a table of mass `mass` with its centre `centre` standing on `polygon`.
+// for a table of mass `mass` with its centre `centre` standing on `edges`.
 [[nodiscard]] Tipping TippingAtOutline(TippingCase at, const std::vector<Vec3>& outline,
-                                       const std::vector<Vec3>& polygon, double mass, Vec3 centre,
-                                       int sideCount);
+                                       const std::vector<SupportEdge>& edges, double mass,
+                                       Vec3 centre);
 
 // The smallest horizontal push (kilograms-force) at `height` mm that tips it.
-[[nodiscard]] Tipping TippingPush(const std::vector<Vec3>& polygon, double mass, Vec3 centre,
-                                  double height, int sideCount);
+[[nodiscard]] Tipping TippingPush(const std::vector<SupportEdge>& edges, double mass, Vec3 centre,
+                                  double height);
 
 // The outer edge of a ring of decking as the polygon of its corners (mm):
 // a regular polygon of the design's side count with that apothem (inches).

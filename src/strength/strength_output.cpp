@@ -1,10 +1,10 @@
 #include "strength/strength_output.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "design/design_record.h"
-#include "measures/number_text.h"
+#include "strength/figure_text.h"
 
 namespace tavolux {
 
@@ -29,15 +29,18 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+// The shortest text that reads back as the number rounded to a millionth.
 std::string JsonNumber(double v) {
   if (!std::isfinite(v)) return "null";
   const double rounded = std::round(v * kJsonResolution) / kJsonResolution;
-  return ShortestReal(rounded == 0 ? 0.0 : rounded);
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded).ptr;
+  return std::string(text, end);
 }
 
 std::string JsonNumber(const std::optional<double>& v) { return v ? JsonNumber(*v) : "null"; }
 
-std::string Fixed(double v, int decimals) { return FormatFixed(v, 15, decimals); }
+std::string Fixed(double v, int decimals) { return FigureText(v, decimals); }
 
 }  // namespace
 

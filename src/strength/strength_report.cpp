@@ -4,8 +4,8 @@
 #include <string>
 
 #include "materials/stock_table.h"
-#include "measures/number_text.h"
 #include "strength/buildability.h"
+#include "strength/figure_text.h"
 #include "strength/members.h"
 #include "strength/stability.h"
 
@@ -17,9 +17,7 @@ namespace {
 // what a person leaning on its edge or pulling a seat in puts on it.
 constexpr double kLeastSafePush = 200;
 
-std::string Kilograms(double kg) { return std::to_string(std::lround(kg)) + " kg"; }
-
-std::string Figure(double value, int decimals) { return FormatFixed(value, 15, decimals); }
+std::string Kilograms(double kg) { return FigureText(kg, 0) + " kg"; }
 
 std::string PieceName(const CutList& cutList, const std::string& id) {
   for (const CutPiece& p : cutList.pieces)
@@ -71,29 +69,29 @@ void AddMemberWarnings(const StrengthReport& r, const CutList& cutList,
       case MemberCheck::span:
       case MemberCheck::cantilever:
         if (m.deflectionRatio > 1)
-          out.push_back(name + " bends " + Figure(*m.deflection, 1) + " mm under " + load +
-                        ", more than the " + Figure(m.limitDeflection, 1) +
+          out.push_back(name + " bends " + FigureText(*m.deflection, 1) + " mm under " + load +
+                        ", more than the " + FigureText(m.limitDeflection, 1) +
                         " mm its span allows; use thicker or narrower-spaced lumber");
         if (m.stressRatio > 1)
-          out.push_back(name + " is stressed to " + Figure(m.stress, 1) + " MPa under " + load +
-                        ", more than the wood's " + Figure(m.strength, 1) +
+          out.push_back(name + " is stressed to " + FigureText(m.stress, 1) + " MPa under " + load +
+                        ", more than the wood's " + FigureText(m.strength, 1) +
                         " MPa; use deeper lumber or a stronger species");
         break;
       case MemberCheck::column:
         if (m.deflectionRatio > 1)
           out.push_back(name + " may buckle: it carries " + load + ", " +
-                        Figure(m.deflectionRatio * 100, 0) +
+                        FigureText(m.deflectionRatio * 100, 0) +
                         " % of the load that bows it; use wider legs");
         if (m.stressRatio > 1)
-          out.push_back(name + " is crushed to " + Figure(m.stress, 1) +
+          out.push_back(name + " is crushed to " + FigureText(m.stress, 1) +
                         " MPa, more than the "
                         "wood's " +
-                        Figure(m.strength, 1) + " MPa; use wider legs");
+                        FigureText(m.strength, 1) + " MPa; use wider legs");
         break;
       case MemberCheck::boltBearing:
-        out.push_back("The seat bolt bears " + Figure(m.stress, 1) + " MPa on the " +
+        out.push_back("The seat bolt bears " + FigureText(m.stress, 1) + " MPa on the " +
                       PieceName(cutList, m.piece) + ", more than the wood's " +
-                      Figure(m.strength, 1) + " MPa; add a second bolt or use thicker lumber");
+                      FigureText(m.strength, 1) + " MPa; add a second bolt or use thicker lumber");
         break;
     }
   }
@@ -103,13 +101,17 @@ void AddMemberWarnings(const StrengthReport& r, const CutList& cutList,
 
 std::vector<std::string> StrengthWarnings(const StrengthReport& r, const CutList& cutList) {
   std::vector<std::string> warnings;
+  warnings.reserve(r.members.size() + r.buildability.size() + r.tipping.size());
   AddTippingWarnings(r, warnings);
   AddMemberWarnings(r, cutList, warnings);
   for (const BuildabilityIssue& issue : r.buildability) warnings.push_back(issue.message);
   return warnings;
 }
 
-const WoodSpecies& DefaultSpecies() { return *FindSpecies(kDefaultSpecies); }
+const WoodSpecies& DefaultSpecies() {
+  static const WoodSpecies* const species = FindSpecies(kDefaultSpecies);
+  return *species;
+}
 
 const char* TippingCaseName(TippingCase at) {
   switch (at) {
@@ -153,13 +155,14 @@ StrengthReport MakeStrengthReport(const TableDesign& design, const CutList& cutL
   const double tableTop = design.tableHeight * kInchesPerFoot * kInchInMillimetres;
   const double seatTop = design.seatHeight * kInchesPerFoot * kInchInMillimetres;
   if (!r.supportPolygon.empty()) {
-    r.tipping.push_back(TippingAtOutline(
-        TippingCase::tableEdge, RingOutline(n, design.tableApothem * kInchesPerFoot, tableTop),
-        r.supportPolygon, r.weight, r.centreOfMass, n));
-    r.tipping.push_back(TippingAtOutline(
-        TippingCase::seatEdge, RingOutline(n, design.overallApothem * kInchesPerFoot, seatTop),
-        r.supportPolygon, r.weight, r.centreOfMass, n));
-    r.tipping.push_back(TippingPush(r.supportPolygon, r.weight, r.centreOfMass, tableTop, n));
+    const std::vector<SupportEdge> edges = SupportEdges(r.supportPolygon, n);
+    const std::vector<Vec3> top = RingOutline(n, design.tableApothem * kInchesPerFoot, tableTop);
+    const std::vector<Vec3> seat = RingOutline(n, design.overallApothem * kInchesPerFoot, seatTop);
+    r.tipping.push_back(
+        TippingAtOutline(TippingCase::tableEdge, top, edges, r.weight, r.centreOfMass));
+    r.tipping.push_back(
+        TippingAtOutline(TippingCase::seatEdge, seat, edges, r.weight, r.centreOfMass));
+    r.tipping.push_back(TippingPush(edges, r.weight, r.centreOfMass, tableTop));
   }
   r.members = MemberChecks(design, cutList, *r.species, r.seatLoad, r.tableLoad, r.weight);
   r.buildability = BuildabilityIssues(design, cutList);

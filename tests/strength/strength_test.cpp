@@ -135,7 +135,7 @@ TEST(Stability, SquareTableTippingLoadsWorkedByHand) {
   };
   for (const Case& c : cases) {
     const Tipping t = TippingAtOutline(TippingCase::tableEdge, RingOutline(4, c.apothemInches, 750),
-                                       feet, 27, centre, 4);
+                                       SupportEdges(feet, 4), 27, centre);
     ASSERT_EQ(t.load.has_value(), c.load.has_value()) << c.what;
     if (!c.load) continue;
     EXPECT_NEAR(*t.load, *c.load, 1e-9) << c.what;
@@ -144,7 +144,7 @@ TEST(Stability, SquareTableTippingLoadsWorkedByHand) {
     EXPECT_NEAR(t.direction, 0, 1e-9) << c.what;  // about the first side's edge
   }
   // A push at 750 mm: 27 x 500 / 750 = 18 kg, toward the first side.
-  const Tipping push = TippingPush(feet, 27, centre, 750, 4);
+  const Tipping push = TippingPush(SupportEdges(feet, 4), 27, centre, 750);
   ASSERT_TRUE(push.load);
   EXPECT_NEAR(*push.load, 18, 1e-9);
   EXPECT_NEAR(push.armOut, 750, 1e-12);
@@ -152,7 +152,7 @@ TEST(Stability, SquareTableTippingLoadsWorkedByHand) {
   // from x): d there is 400 mm and the push 27 x 400 / 750 = 14.4 kg.
   const Vec3 shifted{100 * std::cos(-std::numbers::pi / 4), 100 * std::sin(-std::numbers::pi / 4),
                      400};
-  const Tipping pushShifted = TippingPush(feet, 27, shifted, 750, 4);
+  const Tipping pushShifted = TippingPush(SupportEdges(feet, 4), 27, shifted, 750);
   EXPECT_NEAR(*pushShifted.load, 14.4, 1e-9);
   EXPECT_NEAR(pushShifted.direction, 0, 1e-9);
   EXPECT_NEAR(pushShifted.armIn, 400, 1e-9);
