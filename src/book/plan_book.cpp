@@ -8,8 +8,11 @@
 #include "book/list_pages.h"
 #include "book/member_pages.h"
 #include "book/overview_page.h"
+#include "book/page_flow.h"
+#include "book/strength_page.h"
 #include "book/template_pages.h"
 #include "materials/bolt_holes.h"
+#include "model/model_error.h"
 #include "plans/device_text_measure.h"
 #include "plans/plan_sheet_drawings.h"
 
@@ -35,6 +38,20 @@ const CutPiece* FindPiece(const CutList& list, PieceKind kind) {
   for (const CutPiece& piece : list.pieces)
     if (piece.kind == kind) return &piece;
   return nullptr;
+}
+
+// The strength page, or a line saying why the model it needs cannot be built.
+void AddStrengthPageOf(BookDocument& book, const TableDesign& design, const CutList& cutList,
+                       const StrengthOptions& options) {
+  TableModel model;
+  try {
+    model = BuildTableModel(design, cutList);
+  } catch (const ModelError& e) {
+    PageFlow flow(book, "Strength and stability");
+    flow.Paragraph(std::string("The strength of this design cannot be worked out: ") + e.what());
+    return;
+  }
+  AddStrengthPage(book, design, MakeStrengthReport(design, cutList, model, options));
 }
 
 }  // namespace
@@ -70,6 +87,7 @@ QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, Boo
   AddMemberPages(book, state, materials.cutList);
   AddListPages(book, materials, state.imperialUnits);
   const CutList& cutList = materials.cutList;
+  AddStrengthPageOf(book, state.design, cutList, options.strength);
   AddAssemblyPages(book, state.design, cutList);
   TilePlan tiles;
   TemplateShape gusset;

@@ -3,7 +3,7 @@
 // order: the plan sheet as printed; the overview of the table from above
 // and from the side; the member pages, every member drawn to scale with its
 // dimensions; the cut list, the buy list with its boards drawn and the
-// hardware list; the assembly steps, each with a 3D
+// hardware list; the strength and stability page; the assembly steps, each with a 3D
 // view of the table as built so far; then the full-size gusset plate
 // template (page map with calibration squares, then its tiles).  Lengths
 // follow the design's unit display.
@@ -16,6 +16,7 @@
 #include "design/design_state.h"
 #include "materials/buy_list.h"
 #include "materials/cut_list.h"
+#include "strength/strength_report.h"
 
 namespace tavolux {
 
@@ -23,6 +24,7 @@ struct BookOptions {
   BookPaper paper = BookPaper::letter;
   std::string statusText;  // the text naming what the main window shows
   MaterialsOptions materials;
+  StrengthOptions strength;  // the wood and loads of the strength page
 };
 
 // What was laid out, for checks: every page's printable area and the box of

@@ -4,6 +4,7 @@
 
 #include "book/plan_book.h"
 #include "cli/materials_options.h"
+#include "cli/strength_options.h"
 #include "cli/plan_files.h"
 #include "export/table_dxf.h"
 
@@ -28,6 +29,7 @@ int WriteBookOutputs(PlanDesign& design, const PlanOptions& options, const PlanS
     book.paper = options.a4 ? BookPaper::a4 : BookPaper::letter;
     book.statusText = design.statusText;
     book.materials = MaterialsOptionsOf(options);
+    book.strength = StrengthOptionsOf(options);
     const QByteArray bytes = PlanBookPdf(design.state, book);
     if (bytes.isEmpty()) {
       Say(streams,

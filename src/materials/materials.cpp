@@ -8,6 +8,8 @@ Materials MakeMaterials(const TableDesign& design, const MaterialsOptions& optio
   m.hardware = MakeHardwareList(design);
   m.buyList = MakeBuyList(m.cutList, options);
   m.saw = options.saw;
+  const WoodSpecies* species = FindSpecies(options.species);
+  m.species = species ? species->name : options.species;
   return m;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Everything a builder needs to buy and cut for one design: the cut list, the
 // hardware list and the buy list, with the saw settings they were made for.
+#include <string>
+
 #include "design/table_design.h"
 #include "materials/buy_list.h"
 #include "materials/cut_list.h"
@@ -13,6 +15,7 @@ struct Materials {
   HardwareList hardware;
   BuyList buyList;
   SawSettings saw;
+  std::string species;  // the wood the weight is for, as the species table names it
 };
 
 // The three lists of a design as ComputeDesign left it; the buy list's cuts

@@ -127,8 +127,7 @@ std::string MaterialsText(const Materials& m, bool imperial) {
   out += "  Total: " + BoardsText(t.boards) + ", price " + PriceText(t.price) + ", lower bound " +
          PriceText(t.lowerBound) + ", " + ProofText(t) + "\n";
   if (t.leftOut > 0) out += "  The total is " + IncompleteText(t) + "\n";
-  out += "  Board feet " + Fixed(t.boardFeet, 1) + ", weight " + Fixed(t.weight, 1) +
-         " lb, plywood " + Fixed(t.plywoodArea, 2) + " sq ft\n";
+  out += "  Board feet " + Fixed(t.boardFeet, 1) + ", weight " + WeightText(m) + ", plywood " + Fixed(t.plywoodArea, 2) + " sq ft\n";
 
   out += "\nHardware\n";
   for (const HardwareItem& h : m.hardware.items)

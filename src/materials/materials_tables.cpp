@@ -113,6 +113,12 @@ std::string SawText(const Materials& m, bool imperial) {
   return text;
 }
 
+std::string WeightText(const Materials& m) {
+  const double pounds = m.buyList.totals.weight;
+  return Fixed(pounds, 1) + " lb (" + Fixed(pounds * kKilogramsPerPound, 1) + " kg, " + m.species +
+         ")";
+}
+
 std::vector<std::string> BuyTotalLines(const Materials& m, bool imperial) {
   const BuyTotals& t = m.buyList.totals;
   std::vector<std::string> lines;
@@ -127,7 +133,7 @@ std::vector<std::string> BuyTotalLines(const Materials& m, bool imperial) {
   lines.push_back("Board feet: " + Fixed(t.boardFeet, 1));
   for (const SectionPlan& s : m.buyList.sections)
     lines.push_back("Lineal feet of " + s.stockLumber + ": " + Fixed(s.linealFeet, 0));
-  lines.push_back("Weight of the table: " + Fixed(t.weight, 1) + " lb");
+  lines.push_back("Weight of the table: " + WeightText(m));
   lines.push_back("Plywood for the gusset plates: " + Fixed(t.plywoodArea, 2) + " sq ft");
   return lines;
 }

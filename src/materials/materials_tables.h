@@ -26,6 +26,9 @@ struct TextTable {
 // feet, lineal feet per section, weight and plywood area.
 [[nodiscard]] std::vector<std::string> BuyTotalLines(const Materials& materials,
                                                      bool imperialUnits);
+// The table's weight for the weight lines: "179.3 lb (81.3 kg, Treated
+// Southern pine)", the strength report's figure.
+[[nodiscard]] std::string WeightText(const Materials& materials);
 // One line per kind of piece no stock holds: "T5 Table deck board (2 X 8),
 // 15 of 26'-11": longer than your longest stock, 16'-0": needs a 28' board or
 // a splice".  Empty when every piece is bought.

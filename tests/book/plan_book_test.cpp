@@ -21,6 +21,8 @@
 #include "measures/convert.h"
 #include "measures/number_text.h"
 #include "pdf_reading.h"
+#include "strength/figure_text.h"
+#include "strength/strength_output.h"
 
 namespace tavolux {
 namespace {
@@ -224,6 +226,22 @@ TEST_P(PlanBookTest, TextHoldsEveryCutListAndHardwareRow) {
       for (const std::string& cell : row)
         EXPECT_TRUE(text.contains(Squeezed(QString::fromStdString(cell)))) << "missing: " << cell;
   }
+}
+
+TEST_P(PlanBookTest, StrengthPageGivesTheReportsFiguresAndWarnings) {
+  auto book = WriteBook(GetParam());
+  const QString text = Squeezed(testing::ToolOutput("pdftotext", {"-raw", book->path, "-"}));
+  const DesignState state = BookDesign(GetParam());
+  const CutList cutList = MakeCutList(state.design);
+  const StrengthReport r =
+      MakeStrengthReport(state.design, cutList, BuildTableModel(state.design, cutList), {});
+  std::vector<std::string> wanted = {"Strength and stability",
+                                     "The table weighs " + FigureText(r.weight, 1) + " kg"};
+  for (const Tipping& t : r.tipping)
+    wanted.push_back(std::string(TippingCaseName(t.at)) + " " + TippingLoadText(t));
+  for (const std::string& w : r.warnings) wanted.push_back(w);
+  for (const std::string& w : wanted)
+    EXPECT_TRUE(text.contains(Squeezed(QString::fromStdString(w)))) << "missing: " << w;
 }
 
 std::string LengthOf(const DesignState& state, double inches) {
