@@ -3,7 +3,11 @@
 #include <QAbstractItemView>
 #include <QStatusBar>
 
+#include "design/checked_design.h"
 #include "design/design_error.h"
+#include "plans/plan_sheet_drawings.h"
+#include "plans/sheet_bitmap.h"
+#include "views/table_layout.h"
 #include "window_fixture.h"
 
 namespace tavolux::testing {
@@ -182,6 +186,29 @@ TEST_F(DesignTest, AfterAnEditDesignComputesThePanel) {
   EXPECT_EQ(s.designTitle, "8 Side (Octagon)  Patio Table");
   EXPECT_EQ(s.designId, "Custom Design Patio Table 4242");
   EXPECT_EQ(Status(), "Custom Design Patio Table");
+}
+
+// A sheet saved after the layout is scaled from the rings the layout drew;
+// the sheet's own rings are then the radius the next sheet scales from.
+TEST_F(DesignTest, EachDrawingsRingsAreTheRadiusTheNextSheetScalesFrom) {
+  TypeInto(Combo(1), "15");
+  ClickDesign();
+  const ViewMetrics metrics = form->Metrics();
+  DesignState computed;
+  ComputeCheckedDesign(computed, form->ReadPanel(), {metrics.cw, metrics.ch});
+  const double layoutRings = LayoutRingRadius(computed, metrics);
+  EXPECT_EQ(form->State().design.layoutCornerRadius, layoutRings);
+
+  TestPlatform().fileAnswers = {std::nullopt};
+  const DesignState beforeSave = form->State();
+  form->Perform("SaveAsBitmap1");
+  const DesignState& saved = form->State();
+  EXPECT_EQ(saved.design.layoutCornerRadius, DrawnPlanRadius(beforeSave.design, 681, 941));
+  EXPECT_EQ(plans->SheetImage(), [&] {
+    QImage sheet = NewSheetImage();
+    PaintPlanSheet(beforeSave, sheet, Status());
+    return sheet;
+  }());
 }
 
 TEST_F(DesignTest, EveryPresetFillsThePanelKeepsItsTickAndDraws) {
