@@ -53,13 +53,19 @@ double LegInnerReach(const TableDesign& d) {
 }
 
 // The room left at a leg's top between it and the next corner line's
-// support: each leg lies against its support's counter-clockwise face, so its
-// far face is one and a half support thicknesses off its own corner line,
-// and the next support's near face half a thickness off that one.
+// support: each leg lies against its support's counter-clockwise face, its
+// faces half and one and a half support thicknesses off its own corner line,
+// and the next support's near face half a thickness off that one.  Which face
+// comes nearer depends on whether the corner lines meet at less or more than
+// a right angle; and the leg's top must stay on its own side of the centre.
 double LegRoomBesideSupport(const TableDesign& d) {
   const double angle = 2 * std::numbers::pi / d.sideCount;
   const double thickness = In(d.supportThickness);
-  return LegInnerReach(d) * std::sin(angle) - 1.5 * thickness * std::cos(angle) - thickness / 2;
+  const double reach = LegInnerReach(d);
+  double room = reach;
+  for (double face : {0.5 * thickness, 1.5 * thickness})
+    room = std::min(room, reach * std::sin(angle) - face * std::cos(angle) - thickness / 2);
+  return room;
 }
 
 // The room between a leg and the gusset plate under the table supports, at
