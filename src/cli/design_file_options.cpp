@@ -4,6 +4,7 @@
 
 #include "cli/plan_files.h"
 #include "design/design_error.h"
+#include "files/quoted_text.h"
 
 namespace tavolux {
 
@@ -22,6 +23,9 @@ bool ReadStartDesign(const std::optional<std::string>& path,
     start = ReadDesignFile(name, message);
   }
   if (!start) Say(streams, WithFullStop(message.toStdString()));
+  if (start && !start->notice.empty())
+    Say(streams, WithFullStop("tavolux-plan: note: the design file " +
+                              QuotedText(name, kWholeText).toStdString() + " " + start->notice));
   return start.has_value();
 }
 

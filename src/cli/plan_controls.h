@@ -1,6 +1,7 @@
 #pragma once
 // The design panel's texts as tavolux-plan's --set names them: each captured
-// control with the row it belongs to and the unit its text is in.
+// control and each lumber box with the row it belongs to and the unit its
+// text is in.
 #include <array>
 #include <string_view>
 
@@ -12,7 +13,12 @@ struct PlanControl {
   std::string_view unit;  // what its text counts
 };
 
-inline constexpr std::array<PlanControl, 23> kPlanControls = {{
+// What a lumber box holds: picking a size writes its width into the row's
+// width text, as the panel does; a width that is no size's makes it "custom".
+inline constexpr std::string_view kLumberUnit =
+    "a nominal size \"2 X 2\" to \"2 X 12\" (sets the row's width) or \"custom\"";
+
+inline constexpr std::array<PlanControl, 28> kPlanControls = {{
     {"ComboBox1", "number of sides", "a count, 3 to 15"},
     {"Edit1", "table centre hole", "inches"},
     {"Edit2", "table centre hole", "sixteenths of an inch"},
@@ -36,6 +42,11 @@ inline constexpr std::array<PlanControl, 23> kPlanControls = {{
     {"Edit20", "support thickness", "inches"},
     {"ComboBox7", "table decking amount", "boards a side, a count"},
     {"ComboBox8", "seat decking amount", "boards a side, a count"},
+    {"ComboBox2", "table supports lumber", kLumberUnit},
+    {"ComboBox3", "seat supports lumber", kLumberUnit},
+    {"ComboBox4", "legs lumber", kLumberUnit},
+    {"ComboBox5", "table decking lumber", kLumberUnit},
+    {"ComboBox6", "seat decking lumber", kLumberUnit},
 }};
 
 }  // namespace tavolux

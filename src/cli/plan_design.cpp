@@ -4,6 +4,7 @@
 
 #include "design/checked_design.h"
 #include "design/design_error.h"
+#include "design/lumber_boxes.h"
 #include "design/panel_units.h"
 #include "drawing/conventions.h"
 #include "measures/date_text.h"
@@ -15,6 +16,21 @@ namespace tavolux {
 namespace {
 
 constexpr std::string_view kSideCountControl = "ComboBox1";
+
+// Sets one panel text as --set says: a lumber size picked in its box also
+// writes its width, in the panel's units, as the panel does.
+void SetPanelText(PanelTexts& panel, const std::string& control, const std::string& text,
+                  bool millimetres) {
+  panel.SetText(control, text);
+  if (!IsLumberControl(control)) return;
+  std::string width = PickedWidthText(text);
+  if (width.empty()) return;
+  double inches = 0;
+  if (millimetres && ParseDecimal(width, inches) == ParseResult::ok)
+    width = FormatFixed(inches * 25.4, 10, 2);
+  for (const LumberBox& box : kLumberBoxes)
+    if (box.box == control) panel.SetText(box.width, width);
+}
 
 }  // namespace
 
@@ -50,11 +66,16 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
         start && start->textUnits == TextUnits::millimetres && options.preset.empty();
     const PanelTexts shown = startInMillimetres ? start->panel : MillimetrePanel(design.panel);
     PanelTexts millimetres = shown;
-    for (const auto& [control, text] : options.sets) millimetres.SetText(control, text);
+    for (const auto& [control, text] : options.sets) SetPanelText(millimetres, control, text, true);
     design.panel = InchPanelKeeping(design.panel, shown, millimetres);
+    // A width set after a lumber pick leaves the box naming its width's size.
+    for (const LumberChange& change : ReconcileLumberBoxes(design.panel))
+      millimetres.SetText(change.box, change.now);
     design.millimetrePanel = millimetres;
   } else {
-    for (const auto& [control, text] : options.sets) design.panel.SetText(control, text);
+    for (const auto& [control, text] : options.sets)
+      SetPanelText(design.panel, control, text, false);
+    ReconcileLumberBoxes(design.panel);
   }
   design.statusText = options.status  ? *options.status
                       : design.preset ? std::string(design.preset->statusText)

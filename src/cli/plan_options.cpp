@@ -13,6 +13,7 @@
 #include "cli/plan_views.h"
 #include "cli/strength_options.h"
 #include "design/design_check.h"
+#include "design/lumber_boxes.h"
 #include "design/panel_texts.h"
 #include "measures/date_text.h"
 #include "measures/number_text.h"
@@ -90,7 +91,8 @@ const OptionRow kOptionRows[] = {
        const std::size_t eq = v[0].find('=');
        if (eq == std::string::npos) return "--set needs CONTROL=TEXT, got '" + v[0] + "'";
        const std::string control = v[0].substr(0, eq);
-       if (!IsCapturedControl(control)) return "unknown control '" + control + "'";
+       if (!IsCapturedControl(control) && !IsLumberControl(control))
+         return "unknown control '" + control + "'";
        o.sets.emplace_back(control, v[0].substr(eq + 1));
        return std::string();
      }},

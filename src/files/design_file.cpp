@@ -5,9 +5,11 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "design/lumber_boxes.h"
 #include "files/atomic_file.h"
 #include "files/json_escapes.h"
 #include "files/quoted_text.h"
@@ -188,17 +190,44 @@ bool ReadUnits(const QJsonValue& value, bool& imperial, QString& problem) {
   return true;
 }
 
-// The preset field must say what the texts are: the preset they equal, or null.
-bool CheckPreset(const QJsonValue& value, const PresetDesign* preset, QString& problem) {
-  if (value.isNull() && !preset) return true;
-  if (value.isString() && preset && value.toString().toStdString() == preset->title) return true;
-  if (preset)
-    problem = QStringLiteral("has a \"preset\" that is not \"%1\", whose texts the panel holds")
-                  .arg(QString::fromUtf8(preset->title.data(),
-                                         static_cast<qsizetype>(preset->title.size())));
-  else
-    problem = QStringLiteral("has a \"preset\" whose texts the panel does not hold");
-  return false;
+// The preset field is null or a text; the texts decide what the design is.
+// A file naming a preset its texts are not (one number of a preset edited by
+// hand) is a custom design, and the notice says so.
+bool CheckPreset(const QJsonValue& value, const PresetDesign* preset, QString& problem,
+                 std::string& notice) {
+  if (!value.isNull() && !value.isString()) {
+    problem = QStringLiteral("has a \"preset\" that is neither a preset's title nor null");
+    return false;
+  }
+  if (value.isString() && (!preset || value.toString().toStdString() != preset->title))
+    notice += QStringLiteral(
+                  "names the preset %1 but its texts are not that preset's: it is "
+                  "opened as a custom design")
+                  .arg(Quoted(value.toString()))
+                  .toStdString();
+  return true;
+}
+
+// Each lumber box that names another size than its width's is made to name
+// the width's (the width is what the design is computed from), and the
+// notice says so.
+void ReconcileLumber(DesignFileContent& content) {
+  PanelTexts inches = InchPanel(content.panel, content.textUnits);
+  for (const LumberChange& change : ReconcileLumberBoxes(inches)) {
+    content.panel.SetText(change.box, change.now);
+    if (!content.notice.empty()) content.notice += "; ";
+    const auto width =
+        std::find_if(kLumberBoxes.begin(), kLumberBoxes.end(), [&](const LumberBox& b) {
+          return b.box == change.box;
+        })->width;
+    content.notice += QStringLiteral(
+                          "says %1 in %2 beside the width %3 in %4: the width stands "
+                          "and the box now says %5")
+                          .arg(Quoted(QString::fromStdString(change.was)), Quoted(Key(change.box)),
+                               Quoted(QString::fromStdString(content.panel.Text(width))),
+                               Quoted(Key(width)), Quoted(QString::fromStdString(change.now)))
+                          .toStdString();
+  }
 }
 
 }  // namespace
@@ -260,8 +289,11 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (document.isNull()) {
-    problem =
-        QStringLiteral("is not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+    const TextPlace place = PlaceOf(bytes, error.offset);
+    problem = QStringLiteral("is not JSON: %1 at line %2, column %3")
+                  .arg(error.errorString())
+                  .arg(place.line)
+                  .arg(place.column);
     return std::nullopt;
   }
   if (const qsizetype escape = LoneSurrogateEscape(bytes); escape >= 0) {
@@ -288,8 +320,13 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
   auto note = TextField(root.value(Key(kNoteField)), QStringLiteral("a \"note\""), problem);
   if (!note) return std::nullopt;
   content.note = note->toStdString();
+  ReconcileLumber(content);
   content.preset = PresetOfPanel(content.panel);
-  if (!CheckPreset(root.value(Key(kPresetField)), content.preset, problem)) return std::nullopt;
+  std::string presetNotice;
+  if (!CheckPreset(root.value(Key(kPresetField)), content.preset, problem, presetNotice))
+    return std::nullopt;
+  if (!presetNotice.empty())
+    content.notice = presetNotice + (content.notice.empty() ? "" : "; ") + content.notice;
   return content;
 }
 

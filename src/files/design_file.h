@@ -40,6 +40,10 @@ struct DesignFileContent {
   std::string note;                         // free text, UTF-8
   // Set by reading: the preset whose 28 texts the panel holds, or nullptr.
   const PresetDesign* preset = nullptr;
+  // Set by reading: what the file said that its texts did not bear out, and
+  // what was made of it ("names the preset ... : it is opened as a custom
+  // design"), for a note; empty for a file that agrees with itself.
+  std::string notice;
 };
 
 // The preset whose 28 box texts are exactly the panel's, or nullptr.

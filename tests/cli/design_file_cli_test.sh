@@ -79,7 +79,7 @@ refused() {
 }
 printf '{"format": "tavolux-design",' >"$work/cut.tavolux"
 refused "not JSON" "$work/cut.tavolux" \
-  "The design file \"$work/cut.tavolux\" is not JSON: unterminated object at byte 28."
+  "The design file \"$work/cut.tavolux\" is not JSON: unterminated object at line 1, column 29."
 sed 's/"version": 1/"version": 3/' "$work/hex.tavolux" >"$work/newer.tavolux"
 refused "newer" "$work/newer.tavolux" \
   "The design file \"$work/newer.tavolux\" was written by a newer Tavolux (format version 3; this one reads version 2)."

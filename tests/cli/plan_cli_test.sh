@@ -49,8 +49,15 @@ check "unknown option names it" "tavolux-plan: unknown option '--bogus'" "$(head
 err=$("$plan" --set Edit21=3 2>&1)
 check "unknown control exit" 2 $?
 check "unknown control names it" "tavolux-plan: unknown control 'Edit21'" "$(head -1 <<<"$err")"
-err=$("$plan" --set ComboBox2=3 2>&1)
-check "uncaptured control exit" 2 $?
+# A lumber box picked by --set writes its width, as the panel does; a width
+# set after it leaves the box naming that width's size, or "custom".
+lumber_dir=$(mktemp -d)
+"$plan" --preset "8 Side Octagon Adult Table" --set "ComboBox5=2 X 6" --set Edit17=3.5 \
+  --set Edit15=6.1 --save-design "$lumber_dir/lumber.tavolux"
+check "lumber pick exit" 0 $?
+lumber=$(python3 -c 'import json,sys; p=json.load(open(sys.argv[1]))["panel"]; print(p["ComboBox5"], p["Edit16"], p["ComboBox6"], p["ComboBox4"])' "$lumber_dir/lumber.tavolux")
+rm -rf "$lumber_dir"
+check "lumber boxes agree with their widths" "2 X 6 5.50 2 X 4 custom" "$lumber"
 "$plan" --preset "Square Table" >/dev/null 2>&1
 check "unknown preset exit" 2 $?
 "$plan" --help | grep -q -- '--record'

@@ -170,13 +170,13 @@ TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
     const char* problem;
   };
   const std::vector<Case> cases = {
-      {"empty", "", "is not JSON: illegal value at byte 0"},
-      {"text", "octagon table, 8 sides", "is not JSON: illegal value at byte 1"},
+      {"empty", "", "is not JSON: illegal value at line 1, column 1"},
+      {"text", "octagon table, 8 sides", "is not JSON: illegal value at line 1, column 2"},
       {"cut short", DesignFileBytes(Content(DefaultPanelTexts())).left(200),
-       "is not JSON: unterminated string at byte 200"},
+       "is not JSON: unterminated string at line 9, column 20"},
       {"bad UTF-8",
        Spoiled([](QJsonObject& r) { r.insert("note", "x"); }).replace("\"x\"", "\"\xff\""),
-       "is not JSON: invalid UTF8 string at byte 47"},
+       "is not JSON: invalid UTF8 string at line 3, column 14"},
       {"an array", "[1, 2]", "is not a Tavolux design (it holds no JSON object)"},
       {"other format", Spoiled([](QJsonObject& r) { r.insert("format", "tavolux-plan"); }),
        "is not a Tavolux design (its \"format\" is not \"tavolux-design\")"},
@@ -224,16 +224,8 @@ TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
        "has a \"note\" that is not a text"},
       {"other units", Spoiled([](QJsonObject& r) { r.insert("units", "furlongs"); }),
        "has \"units\" that are neither \"imperial\" nor \"metric\""},
-      {"preset not the texts' own",
-       Spoiled([](QJsonObject& r) { r.insert("preset", "8 Side Octagon Adult Table"); }),
-       "has a \"preset\" whose texts the panel does not hold"},
-      {"preset left out for a preset's texts", Spoiled([](QJsonObject& r) {
-         for (const auto& [control, text] : PresetPanelTexts(kPresetDesigns[0]))
-           SetPanelText(r, QString::fromUtf8(control.data(), control.size()),
-                        QString::fromUtf8(text.data(), text.size()));
-       }),
-       "has a \"preset\" that is not \"5 Side Pentagon Adult Table\", whose texts the panel "
-       "holds"},
+      {"preset neither a title nor null", Spoiled([](QJsonObject& r) { r.insert("preset", 5); }),
+       "has a \"preset\" that is neither a preset's title nor null"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +233,51 @@ TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
     QString message;
     EXPECT_FALSE(ReadDesignFile(path, message));
     EXPECT_EQ(message, "The design file \"" + path + "\" " + c.problem);
+  }
+}
+
+// A file edited by hand is read for its texts: a preset's file with one
+// number changed opens as a custom design, a preset's texts without the
+// preset's name as that preset, and a lumber box that names another size
+// than its width's is made to name the width's; each with a notice.
+TEST_F(DesignFileTest, HandEditedFilesAreReadForTheirTexts) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const PresetDesign* preset;
+    const char* box5;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"one number of a preset changed",
+       Spoiled([](QJsonObject& r) { r.insert("preset", "8 Side Octagon Adult Table"); }), nullptr,
+       "2 X 8",
+       "names the preset \"8 Side Octagon Adult Table\" but its texts are not that preset's: it "
+       "is opened as a custom design"},
+      {"a preset's texts without its name", Spoiled([](QJsonObject& r) {
+         for (const auto& [control, text] : PresetPanelTexts(kPresetDesigns[0]))
+           SetPanelText(r, QString::fromUtf8(control.data(), control.size()),
+                        QString::fromUtf8(text.data(), text.size()));
+       }),
+       &kPresetDesigns[0], "2 X 8", ""},
+      {"a lumber box beside another width",
+       Spoiled([](QJsonObject& r) { SetPanelText(r, "Edit16", "5.5"); }), nullptr, "2 X 6",
+       "says \"2 X 8\" in \"ComboBox5\" beside the width \"5.5\" in \"Edit16\": the width "
+       "stands and the box now says \"2 X 6\""},
+      {"a custom width", Spoiled([](QJsonObject& r) {
+         SetPanelText(r, "ComboBox5", "custom");
+         SetPanelText(r, "Edit16", "6.1");
+       }),
+       nullptr, "custom", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString problem;
+    const auto read = ParseDesignFile(c.bytes, problem);
+    ASSERT_TRUE(read) << problem.toStdString();
+    EXPECT_EQ(read->preset, c.preset);
+    EXPECT_EQ(read->panel.Text("ComboBox5"), c.box5);
+    EXPECT_EQ(read->notice, c.notice);
   }
 }
 
