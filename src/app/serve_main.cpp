@@ -1,4 +1,5 @@
 // tavolux-serve: the Tavolux page and the outputs of tavolux-plan over HTTP.
+#include <QHashFunctions>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -9,6 +10,12 @@
 #include "serve/serve_options.h"
 
 int main(int argc, char** argv) {
+  // Qt's PDF writer embeds a document's fonts in the order of a Qt hash table,
+  // which follows the hash seed: with tavolux-plan's fixed seed, the server's
+  // PDFs are tavolux-plan's, byte for byte.  The only hash tables a client's
+  // texts reach, the text measures' caches, are bounded in size, so keys made
+  // to collide under the known seed cost a bounded search at most.
+  QHashSeed::setDeterministicGlobalSeed();
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string problem;
   const tavolux::ServeOptions options = tavolux::ParseServeOptions(args, problem);
