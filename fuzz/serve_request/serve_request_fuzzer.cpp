@@ -43,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
   if (!IsApiPath(path)) std::abort();
   if (!RunsWithoutDrawing(path)) return 0;
   const ApiAnswer answer = RunApiRequest(*run, body);
-  if (answer.status == 200 && (answer.contentType.empty() || answer.fileName.empty())) std::abort();
+  // Every download is named after its design; the panel is no download.
+  const bool named = path != "/api/panel.json";
+  if (answer.status == 200 && (answer.contentType.empty() || answer.fileName.empty() == named))
+    std::abort();
   if (answer.status == 400 && answer.body.empty()) std::abort();
   if (answer.status != 200 && answer.status != 400) std::abort();
   return 0;
