@@ -1,6 +1,7 @@
 #include "canvas/painter_canvas.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QPaintEngine>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QTextLayout>
 
 namespace tavolux {
@@ -38,10 +40,92 @@ QString MeasureKey(const QFont& font, const QPaintDevice* device) {
   return key;
 }
 
-// What this thread has measured, by font, device resolution and text: the
-// fonts' line heights and ascents and the texts' widths.  Each measure
-// through QFontMetrics takes Qt's one font lock, which the threads of a
-// batch would otherwise queue for at every text; a text's width also takes
+// The key of a text in a font on a device.
+QString TextKey(const QString& fontKey, const QString& text) {
+  QString key;
+  key.reserve(fontKey.size() + 1 + text.size());
+  key.append(fontKey).append(QChar(0x1F)).append(text);
+  return key;
+}
+
+// A text's glyphs as drawText places them from its baseline origin: glyph
+// numbers in the font and their places, which hold nothing of a thread's
+// font engines.
+struct PlacedGlyphs {
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+};
+
+// What the threads have learnt of fonts and texts, by font, device
+// resolution and text: the fonts' line boxes, the texts' widths and their
+// glyphs, so that a text one thread measured or shaped is neither measured
+// nor shaped again by another.  A thread asks here only when it keeps
+// nothing of its own for the text; the lock is held for the look alone.
+class SharedTexts {
+ public:
+  // What is known of a text's glyphs: nothing (first sighting, now seen),
+  // that it was seen before, or its glyphs.
+  enum class Sighting { first, again, placed };
+
+  std::optional<TextBox> Box(const QString& fontKey) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto known = boxes_.constFind(fontKey);
+    return known == boxes_.constEnd() ? std::nullopt : std::optional<TextBox>(*known);
+  }
+  void KeepBox(const QString& fontKey, TextBox box) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (boxes_.size() >= kMostFonts) boxes_.clear();
+    boxes_.insert(fontKey, box);
+  }
+
+  std::optional<int> Width(const QString& textKey) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto known = widths_.constFind(textKey);
+    return known == widths_.constEnd() ? std::nullopt : std::optional<int>(*known);
+  }
+  void KeepWidth(const QString& textKey, int width) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (widths_.size() >= kMostTexts) widths_.clear();
+    widths_.insert(textKey, width);
+  }
+
+  Sighting Look(const QString& textKey, PlacedGlyphs& glyphs) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto known = glyphs_.constFind(textKey);
+    if (known == glyphs_.constEnd()) {
+      if (glyphs_.size() >= kMostTexts) glyphs_.clear();
+      glyphs_.insert(textKey, std::nullopt);
+      return Sighting::first;
+    }
+    if (!*known) return Sighting::again;
+    glyphs = **known;
+    return Sighting::placed;
+  }
+  void KeepGlyphs(const QString& textKey, PlacedGlyphs glyphs) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    glyphs_.insert(textKey, std::move(glyphs));
+  }
+
+ private:
+  // Fonts and texts kept before starting again: a long batch of odd texts
+  // stays bounded.
+  static constexpr qsizetype kMostFonts = 256;
+  static constexpr qsizetype kMostTexts = 16384;
+  mutable std::mutex mutex_;
+  QHash<QString, TextBox> boxes_;
+  QHash<QString, int> widths_;
+  QHash<QString, std::optional<PlacedGlyphs>> glyphs_;
+};
+
+SharedTexts& Shared() {
+  static SharedTexts shared;
+  return shared;
+}
+
+// What this thread has measured or been told, by font, device resolution and
+// text: the fonts' line heights and ascents and the texts' widths.  Each
+// measure through QFontMetrics takes Qt's one font lock, which the threads of
+// a batch would otherwise queue for at every text; a text's width also takes
 // shaping the whole text, and the plan sheets of a batch repeat more than
 // half of theirs.  The measures are whole numbers, so keeping them holds
 // nothing of Qt's font engines.
@@ -50,24 +134,29 @@ class Measured {
   const TextBox& Box(const QFont& font, QPaintDevice* device, const QString& fontKey) {
     if (const auto known = boxes_.constFind(fontKey); known != boxes_.constEnd()) return *known;
     if (boxes_.size() >= kMostFonts) boxes_.clear();
-    const QFontMetrics metrics(font, device);
-    return *boxes_.insert(fontKey, TextBox{metrics.height(), metrics.ascent()});
+    std::optional<TextBox> box = Shared().Box(fontKey);
+    if (!box) {
+      const QFontMetrics metrics(font, device);
+      box = TextBox{metrics.height(), metrics.ascent()};
+      Shared().KeepBox(fontKey, *box);
+    }
+    return *boxes_.insert(fontKey, *box);
   }
 
   int Width(const QFont& font, QPaintDevice* device, const QString& fontKey, const QString& text) {
-    QString key;
-    key.reserve(fontKey.size() + 1 + text.size());
-    key.append(fontKey).append(QChar(0x1F)).append(text);
+    const QString key = TextKey(fontKey, text);
     if (const auto known = widths_.constFind(key); known != widths_.constEnd()) return *known;
     if (widths_.size() >= kMostWidths) widths_.clear();
-    const int width = QFontMetrics(font, device).horizontalAdvance(text);
-    widths_.insert(key, width);
-    return width;
+    std::optional<int> width = Shared().Width(key);
+    if (!width) {
+      width = QFontMetrics(font, device).horizontalAdvance(text);
+      Shared().KeepWidth(key, *width);
+    }
+    widths_.insert(key, *width);
+    return *width;
   }
 
  private:
-  // Fonts and texts kept before starting again: a long batch of odd texts
-  // stays bounded.
   static constexpr qsizetype kMostFonts = 256;
   static constexpr qsizetype kMostWidths = 16384;
   QHash<QString, TextBox> boxes_;
@@ -76,10 +165,10 @@ class Measured {
 
 thread_local Measured measured;
 
-// True when a text is drawn from glyphs kept on this thread: printable
-// Latin-1 only (no line breaks, tabs or scripts that reorder), on a raster
-// image drawn without a transform.  Elsewhere (printed pages, SVG) the
-// painter's own drawText keeps what those devices record of the text.
+// True when a text is drawn from kept glyphs: printable Latin-1 only (no
+// line breaks, tabs or scripts that reorder), on a raster image drawn
+// without a transform.  Elsewhere (printed pages, SVG) the painter's own
+// drawText keeps what those devices record of the text.
 bool DrawsKeptGlyphs(const QPainter& painter, const QString& text) {
   const QPaintEngine* engine = painter.paintEngine();
   if (!engine || engine->type() != QPaintEngine::Raster || !painter.deviceTransform().isIdentity())
@@ -93,32 +182,54 @@ bool DrawsKeptGlyphs(const QPainter& painter, const QString& text) {
   });
 }
 
-// The glyphs texts were drawn with on this thread, by font, device
-// resolution and text, placed as drawText places them from the text's
-// baseline origin: a text seen a second time is shaped to be kept, and
-// from then on drawn without shaping and without Qt's one font lock, which
-// drawText takes for every text.  A text seen once (most of a single sheet's)
-// costs no more than drawText.
+// The glyphs texts are drawn with on this thread, by font, device
+// resolution and text.  A text seen for the first time (by any thread) is
+// drawn by drawText, so that a text drawn once, as most of a single sheet's
+// are, costs no more than drawText; seen again, it is shaped, kept here and,
+// when it is one run in the font itself, shared with the other threads,
+// which draw it in their own font engines.  Kept glyphs are drawn without
+// shaping and without Qt's one font lock, which drawText takes for every
+// text.
 class ShapedTexts {
  public:
-  // The kept glyphs of the text, or nullptr when it is seen for the first
-  // time (to be drawn by drawText).
+  // The kept glyphs of the text, or nullptr when it is drawn by drawText.
   const QList<QGlyphRun>* Glyphs(const QFont& font, QPaintDevice* device, const QString& fontKey,
                                  const QString& text) {
-    QString key;
-    key.reserve(fontKey.size() + 1 + text.size());
-    key.append(fontKey).append(QChar(0x1F)).append(text);
-    auto known = glyphs_.find(key);
-    if (known == glyphs_.end()) {
-      if (glyphs_.size() >= kMostTexts) glyphs_.clear();
-      glyphs_.insert(key, std::nullopt);
-      return nullptr;
+    const QString key = TextKey(fontKey, text);
+    if (const auto known = runs_.constFind(key); known != runs_.constEnd()) return &*known;
+    PlacedGlyphs placed;
+    QList<QGlyphRun> runs;
+    switch (Shared().Look(key, placed)) {
+      case SharedTexts::Sighting::first:
+        return nullptr;
+      case SharedTexts::Sighting::placed: {
+        QGlyphRun run;
+        run.setRawFont(RawFont(font, fontKey));
+        run.setGlyphIndexes(placed.indexes);
+        run.setPositions(placed.positions);
+        runs.push_back(run);
+        break;
+      }
+      case SharedTexts::Sighting::again:
+        runs = Shaped(font, device, text);
+        if (runs.size() == 1 && runs.front().flags() == QGlyphRun::GlyphRunFlags() &&
+            runs.front().rawFont() == RawFont(font, fontKey))
+          Shared().KeepGlyphs(key, {runs.front().glyphIndexes(), runs.front().positions()});
+        break;
     }
-    if (!*known) *known = Shaped(font, device, text);
-    return &**known;
+    if (runs_.size() >= kMostTexts) runs_.clear();
+    return &*runs_.insert(key, std::move(runs));
   }
 
  private:
+  // This thread's font engine of the font, for glyphs another thread shaped.
+  const QRawFont& RawFont(const QFont& font, const QString& fontKey) {
+    if (const auto known = rawFonts_.constFind(fontKey); known != rawFonts_.constEnd())
+      return *known;
+    if (rawFonts_.size() >= kMostFonts) rawFonts_.clear();
+    return *rawFonts_.insert(fontKey, QRawFont::fromFont(font));
+  }
+
   static QList<QGlyphRun> Shaped(const QFont& font, QPaintDevice* device, const QString& text) {
     QTextLayout layout(text, font, device);
     QTextOption option;
@@ -138,8 +249,10 @@ class ShapedTexts {
     return runs;
   }
 
+  static constexpr qsizetype kMostFonts = 256;
   static constexpr qsizetype kMostTexts = 4096;  // kept before starting again
-  QHash<QString, std::optional<QList<QGlyphRun>>> glyphs_;
+  QHash<QString, QList<QGlyphRun>> runs_;
+  QHash<QString, QRawFont> rawFonts_;
 };
 
 thread_local ShapedTexts shapedTexts;

@@ -2,6 +2,7 @@
 // edges, white fills, lines without their end point, text on a white box.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <limits>
 #include <vector>
 
@@ -155,6 +156,37 @@ TEST(PainterCanvas, KeptMeasuresAreThoseOfTheirOwnFontAndDevice) {
       }
     }
   }
+}
+
+// A text is drawn by drawText when first seen, from glyphs shaped and kept
+// on its second sighting, and from glyphs another thread shaped after that:
+// each thread here is new, so the three pictures come from the three ways,
+// and every one is the same to the pixel.
+TEST(PainterCanvas, KeptAndSharedGlyphsDrawTextsAsDrawTextDoes) {
+  const std::vector<std::string> texts = {"Keep 3'-4 1/2\" AVAV To", "Kept 1 067 mm ~ Wy",
+                                          "Kept Tavolux (12) x 7/16\""};
+  auto draw = [&] {
+    return Painted(400, 90, [&](PainterCanvas& c) {
+      c.SetFontName("Arial");
+      c.SetFontSize(14);
+      c.TextOut(3, 4, texts[0]);
+      c.SetFontName("Times New Roman");
+      c.SetFontSize(11);
+      c.TextOut(7, 31, texts[1]);
+      c.SetFontColour({200, 0, 0});
+      c.TextOut(2, 60, texts[2]);
+    });
+  };
+  const QImage first = std::async(std::launch::async, draw).get();
+  const QImage shaped = std::async(std::launch::async, draw).get();
+  const QImage shared = std::async(std::launch::async, draw).get();
+  EXPECT_EQ(shaped, first);
+  EXPECT_EQ(shared, first);
+  int reddish = 0;  // the third text's ink
+  for (int y = 60; y < first.height(); ++y)
+    for (int x = 0; x < first.width(); ++x)
+      reddish += qRed(first.pixel(x, y)) > 2 * qGreen(first.pixel(x, y)) + 40;
+  EXPECT_GT(reddish, 20);
 }
 
 TEST(PainterCanvas, FilledPolygonKeepsItsFillAndLaterShapesStayWhite) {
