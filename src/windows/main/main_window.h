@@ -142,6 +142,7 @@ class MainWindow : public QMainWindow {
   void DrawPlans();
   void DrawPlansIfEnabled();
   void ShowMaterials();
+  void ShowStrength();
   void ShowThreeDView();
   void SaveAsBitmap();
   void ConvertBitmapToGif();

@@ -23,6 +23,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/qt_text.h"
 #include "windows/materials/materials_window.h"
+#include "windows/strength/strength_window.h"
 #include "windows/model/model_window.h"
 
 namespace tavolux {
@@ -59,6 +60,9 @@ void MainWindow::Perform(const MenuRow& row) {
       break;
     case Command::threeDView:
       ShowThreeDView();
+      break;
+    case Command::strength:
+      ShowStrength();
       break;
     case Command::saveAsBitmap:
       SaveAsBitmap();
@@ -291,6 +295,14 @@ void MainWindow::ShowMaterials() {
   if (!window) window = new MaterialsWindow(platform_, Printer(), this);
   window->ShowDesign(state_.design, state_.imperialUnits,
                      QString::fromStdString(state_.designTitle));
+}
+
+void MainWindow::ShowStrength() {
+  const ViewMetrics metrics = Metrics();
+  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
+  auto* window = findChild<StrengthWindow*>();
+  if (!window) window = new StrengthWindow(this);
+  window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle));
 }
 
 void MainWindow::ShowThreeDView() {

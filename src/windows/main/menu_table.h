@@ -39,6 +39,7 @@ enum class Command {
   tableTopDetail,
   gussetDetail,
   threeDView,  // compute the panel's design, show its model in the 3D window
+  strength,    // compute the panel's design, show its strength and stability
   about,
   illustration,
   helpNote,
@@ -229,6 +230,7 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
         .Status("Gusset Detail")
         .Traits(kViewTick | kViewItem | kStartsDisabled | kNeedsDesign),
     Item("Details1", "ThreeDView1", "3D View", Command::threeDView),
+    Item("Details1", "Strength1", "Strength and Stability", Command::strength),
     Separator("Details1", "N11"),
     Item("Details1", "DrawPlans2", "Draw Plans", Command::drawPlans),
 

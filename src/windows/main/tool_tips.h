@@ -110,6 +110,7 @@ inline constexpr auto kMenuToolTips = std::to_array<ToolTip>({
     {"TableTopDetail1", "Draw the table-top boards, ring by ring"},
     {"GussetDetail1", "Draw the gusset plate with its bolt circles"},
     {"ThreeDView1", "Compute the design and show every piece in place in 3D, to turn round"},
+    {"Strength1", "Compute the design and show its weight, what tips it and what it holds"},
     {"DrawPlans2", "Compute the design and draw its construction plan sheet"},
     {"Print1", "Compute the design and print its plan sheet"},
     {"Materials1", "Compute the design and list its cuts, lumber to buy and hardware"},

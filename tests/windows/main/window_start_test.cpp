@@ -171,6 +171,7 @@ TEST_F(StartTest, EveryMenuItemAsCreated) {
       {"TableTopDetail1", "Table Top Detail", false, true, false},
       {"GussetDetail1", "Gusset Detail", false, true, false},
       {"ThreeDView1", "3D View", true, true, false},
+      {"Strength1", "Strength and Stability", true, true, false},
       {"N11", "", true, true, false},
       {"DrawPlans2", "Draw Plans", true, true, false},
       {"Print1", "&Print", false, true, false},

@@ -1,0 +1,96 @@
+#include "windows/strength/strength_window.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "strength/strength_output.h"
+
+namespace tavolux {
+
+namespace {
+
+constexpr int kLargestLoad = 100000;  // N
+constexpr int kWindowWidth = 900;
+constexpr int kWindowHeight = 640;
+
+QSpinBox* LoadBox(int value, QWidget* parent) {
+  auto* box = new QSpinBox(parent);
+  box->setRange(1, kLargestLoad);
+  box->setSingleStep(50);
+  box->setSuffix(" N");
+  box->setValue(value);
+  return box;
+}
+
+}  // namespace
+
+StrengthWindow::StrengthWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("StrengthWindow");
+  resize(kWindowWidth, kWindowHeight);
+  auto* layout = new QVBoxLayout(this);
+  auto* choices = new QHBoxLayout;
+  species_ = new QComboBox(this);
+  species_->setObjectName("Species");
+  for (const std::string& name : Species()) species_->addItem(QString::fromStdString(name));
+  species_->setCurrentText(QString::fromStdString(DefaultSpecies().name));
+  seatLoad_ = LoadBox(static_cast<int>(kDefaultSeatLoad), this);
+  seatLoad_->setObjectName("SeatLoad");
+  tableLoad_ = LoadBox(static_cast<int>(kDefaultTableLoad), this);
+  tableLoad_->setObjectName("TableLoad");
+  choices->addWidget(new QLabel("Wood:", this));
+  choices->addWidget(species_);
+  choices->addSpacing(16);
+  choices->addWidget(new QLabel("Seat load:", this));
+  choices->addWidget(seatLoad_);
+  choices->addWidget(new QLabel("Table load:", this));
+  choices->addWidget(tableLoad_);
+  choices->addStretch();
+  layout->addLayout(choices);
+  warnings_ = new QLabel(this);
+  warnings_->setObjectName("Warnings");
+  warnings_->setWordWrap(true);
+  warnings_->setStyleSheet("color: #a00000");
+  layout->addWidget(warnings_);
+  text_ = new QPlainTextEdit(this);
+  text_->setObjectName("Report");
+  text_->setReadOnly(true);
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  layout->addWidget(text_, 1);
+  connect(species_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(seatLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
+  connect(tableLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
+}
+
+void StrengthWindow::ShowDesign(const TableDesign& design, const QString& title) {
+  design_ = design;
+  cutList_ = MakeCutList(design_);
+  model_ = BuildTableModel(design_, cutList_);
+  setWindowTitle("Strength and Stability - " + title);
+  Refresh();
+  show();
+  raise();
+  activateWindow();
+}
+
+QString StrengthWindow::ReportText() const { return text_->toPlainText(); }
+
+void StrengthWindow::Refresh() {
+  if (design_.sideCount < 3) return;
+  StrengthOptions options;
+  options.species = FindSpecies(species_->currentText().toStdString());
+  options.seatLoad = seatLoad_->value();
+  options.tableLoad = tableLoad_->value();
+  report_ = MakeStrengthReport(design_, cutList_, model_, options);
+  QString warnings;
+  for (const std::string& w : report_.warnings) warnings += QString::fromStdString(w) + ".\n";
+  warnings_->setText(warnings.isEmpty() ? QString("No warnings.") : warnings.trimmed());
+  text_->setPlainText(QString::fromStdString(StrengthText(report_)));
+}
+
+}  // namespace tavolux

@@ -1,0 +1,54 @@
+#pragma once
+// The Strength and Stability window: will the design last computed hold,
+// tip, and can it be built - its weight, the loads that tip it, every member
+// check, the buildability notes and the warnings (the report of
+// tavolux-plan --strength), for the wood and the design loads chosen at its
+// top.  Every change of wood or load works the report out again.
+//
+// It is a top-level window owned by the window that opens it.
+#include <QString>
+#include <QWidget>
+
+#include "design/table_design.h"
+#include "materials/cut_list.h"
+#include "model/table_model.h"
+#include "strength/strength_report.h"
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+
+namespace tavolux {
+
+class StrengthWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StrengthWindow(QWidget* parent = nullptr);
+
+  // Works out the report of a computed, checked design and shows the window
+  // in front.
+  void ShowDesign(const TableDesign& design, const QString& title);
+
+  [[nodiscard]] const StrengthReport& Report() const { return report_; }
+  [[nodiscard]] QComboBox* SpeciesBox() const { return species_; }
+  [[nodiscard]] QSpinBox* SeatLoadBox() const { return seatLoad_; }
+  [[nodiscard]] QSpinBox* TableLoadBox() const { return tableLoad_; }
+  [[nodiscard]] QString ReportText() const;
+
+ private:
+  void Refresh();
+
+  TableDesign design_;
+  CutList cutList_;
+  TableModel model_;
+  StrengthReport report_;
+  QComboBox* species_ = nullptr;
+  QSpinBox* seatLoad_ = nullptr;
+  QSpinBox* tableLoad_ = nullptr;
+  QLabel* warnings_ = nullptr;
+  QPlainTextEdit* text_ = nullptr;
+};
+
+}  // namespace tavolux
