@@ -2,7 +2,8 @@
 // The stock and saw options of tavolux-plan --materials:
 //   --stock "8:6.48,10:8.98"         board lengths (feet) and prices for every size
 //   --stock "2 X 4=8:3.28,10:4.10"   the same for one nominal size
-//   --kerf INCHES, --trim INCHES, --budget MS
+//   --kerf INCHES, --trim INCHES, --budget MS, --spare
+// --budget is converted to work by WorkOfBudget (stock_optimiser.h).
 // Each --stock replaces the lengths of the sizes it names, in the order given.
 #include <string>
 #include <vector>

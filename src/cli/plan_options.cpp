@@ -272,7 +272,10 @@ const OptionRow kOptionRows[] = {
        o.trim = v[0];
        return InchesProblem("--trim", v[0]);
      }},
-    {"--budget", "MS", false, "time for proving the buy list optimal (default 200)",
+    {"--budget", "MS", false,
+     "upper bound on the time for proving the buy list optimal\n(default 200), counted as "
+     "work, not time: MS x 400,000 steps\nof the optimiser, so that the same input gives the "
+     "same\nlist on every machine and under any load",
      [](PlanOptions& o, const Values& v) {
        o.budget = v[0];
        return BudgetProblem(v[0]);

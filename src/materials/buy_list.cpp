@@ -1,7 +1,6 @@
 #include "materials/buy_list.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -50,8 +49,6 @@ double BoardFeet(const std::string& lumber, double width, double thickness, doub
 }
 
 BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + options.saw.budget;
   BuyList list;
   const double density = DensityOf(options.species);
   std::vector<std::vector<PieceDemand>> demands;
@@ -97,30 +94,28 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
       return true;
     });
   }
-  // The budget is shared out in two rounds: first every section gets an even
-  // share of what is left, so that a hard section cannot starve the easy ones;
-  // then the sections not yet proved get what remains, in turn.
-  auto budgetFor = [&](std::size_t sectionsLeft) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
-    return std::max(left / static_cast<long>(std::max<std::size_t>(sectionsLeft, 1)),
-                    std::chrono::microseconds(0));
+  // The budget's work is shared out in two rounds: first every section gets
+  // an even share of what is left, so that a hard section cannot starve the
+  // easy ones; then the sections not yet proved get what remains, in turn.
+  long long workLeft = WorkOfBudget(options.saw.budget);
+  auto shareOf = [&](std::size_t sectionsLeft) {
+    return workLeft / static_cast<long long>(std::max<std::size_t>(sectionsLeft, 1));
   };
   for (std::size_t s = 0; s < list.sections.size(); ++s) {
-    SawSettings saw = options.saw;
-    saw.budget = budgetFor(list.sections.size() - s);
     if (demands[s].empty()) continue;
-    list.sections[s].plan = OptimiseStock(demands[s], list.sections[s].stock, saw);
+    list.sections[s].plan = OptimiseStock(demands[s], list.sections[s].stock, options.saw,
+                                          shareOf(list.sections.size() - s));
+    workLeft = std::max(0LL, workLeft - list.sections[s].plan.work);
   }
   std::vector<std::size_t> unproved;
   for (std::size_t s = 0; s < list.sections.size(); ++s)
     if (list.sections[s].plan.status == PlanStatus::budgetSpent) unproved.push_back(s);
   for (std::size_t i = 0; i < unproved.size(); ++i) {
     SectionPlan& section = list.sections[unproved[i]];
-    SawSettings saw = options.saw;
-    saw.budget = budgetFor(unproved.size() - i);
-    if (saw.budget.count() == 0) break;
-    StockPlan again = OptimiseStock(demands[unproved[i]], section.stock, saw);
+    const long long share = shareOf(unproved.size() - i);
+    if (share <= section.plan.work) continue;  // no more than it had
+    StockPlan again = OptimiseStock(demands[unproved[i]], section.stock, options.saw, share);
+    workLeft = std::max(0LL, workLeft - again.work);
     const double bound = std::max(again.lowerBound, section.plan.lowerBound);
     if (again.price < section.plan.price || again.optimal()) section.plan = std::move(again);
     section.plan.lowerBound = section.plan.optimal() ? section.plan.price : bound;

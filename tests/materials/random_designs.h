@@ -2,6 +2,7 @@
 // Designs for the materials tests and benchmarks: the eight presets, and
 // random designs drawn from a seed (side count, lumber, deck boards, gaps and
 // centre hole varied around a preset), every one computed.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "design/design_error.h"
 #include "design/design_state.h"
 #include "design/presets.h"
+#include "materials/cut_list.h"
 
 namespace tavolux::testing {
 
@@ -108,6 +110,26 @@ inline std::vector<NamedDesign> RandomDesigns(
     } catch (const DesignError&) {
     }
   }
+  return designs;
+}
+
+// count designs of WideRandomDesignTexts from one seed whose every cut-list
+// piece can be built (a positive long edge, a short edge not below zero):
+// the designs a buyer gets a buy list for once the design check refuses the
+// others.
+inline std::vector<NamedDesign> BuildableRandomDesigns(unsigned seed, int count) {
+  std::vector<NamedDesign> designs;
+  for (unsigned round = 0; static_cast<int>(designs.size()) < count; ++round)
+    for (NamedDesign& d : RandomDesigns(seed + round * 7919, count, WideRandomDesignTexts)) {
+      const CutList list = MakeCutList(d.design);
+      const bool buildable =
+          std::all_of(list.pieces.begin(), list.pieces.end(),
+                      [](const CutPiece& p) { return p.longEdge > 0 && p.shortEdge >= 0; });
+      if (buildable && static_cast<int>(designs.size()) < count) {
+        d.name = "random " + std::to_string(designs.size() + 1);
+        designs.push_back(std::move(d));
+      }
+    }
   return designs;
 }
 

@@ -6,7 +6,9 @@
 #include <map>
 #include <numeric>
 
+#include "materials/board_rows.h"
 #include "materials/buy_list.h"
+#include "materials/stock_bound.h"
 #include "plan_checks.h"
 #include "random_designs.h"
 
@@ -104,7 +106,7 @@ TEST(StockOptimiser, MatchesExhaustiveSearchOnSmallLoads) {
     std::map<std::string, int> counts;
     SawSettings saw;
   };
-  // Time enough to prove each case on a loaded machine.
+  // Work enough to prove each case.
   SawSettings plain;
   plain.budget = std::chrono::milliseconds(20000);
   SawSettings wide = plain;
@@ -130,6 +132,18 @@ TEST(StockOptimiser, MatchesExhaustiveSearchOnSmallLoads) {
     std::erase_if(demands, [&](const PieceDemand& d) { return d.piece->width != width; });
     const StockPlan plan = OptimiseStock(demands, kShortStock, c.saw);
     const BruteForce exhaustive = Exhaustive(demands, kShortStock, c.saw);
+    // The relaxation's bound, rounded up to a sum of prices, never passes
+    // the least price; without work the plan is first-fit's with that bound.
+    const BoardRows rows(demands, kShortStock, c.saw);
+    std::vector<int> counts;
+    for (int k = 0; k < rows.Kinds(); ++k) counts.push_back(rows.Kind(k).count);
+    WorkMeter work(WorkOfBudget(c.saw.budget));
+    const LoadBound relaxed = RelaxedLoadBound(rows, counts, kNoCost, work);
+    EXPECT_LE(RoundUpToPrices(relaxed.value, rows), std::llround(exhaustive.price * 1000));
+    const StockPlan rushed = OptimiseStock(demands, kShortStock, c.saw, 0);
+    EXPECT_LE(rushed.lowerBound, exhaustive.price + 1e-9);
+    EXPECT_GE(rushed.price, exhaustive.price - 1e-9);
+    ExpectSoundPlan(rushed, c.list->pieces, demands, c.saw);
     ASSERT_TRUE(plan.optimal());
     EXPECT_NEAR(plan.price, exhaustive.price, 1e-9);
     EXPECT_EQ(static_cast<int>(plan.boards.size()), exhaustive.boards);
@@ -185,7 +199,7 @@ TEST(StockOptimiser, SpentBudgetGivesBestFoundWithItsGap) {
   const std::vector<PieceDemand> deck = Demands(list, {{"T1", 8}, {"T2", 8}, {"T3", 8}, {"S1", 8}});
   SawSettings saw;
   saw.budget = std::chrono::milliseconds(0);
-  const StockPlan plan = OptimiseStock(deck, {{96, 11.6}, {192, 23.2}}, saw);
+  const StockPlan plan = OptimiseStock(deck, {{96, 10.2}, {120, 14.5}, {192, 23.2}}, saw);
   EXPECT_EQ(plan.status, PlanStatus::budgetSpent);
   EXPECT_FALSE(plan.optimal());
   EXPECT_LT(plan.lowerBound, plan.price);
@@ -204,6 +218,56 @@ TEST(StockOptimiser, EasySectionsAreProvedBesideAHardOne) {
   EXPECT_EQ(buy.sections[1].plan.status, PlanStatus::optimal);  // eight 2 X 3 supports
   EXPECT_EQ(buy.totals.optimal, buy.sections[0].plan.optimal() && buy.sections[2].plan.optimal());
   EXPECT_LE(buy.totals.lowerBound, buy.totals.price);
+}
+
+// More kinds than the exact search's keys hold (the table's and the seat's
+// twelve rings of one lumber size): still every piece cut soundly, from the
+// same plan in every run.
+TEST(StockOptimiser, ManyKindsAreCutSoundly) {
+  std::vector<ControlText> texts = PresetPanelTexts(kOctagonAdultPreset);
+  for (ControlText& t : texts) {
+    if (t.first == "ComboBox7" || t.first == "ComboBox8") t.second = "12";
+    if (t.first == "ComboBox1") t.second = "5";
+    if (t.first == "Edit16" || t.first == "Edit17") t.second = "3.5";
+  }
+  const CutList list = MakeCutList(ComputedFromTexts(texts).design);
+  std::vector<PieceDemand> deck;
+  for (int i = 0; i < static_cast<int>(list.pieces.size()); ++i)
+    if (!list.pieces[i].plywood && list.pieces[i].width == 3.5 && list.pieces[i].longEdge < 180)
+      deck.push_back({&list.pieces[i], i, list.pieces[i].count});
+  ASSERT_GT(deck.size(), 16u);
+  const std::vector<StockLength> stock = {{96, 6}, {144, 9}, {192, 12}};
+  const SawSettings saw;
+  const StockPlan plan = OptimiseStock(deck, stock, saw);
+  ExpectSoundPlan(plan, list.pieces, deck, saw);
+  EXPECT_LE(plan.lowerBound, plan.price);
+  EXPECT_LE(plan.price, plan.firstFitPrice);
+  EXPECT_LE(plan.work, WorkOfBudget(saw.budget) + WorkOfBudget(std::chrono::milliseconds(1)));
+  const StockPlan again = OptimiseStock(deck, stock, saw);
+  EXPECT_EQ(again.price, plan.price);
+  EXPECT_EQ(again.work, plan.work);
+}
+
+// The bound rounds up to the least sum of stock prices at or above it.
+TEST(StockOptimiser, BoundsRoundUpToASumOfPrices) {
+  const CutList list = OctagonCutList();
+  const std::vector<PieceDemand> legs = Demands(list, {{"LG", 2}});
+  struct Case {
+    std::vector<StockLength> stock;
+    double bound;
+    long long rounded;
+  };
+  const std::vector<Case> cases = {
+      {{{96, 11.6}, {120, 14.5}, {192, 23.2}}, 100000, 101500},  // multiples of 2.90
+      {{{96, 11.6}, {120, 14.5}, {192, 23.2}}, 101500.2, 101500},
+      {{{96, 5}, {120, 7}}, 8000, 10000},  // 5, 7, 10, 12, 14, 15 ...
+      {{{96, 5}, {120, 7}}, 13000, 14000},
+      {{{96, 5}, {120, 7}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const BoardRows rows(legs, c.stock, SawSettings{});
+    EXPECT_EQ(RoundUpToPrices(c.bound, rows), c.rounded) << c.bound;
+  }
 }
 
 TEST(StockOptimiser, RefusesWhatCannotBeCut) {
