@@ -19,7 +19,7 @@
 #include "commands/design_file_memory.h"
 #include "design/design_state.h"
 #include "design/presets.h"
-#include "windows/main/design_history.h"
+#include "windows/main/design_step.h"
 
 class QUndoStack;
 

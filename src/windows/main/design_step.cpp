@@ -1,4 +1,4 @@
-#include "windows/main/design_history.h"
+#include "windows/main/design_step.h"
 
 namespace tavolux {
 
