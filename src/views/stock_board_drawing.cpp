@@ -26,6 +26,11 @@ void DrawStockBoard(Canvas& canvas, const CutList& cutList, const StockBoard& bo
   const Pen pen = canvas.pen();
 
   double usedTo = 0;  // in, the far end of the last piece
+  struct Label {
+    int left, width;
+    std::string id;
+  };
+  std::vector<Label> below;
   canvas.SetPen({style.pieceColour, style.lineWidth, PenStyle::solid});
   for (const PlacedCut& cut : board.cuts) {
     if (cut.piece < 0 || cut.piece >= static_cast<int>(cutList.pieces.size())) continue;
@@ -45,10 +50,11 @@ void DrawStockBoard(Canvas& canvas, const CutList& cutList, const StockBoard& bo
     if (!style.textWidth) continue;
     const int textWidth = style.textWidth(piece.id);
     const double innerInches = std::min(piece.longEdge, piece.shortEdge);
-    if (textWidth > innerInches * pixelsPerInch * 0.8 || style.textHeight > width * pixelsPerInch)
-      continue;
     const Point middle = frame.At((minX + maxX) / 2, width / 2);
-    canvas.TextOut(middle.x - textWidth / 2, middle.y - style.textHeight / 2, piece.id);
+    if (textWidth <= innerInches * pixelsPerInch * 0.8 && style.textHeight <= width * pixelsPerInch)
+      canvas.TextOut(middle.x - textWidth / 2, middle.y - style.textHeight / 2, piece.id);
+    else if (style.labelBelow)
+      below.push_back({middle.x - textWidth / 2, textWidth, piece.id});
   }
 
   // The offcut: hatch lines at 45 degrees from the last piece to the end.
@@ -68,6 +74,16 @@ void DrawStockBoard(Canvas& canvas, const CutList& cutList, const StockBoard& bo
   canvas.Polyline({frame.At(0, 0), frame.At(board.length, 0), frame.At(board.length, width),
                    frame.At(0, width), frame.At(0, 0)});
   canvas.SetPen(pen);
+
+  // Ids under the board, each moved right of the one before where they
+  // would overlap, with a tick from the board's edge to each.
+  const int under = frame.At(0, 0).y + style.lineWidth;
+  int freeFrom = left;
+  for (const Label& label : below) {
+    const int x = std::max(label.left, freeFrom);
+    canvas.TextOut(x, under + 1, label.id);
+    freeFrom = x + label.width + style.textHeight / 2;
+  }
 }
 
 }  // namespace tavolux

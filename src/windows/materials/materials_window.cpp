@@ -77,8 +77,10 @@ QImage StockBoardsImage(const Materials& m, bool imperial) {
     for (const StockBoard& b : s.plan.boards) longest = std::max(longest, b.length);
   const double pixelsPerInch = longest > 0 ? (kDrawingWidth - 2 * kBoardsMargin) / longest : 0;
   double height = 2 * kBoardsMargin;
+  const int labelLine = kBoardFontPoints * 2;  // px under each board for ids outside it
   for (const SectionPlan& s : m.buyList.sections)
-    height += s.plan.boards.size() * (kBoardHeading + s.width * pixelsPerInch + kBoardGap);
+    height +=
+        s.plan.boards.size() * (kBoardHeading + s.width * pixelsPerInch + labelLine + kBoardGap);
   QImage image(kDrawingWidth, static_cast<int>(std::ceil(height)), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -91,6 +93,7 @@ QImage StockBoardsImage(const Materials& m, bool imperial) {
     return metrics.horizontalAdvance(QString::fromStdString(text));
   };
   style.textHeight = metrics.height();
+  style.labelBelow = true;
   double top = kBoardsMargin;
   int number = 0;
   for (const SectionPlan& s : m.buyList.sections)
@@ -102,7 +105,7 @@ QImage StockBoardsImage(const Materials& m, bool imperial) {
                          "  " + PriceText(b.price));
       DrawStockBoard(canvas, m.cutList, b, s.width, kBoardsMargin,
                      static_cast<int>(top) + kBoardHeading, pixelsPerInch, style);
-      top += kBoardHeading + s.width * pixelsPerInch + kBoardGap;
+      top += kBoardHeading + s.width * pixelsPerInch + labelLine + kBoardGap;
     }
   return image;
 }
