@@ -35,6 +35,7 @@ bool SaveDesign(const PlanDesign& design, const std::string& path, const PlanStr
   if (design.millimetrePanel) content.textUnits = TextUnits::millimetres;
   content.imperialUnits = design.state.imperialUnits;
   content.note = design.note;
+  content.species = design.species;
   const QString problem = UnwritableText(content);
   if (!problem.isEmpty()) {
     SayCannotWrite(streams, path, problem.toStdString());

@@ -89,8 +89,6 @@ MaterialsOptions MaterialsOptionsOf(const PlanOptions& options) {
   if (options.kerf) m.saw.kerf = *Decimal(*options.kerf);
   if (options.trim) m.saw.trim = *Decimal(*options.trim);
   m.spareBoard = options.spareBoard;
-  if (options.species && FindSpecies(*options.species))
-    m.species = FindSpecies(*options.species)->name;
   if (options.budget) m.saw.budget = std::chrono::milliseconds(*ParseInteger(*options.budget));
   return m;
 }

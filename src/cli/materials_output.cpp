@@ -13,7 +13,9 @@ int WriteMaterialsOutput(PlanDesign& design, const PlanOptions& options,
                          const PlanStreams& streams) {
   ApplySideRule(design, streams);
   if (!ComputePlanDesign(design, options, streams)) return 1;
-  const Materials materials = MakeMaterials(design.state.design, MaterialsOptionsOf(options));
+  MaterialsOptions materialsOptions = MaterialsOptionsOf(options);
+  if (!design.species.empty()) materialsOptions.species = design.species;
+  const Materials materials = MakeMaterials(design.state.design, materialsOptions);
   const bool imperial = design.state.imperialUnits;
   int status = 0;
   for (const std::string& path : options.materials) {

@@ -4,8 +4,8 @@
 
 #include "book/plan_book.h"
 #include "cli/materials_options.h"
-#include "cli/strength_options.h"
 #include "cli/plan_files.h"
+#include "cli/strength_options.h"
 #include "export/table_dxf.h"
 
 namespace tavolux {
@@ -29,7 +29,8 @@ int WriteBookOutputs(PlanDesign& design, const PlanOptions& options, const PlanS
     book.paper = options.a4 ? BookPaper::a4 : BookPaper::letter;
     book.statusText = design.statusText;
     book.materials = MaterialsOptionsOf(options);
-    book.strength = StrengthOptionsOf(options);
+    if (!design.species.empty()) book.materials.species = design.species;
+    book.strength = StrengthOptionsOf(options, design.species);
     const QByteArray bytes = PlanBookPdf(design.state, book);
     if (bytes.isEmpty()) {
       Say(streams,

@@ -7,6 +7,7 @@
 #include "design/lumber_boxes.h"
 #include "design/panel_units.h"
 #include "drawing/conventions.h"
+#include "materials/wood_species.h"
 #include "measures/date_text.h"
 #include "measures/number_text.h"
 #include "views/table_layout.h"
@@ -47,11 +48,14 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
     design.panel = InchPanel(start->panel, start->textUnits);
     state.imperialUnits = start->imperialUnits && !options.metric;
     design.note = start->note;
+    design.species = start->species;
     if (start->preset && options.preset.empty()) {
       state.designTitle = std::string(start->preset->title);
       if (options.sets.empty()) design.preset = start->preset;
     }
   }
+  if (options.species)
+    if (const WoodSpecies* wood = FindSpecies(*options.species)) design.species = wood->name;
   if (options.preset.empty()) {
     if (!start) ApplyTexts(design.panel, DefaultPanelTexts());
   } else {

@@ -39,6 +39,7 @@ struct PlanDesign {
   const PresetDesign* preset = nullptr;  // the preset unchanged, else nullptr
   std::string statusText;                // the status text in force
   std::string note;                      // the design file's note, kept for --save-design
+  std::string species;  // the wood: --species, else the design file's; empty for the default
 };
 
 // The design the options set up, from the design file of --design when

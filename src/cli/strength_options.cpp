@@ -21,9 +21,9 @@ std::string LoadProblem(const std::string& option, const std::string& text,
   return option + " needs a load in newtons, more than 0 and at most 1000000, got '" + text + "'";
 }
 
-StrengthOptions StrengthOptionsOf(const PlanOptions& options) {
+StrengthOptions StrengthOptionsOf(const PlanOptions& options, const std::string& species) {
   StrengthOptions s;
-  if (options.species) s.species = FindSpecies(*options.species);
+  if (!species.empty()) s.species = FindSpecies(species);
   if (options.seatLoad) s.seatLoad = *options.seatLoad;
   if (options.tableLoad) s.tableLoad = *options.tableLoad;
   return s;

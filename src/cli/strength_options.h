@@ -19,7 +19,10 @@ inline constexpr double kLargestLoad = 1e6;
 [[nodiscard]] std::string LoadProblem(const std::string& option, const std::string& text,
                                       std::optional<double>& load);
 
-// The strength options of a command line, with the values the parser accepted.
-[[nodiscard]] StrengthOptions StrengthOptionsOf(const PlanOptions& options);
+// The strength options of a command line, with the values the parser
+// accepted; the wood is `species` (as the design set up has it: --species,
+// else its design file's), or the default for an empty name.
+[[nodiscard]] StrengthOptions StrengthOptionsOf(const PlanOptions& options,
+                                                const std::string& species);
 
 }  // namespace tavolux

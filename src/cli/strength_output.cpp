@@ -17,7 +17,8 @@ int WriteStrengthOutput(PlanDesign& design, const PlanOptions& options,
   const TableDesign& d = design.state.design;
   const CutList cutList = MakeCutList(d);
   const TableModel model = BuildTableModel(d, cutList);
-  const StrengthReport report = MakeStrengthReport(d, cutList, model, StrengthOptionsOf(options));
+  const StrengthReport report =
+      MakeStrengthReport(d, cutList, model, StrengthOptionsOf(options, design.species));
   const std::string& path = *options.strength;
   const std::string text =
       OutputExtension(path, "txt") == "json" ? StrengthJson(report) : StrengthText(report);

@@ -14,6 +14,8 @@
 #include "files/json_escapes.h"
 #include "files/quoted_text.h"
 #include "files/regular_file.h"
+#include "materials/stock_table.h"
+#include "materials/wood_species.h"
 #include "measures/number_text.h"
 
 namespace tavolux {
@@ -34,6 +36,12 @@ constexpr std::string_view kTextsField = "texts";
 constexpr std::array<std::string_view, 7> kVersion2Fields = {
     kFormatField, kVersionField, kPanelField, kUnitsField, kPresetField, kNoteField, kTextsField};
 constexpr int kInchFileVersion = 1;
+constexpr int kMillimetreFileVersion = 2;
+// Version 3's further field.
+constexpr std::string_view kSpeciesField = "species";
+constexpr std::array<std::string_view, 8> kVersion3Fields = {
+    kFormatField, kVersionField, kPanelField, kUnitsField,
+    kPresetField, kNoteField,    kTextsField, kSpeciesField};
 constexpr const char* kInchTexts = "inches";
 constexpr const char* kMillimetreTexts = "millimetres";
 
@@ -43,6 +51,8 @@ constexpr const char* kMetricUnits = "metric";
 // A name from the file as a message shows it: quoted, control characters
 // escaped, a long one cut short.  Paths are shown whole.
 constexpr qsizetype kQuotedMaxCharacters = 40;
+
+std::string DefaultSpeciesName() { return FindSpecies(kDefaultSpecies)->name; }
 
 QString Key(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -132,7 +142,27 @@ bool ReadHeader(const QJsonObject& root, QString& problem) {
     }
     return true;
   };
-  return number == kInchFileVersion ? checkFields(kFields) : checkFields(kVersion2Fields);
+  if (number == kInchFileVersion) return checkFields(kFields);
+  if (number == kMillimetreFileVersion) return checkFields(kVersion2Fields);
+  return checkFields(kVersion3Fields);
+}
+
+// The wood of a version 3 file: a name the species table knows, in any case,
+// kept as the table names it; the default wood is kept as none.
+bool ReadSpecies(const QJsonObject& root, std::string& species, QString& problem) {
+  if (!root.contains(Key(kSpeciesField))) return true;
+  const QJsonValue value = root.value(Key(kSpeciesField));
+  const WoodSpecies* wood =
+      value.isString() ? FindSpecies(value.toString().toStdString()) : nullptr;
+  if (!wood) {
+    QString names;
+    for (const std::string& name : Species())
+      names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(name);
+    problem = QStringLiteral("has a \"species\" that is not one of %1").arg(names);
+    return false;
+  }
+  species = wood->name == DefaultSpeciesName() ? std::string() : wood->name;
+  return true;
 }
 
 // The units of the texts: inches in a version 1 file, else its "texts".
@@ -270,8 +300,14 @@ QByteArray DesignFileBytes(const DesignFileContent& content) {
   QJsonObject root;
   root.insert(Key(kFormatField), QLatin1String(kDesignFileFormat));
   const bool millimetres = content.textUnits == TextUnits::millimetres;
-  root.insert(Key(kVersionField), millimetres ? kDesignFileVersion : kInchFileVersion);
-  if (millimetres) root.insert(Key(kTextsField), QLatin1String(kMillimetreTexts));
+  const WoodSpecies* wood = FindSpecies(content.species);
+  const bool otherWood = wood && wood->name != DefaultSpeciesName();
+  root.insert(Key(kVersionField), otherWood     ? kDesignFileVersion
+                                  : millimetres ? kMillimetreFileVersion
+                                                : kInchFileVersion);
+  if (millimetres || otherWood)
+    root.insert(Key(kTextsField), QLatin1String(millimetres ? kMillimetreTexts : kInchTexts));
+  if (otherWood) root.insert(Key(kSpeciesField), QString::fromStdString(wood->name));
   root.insert(Key(kPanelField), boxes);
   root.insert(Key(kUnitsField),
               QLatin1String(content.imperialUnits ? kImperialUnits : kMetricUnits));
@@ -315,7 +351,8 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
   if (!ReadHeader(root, problem) ||
       !ReadPanel(root.value(Key(kPanelField)), content.panel, problem) ||
       !ReadUnits(root.value(Key(kUnitsField)), content.imperialUnits, problem) ||
-      !ReadTextUnits(root, content.textUnits, problem))
+      !ReadTextUnits(root, content.textUnits, problem) ||
+      !ReadSpecies(root, content.species, problem))
     return std::nullopt;
   auto note = TextField(root.value(Key(kNoteField)), QStringLiteral("a \"note\""), problem);
   if (!note) return std::nullopt;

@@ -27,8 +27,11 @@ namespace tavolux {
 inline constexpr const char* kDesignFileFormat = "tavolux-design";
 // The newest format read and written: version 2 adds the field "texts", the
 // units of the panel's length texts, written only for texts in millimetres
-// (a file in inches is written as version 1, as before).
-inline constexpr int kDesignFileVersion = 2;
+// (a file in inches is written as version 1, as before); version 3 adds the
+// field "species", the wood the table is built of, written only for another
+// wood than the default (with "texts" always).  An older file opens with the
+// default wood.
+inline constexpr int kDesignFileVersion = 3;
 inline constexpr const char* kDesignFileSuffix = "tavolux";
 inline constexpr qint64 kDesignFileMaxBytes = 1024 * 1024;
 inline constexpr qsizetype kDesignTextMaxCharacters = 1000;
@@ -38,6 +41,9 @@ struct DesignFileContent {
   bool imperialUnits = true;
   TextUnits textUnits = TextUnits::inches;  // the units the panel's length texts are in
   std::string note;                         // free text, UTF-8
+  // The wood as the species table names it ("Western redcedar"); empty for
+  // the default wood.
+  std::string species;
   // Set by reading: the preset whose 28 texts the panel holds, or nullptr.
   const PresetDesign* preset = nullptr;
   // Set by reading: what the file said that its texts did not bear out, and

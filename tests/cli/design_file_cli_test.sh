@@ -80,9 +80,9 @@ refused() {
 printf '{"format": "tavolux-design",' >"$work/cut.tavolux"
 refused "not JSON" "$work/cut.tavolux" \
   "The design file \"$work/cut.tavolux\" is not JSON: unterminated object at line 1, column 29."
-sed 's/"version": 1/"version": 3/' "$work/hex.tavolux" >"$work/newer.tavolux"
+sed 's/"version": 1/"version": 4/' "$work/hex.tavolux" >"$work/newer.tavolux"
 refused "newer" "$work/newer.tavolux" \
-  "The design file \"$work/newer.tavolux\" was written by a newer Tavolux (format version 3; this one reads version 2)."
+  "The design file \"$work/newer.tavolux\" was written by a newer Tavolux (format version 4; this one reads version 3)."
 grep -v '"ComboBox4"' "$work/hex.tavolux" >"$work/missing.tavolux"
 refused "missing box" "$work/missing.tavolux" \
   "The design file \"$work/missing.tavolux\" has no text for the panel box \"ComboBox4\"."

@@ -2,6 +2,8 @@
 // content only, and every kind of bad file is refused with its message.
 #include "files/design_file.h"
 
+#include "materials/wood_species.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -182,8 +184,26 @@ TEST_F(DesignFileTest, BadFilesAreRefusedWithWhatIsWrong) {
        "is not a Tavolux design (its \"format\" is not \"tavolux-design\")"},
       {"no format", Spoiled([](QJsonObject& r) { r.remove("format"); }),
        "is not a Tavolux design (its \"format\" is not \"tavolux-design\")"},
-      {"newer version", Spoiled([](QJsonObject& r) { r.insert("version", 3); }),
-       "was written by a newer Tavolux (format version 3; this one reads version 2)"},
+      {"newer version", Spoiled([](QJsonObject& r) { r.insert("version", 4); }),
+       "was written by a newer Tavolux (format version 4; this one reads version 3)"},
+      {"version 3 without its species", Spoiled([](QJsonObject& r) {
+         r.insert("version", 3);
+         r.insert("texts", "inches");
+       }),
+       "has no field \"species\""},
+      {"a species Tavolux does not know", Spoiled([](QJsonObject& r) {
+         r.insert("version", 3);
+         r.insert("texts", "inches");
+         r.insert("species", "teak");
+       }),
+       "has a \"species\" that is not one of Western redcedar, Redwood, Treated Southern pine, "
+       "Douglas-fir-larch, Spruce-pine-fir, Eastern white pine, White oak, C16, C24"},
+      {"a species in version 2", Spoiled([](QJsonObject& r) {
+         r.insert("version", 2);
+         r.insert("texts", "inches");
+         r.insert("species", "Redwood");
+       }),
+       "has an unknown field \"species\""},
       {"version 2 without its texts' units",
        Spoiled([](QJsonObject& r) { r.insert("version", 2); }), "has no field \"texts\""},
       {"other texts' units", Spoiled([](QJsonObject& r) {
@@ -301,6 +321,36 @@ TEST_F(DesignFileTest, TextsInMillimetresAreRecordedAndReadBack) {
     EXPECT_EQ(read->panel.Text(control), mm.panel.Text(control)) << control;
   EXPECT_EQ(read->preset, nullptr);
   EXPECT_EQ(ParseDesignFile(inchBytes, problem)->textUnits, TextUnits::inches);
+}
+
+TEST_F(DesignFileTest, AnotherWoodIsRecordedAndTheDefaultWritesAsBefore) {
+  DesignFileContent pine = Content(DefaultPanelTexts());
+  const QByteArray before = DesignFileBytes(pine);
+  pine.species = "treated southern pine";  // the default, by its former name
+  EXPECT_EQ(DesignFileBytes(pine), before);
+
+  struct Case {
+    const char* wood;
+    TextUnits units;
+    const char* texts;
+  };
+  for (const Case& c : {Case{"western red cedar", TextUnits::inches, "inches"},
+                        Case{"C24", TextUnits::millimetres, "millimetres"}}) {
+    DesignFileContent other = Content(DefaultPanelTexts());
+    if (c.units == TextUnits::millimetres) other.panel = MillimetrePanel(other.panel);
+    other.textUnits = c.units;
+    other.species = c.wood;
+    const QByteArray bytes = DesignFileBytes(other);
+    EXPECT_TRUE(bytes.contains("\"version\": 3")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(QByteArray("\"texts\": \"") + c.texts + "\"")) << c.wood;
+    QString problem;
+    const auto read = ParseDesignFile(bytes, problem);
+    ASSERT_TRUE(read) << problem.toStdString();
+    EXPECT_EQ(read->species, FindSpecies(c.wood)->name);
+    EXPECT_EQ(read->textUnits, c.units);
+  }
+  QString problem;
+  EXPECT_EQ(ParseDesignFile(before, problem)->species, "");
 }
 
 // Half of a UTF-16 surrogate pair names no character: refused where it

@@ -46,6 +46,20 @@ check "text on standard output" "0 Strength and stability" "$? $(head -1 "$work/
 check "text file" "" "$(cmp "$work/out.txt" "$work/s.txt")"
 check "hexagon's thin inner board" 1 "$(grep -c '^  T3: Table deck board 3 is 7/8"' "$work/out.txt")"
 
+# The wood is kept in a design file, which an older file without it opens
+# with the default; --species still chooses over the file's.
+"$plan" --preset "6 Side Hexagon Adult Table" --species "western red cedar" \
+  --save-design "$work/cedar.tavolux"
+check "species saved" '    "species": "Western redcedar",' "$(grep species "$work/cedar.tavolux")"
+"$plan" --design "$work/cedar.tavolux" --strength "$work/cedar.json" --materials "$work/cedar.txt"
+check "species of the file" "Western redcedar" \
+  "$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["species"])' "$work/cedar.json")"
+check "materials weight of the file's wood" 1 "$(grep -c 'kg, Western redcedar)' "$work/cedar.txt")"
+"$plan" --design "$work/cedar.tavolux" --species C24 --strength - | head -2 >"$work/c24.txt"
+check "--species over the file's" 1 "$(grep -c 'Wood: C24' "$work/c24.txt")"
+"$plan" --preset "6 Side Hexagon Adult Table" --save-design "$work/pine.tavolux"
+check "default wood not written" 0 "$(grep -c species "$work/pine.tavolux")"
+
 # Errors: a species the table lacks, a load that is not a positive number,
 # and a design that does not compute.
 "$plan" --species teak --strength - 2>"$work/err.txt"

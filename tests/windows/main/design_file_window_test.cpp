@@ -142,7 +142,7 @@ TEST_F(DesignFileWindowTest, BadFilesShowTheirMessageAndChangeNothing) {
   const Case cases[] = {
       {"text.tavolux", "8 sides", "is not JSON: illegal value at line 1, column 2."},
       {"newer.tavolux", DesignFileBytes({}).replace("\"version\": 1", "\"version\": 7"),
-       "was written by a newer Tavolux (format version 7; this one reads version 2)."},
+       "was written by a newer Tavolux (format version 7; this one reads version 3)."},
       {"missing.tavolux", QByteArray(), nullptr},
   };
   TypeInto(Edit(3), "3");
