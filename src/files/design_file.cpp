@@ -292,11 +292,17 @@ QString UnwritableText(const DesignFileContent& content) {
 }
 
 QByteArray DesignFileBytes(const DesignFileContent& content) {
+  // No file written contradicts itself: a lumber box is written naming its
+  // width's size, as reading would make it.
+  PanelTexts panel = content.panel;
+  PanelTexts inches = InchPanel(panel, content.textUnits);
+  for (const LumberChange& change : ReconcileLumberBoxes(inches))
+    panel.SetText(change.box, change.now);
   QJsonObject boxes;
   ForEachPanelControl([&](std::string_view control) {
-    boxes.insert(Key(control), QString::fromStdString(content.panel.Text(control)));
+    boxes.insert(Key(control), QString::fromStdString(panel.Text(control)));
   });
-  const PresetDesign* preset = PresetOfPanel(content.panel);
+  const PresetDesign* preset = PresetOfPanel(panel);
   QJsonObject root;
   root.insert(Key(kFormatField), QLatin1String(kDesignFileFormat));
   const bool millimetres = content.textUnits == TextUnits::millimetres;

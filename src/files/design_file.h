@@ -61,7 +61,9 @@ struct DesignFileContent {
 // nothing does.
 [[nodiscard]] QString UnwritableText(const DesignFileContent& content);
 
-// The file's bytes for a design; `content.preset` is ignored (it is derived).
+// The file's bytes for a design; `content.preset` is ignored (it is derived),
+// and a lumber box that names another size than its width's is written
+// naming the width's size, so that no file contradicts itself.
 // Check UnwritableText first: a text it names would not read back the same.
 [[nodiscard]] QByteArray DesignFileBytes(const DesignFileContent& content);
 

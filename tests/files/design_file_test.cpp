@@ -299,6 +299,14 @@ TEST_F(DesignFileTest, HandEditedFilesAreReadForTheirTexts) {
     EXPECT_EQ(read->panel.Text("ComboBox5"), c.box5);
     EXPECT_EQ(read->notice, c.notice);
   }
+  // Nor is such a file written: the box is written naming its width's size.
+  DesignFileContent contradicting = Content(PresetPanelTexts(kOctagonAdultPreset));
+  contradicting.panel.SetText("Edit16", "5.5");
+  QString problem;
+  const auto written = ParseDesignFile(DesignFileBytes(contradicting), problem);
+  ASSERT_TRUE(written) << problem.toStdString();
+  EXPECT_EQ(written->panel.Text("ComboBox5"), "2 X 6");
+  EXPECT_EQ(written->notice, "");
 }
 
 TEST_F(DesignFileTest, TextsInMillimetresAreRecordedAndReadBack) {
