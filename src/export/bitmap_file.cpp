@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "export/bitmap_header.h"
 #include "export/channel_widening.h"
 #include "files/quoted_text.h"
+#include "files/regular_file.h"
 
 namespace tavolux {
 
@@ -122,12 +122,18 @@ bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why, std::in
 }
 
 bool LoadBitmapFile(const QString& path, QImage& bitmap, QString& error) {
-  QFile file(path);
+  // Only a regular file: a named pipe would wait for a writer and a device
+  // may never end.  A file larger than the machine's memory is not read.
+  const std::int64_t memory = MachineMemory();
+  const std::int64_t most = memory > 0 ? memory : std::numeric_limits<std::int64_t>::max() - 1;
+  QByteArray bytes;
   QString why;
-  if (!file.open(QIODevice::ReadOnly)) {
-    why = file.errorString();
-  } else if (DecodeBitmap(file.readAll(), bitmap, why)) {
-    return true;
+  if (ReadRegularFile(path, most + 1, bytes, why)) {
+    if (bytes.size() > most)
+      why = QStringLiteral("the file is larger than the %1 MB of memory of this machine")
+                .arg(Megabytes(most));
+    else if (DecodeBitmap(bytes, bitmap, why))
+      return true;
   }
   error = QStringLiteral("The bitmap %1 cannot be read: %2").arg(QuotedText(path), why);
   return false;

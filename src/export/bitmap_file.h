@@ -19,8 +19,10 @@ namespace tavolux {
 [[nodiscard]] bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why,
                                 std::int64_t memory);
 
-// Loads `path` as a BMP file (whatever its name says).  True with the picture
-// in `bitmap`; false with the loader's message in `error`.
+// Loads `path` as a BMP file (whatever its name says), a regular file: a
+// named pipe, a device or a folder is refused at once (files/regular_file.h).
+// True with the picture in `bitmap`; false with the loader's message in
+// `error`.
 bool LoadBitmapFile(const QString& path, QImage& bitmap, QString& error);
 
 // The bitmap's transparent colour: its bottom-left pixel, or white for a

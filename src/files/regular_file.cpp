@@ -61,6 +61,9 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& bytes, QS
   if (fd < 0) return false;
   constexpr qint64 kChunk = 64 * 1024;
   QByteArray read;
+  struct stat file;
+  if (::fstat(fd, &file) == 0 && file.st_size > 0)
+    read.reserve(std::min<qint64>(file.st_size, maxBytes));
   while (read.size() < maxBytes) {
     const qsizetype had = read.size();
     const qint64 want = std::min(kChunk, maxBytes - had);

@@ -3,8 +3,10 @@
 #include "export/bitmap_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -156,6 +158,23 @@ TEST(BitmapFileTest, BitmapsBeyondTheMachinesMemoryAreRefusedNamingTheSize) {
   EXPECT_EQ(why.toStdString(),
             "the bitmap is 2147483647 x 2147483647 pixels, which needs 8796093022208 MB to "
             "decode, more than the 512 MB of memory of this machine");
+}
+
+// A named pipe would wait for a writer (Convert Bitmap to GIF's Open would
+// freeze the window), /dev/zero would never end: refused at once.
+TEST(BitmapFileTest, OnlyARegularFileIsRead) {
+  QTemporaryDir folder;
+  const QString fifo = folder.filePath("pipe.bmp");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  for (const auto& [path, kind] : {std::pair{fifo, "a named pipe"},
+                                   std::pair{QStringLiteral("/dev/zero"), "a character device"},
+                                   std::pair{folder.path(), "a folder"}}) {
+    QImage bitmap;
+    QString error;
+    EXPECT_FALSE(LoadBitmapFile(path, bitmap, error));
+    EXPECT_EQ(error,
+              "The bitmap \"" + path + "\" cannot be read: it is " + kind + ", not a regular file");
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "commands/print_command.h"
 #include "design/checked_design.h"
 #include "design/design_error.h"
+#include "measures/escaped_text.h"
 #include "measures/number_text.h"
 #include "platform/platform.h"
 #include "views/deck_board_detail.h"
@@ -168,14 +169,16 @@ void MainWindow::OnDesign() {
     throw DesignError(NotAnIntegerMessage(text));
   };
   if (const std::string text = sideCountText(); sideCount(text) > kMaxPolygonSides) {
-    platform_.ShowInformation(QString::fromStdString(
-        "Sorry! You selected " + text + " sides but this program has a maximum 15 side limit."));
+    platform_.ShowInformation(
+        QString::fromStdString("Sorry! You selected " + EscapedText(text) +
+                               " sides but this program has a maximum 15 side limit."));
     state_.design.sideCount = kMaxPolygonSides;
     panel_->SetText("ComboBox1", std::to_string(kMaxPolygonSides));
   }
   if (const std::string text = sideCountText(); sideCount(text) < kFewestPolygonSides) {
-    platform_.ShowInformation(QString::fromStdString(
-        "Sorry! You selected " + text + " sides but this program has a minimum 3 side limit."));
+    platform_.ShowInformation(
+        QString::fromStdString("Sorry! You selected " + EscapedText(text) +
+                               " sides but this program has a minimum 3 side limit."));
     state_.design.sideCount = kFewestPolygonSides;
     panel_->SetText("ComboBox1", std::to_string(kFewestPolygonSides));
   }

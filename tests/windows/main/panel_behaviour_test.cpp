@@ -115,6 +115,13 @@ TEST_F(PanelTest, AControlCharacterInATextIsShownEscaped) {
   const auto errors = Messages(FakePlatform::MessageKind::error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].text, "Table Height: '1\\x00x\\n2' is not a valid floating point value.");
+
+  Edit(4)->setText("5");
+  Combo(1)->setEditText("\t20");
+  ClickDesign();
+  const auto second = Messages(FakePlatform::MessageKind::error);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(second[1].text, "'\\t20' is not a valid integer value.");
 }
 
 TEST_F(PanelTest, UnitButtonsSwitchEveryEcho) {
