@@ -91,6 +91,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 // The controls outlive this part of the window while it is destroyed: no
 // handler may run from their last signals or events.
 MainWindow::~MainWindow() {
+  // The design files go first: they work the menu and the state, which end
+  // before the widgets do.
+  delete files_;
   for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
   if (plans_) plans_->disconnect(this);
   if (illustration_) illustration_->removeEventFilter(this);
