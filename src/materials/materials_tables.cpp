@@ -1,6 +1,7 @@
 #include "materials/materials_tables.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "materials/materials_report.h"
 #include "measures/convert.h"
@@ -85,9 +86,14 @@ std::string LeftOutText(const Materials& m, const SectionPlan& s, const LeftOutP
   const std::string longest =
       s.longestStock > 0 ? "longer than your longest stock, " + Plain(s.longestStock, imperial)
                          : "no stock of " + p.lumber + " is on offer";
+  const std::string needed = Plain(left.boardNeeded, imperial);
+  // "an" before a number read eight..., eleven or eighteen.
+  const bool vowel = needed.starts_with("8") ||
+                     ((needed.starts_with("11") || needed.starts_with("18")) &&
+                      (needed.size() == 2 || !std::isdigit(static_cast<unsigned char>(needed[2]))));
   return p.id + " " + p.name + " (" + p.lumber + "), " + std::to_string(left.count) + " of " +
-         Plain(p.longEdge, imperial) + ": " + longest + ": needs a " +
-         Plain(left.boardNeeded, imperial) + " board or a splice";
+         Plain(p.longEdge, imperial) + ": " + longest + ": needs " + (vowel ? "an " : "a ") +
+         needed + " board or a splice";
 }
 
 std::vector<std::string> LeftOutLines(const Materials& m, bool imperial) {
