@@ -1,12 +1,15 @@
 #include "commands/materials_commands.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <stdexcept>
 
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
+#include "plans/pdf_creation_date.h"
 #include "platform/platform.h"
 
 namespace tavolux {
@@ -29,9 +32,40 @@ bool SaveMaterialsCsv(Platform& platform, const std::string& csv, const QString&
   return true;
 }
 
+namespace {
+
+// The pages painted on a PDF in memory, written whole to the printer's file.
+void PrintToPdfFile(const QPrinter& printer,
+                    const std::function<void(QPainter&, QPagedPaintDevice&)>& paint) {
+  QByteArray pdf;
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    QPainter painter(&writer);
+    if (painter.isActive()) paint(painter, writer);
+  }
+  const QString path = printer.outputFileName();
+  QString reason = QStringLiteral("the materials could not be painted");
+  if (pdf.trimmed().endsWith("%%EOF")) {
+    SetPdfCreationDate(pdf, CalendarDate{});
+    if (WriteFileAtomically(path, pdf, reason)) return;
+  }
+  throw std::runtime_error(
+      QString("Cannot create file %1. %2").arg(QuotedText(path), reason).toStdString());
+}
+
+}  // namespace
+
 bool PrintMaterials(Platform& platform, QPrinter& printer,
-                    const std::function<void(QPainter&, QPrinter&)>& paint) {
+                    const std::function<void(QPainter&, QPagedPaintDevice&)>& paint) {
   if (!platform.RunPrintDialog(printer)) return false;
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    PrintToPdfFile(printer, paint);
+    return true;
+  }
   QPainter painter;
   if (!painter.begin(&printer))
     throw std::runtime_error(QString("The printer %1 could not print the materials")

@@ -8,12 +8,16 @@
 //
 // PrintMaterials: the print dialog on the printer (Cancel prints nothing),
 // then `paint` with a painter open on the printer, which starts new pages
-// itself; the job ended.  True when printed; a printer that cannot print is
-// raised for the caller.
+// itself; the job ended.  A print to a PDF file (the dialog's print to file)
+// is painted in memory on the printer's page layout and resolution, without
+// a creation date (the same lists, the same bytes), and written whole to the
+// file through the atomic writer.  True when printed; a printer that cannot
+// print or a file that cannot be written is raised for the caller.
 #include <QString>
 #include <functional>
 #include <string>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -31,6 +35,6 @@ bool SaveMaterialsCsv(Platform& platform, const std::string& csv, const QString&
                       MaterialsCsvMemory& memory);
 
 bool PrintMaterials(Platform& platform, QPrinter& printer,
-                    const std::function<void(QPainter&, QPrinter&)>& paint);
+                    const std::function<void(QPainter&, QPagedPaintDevice&)>& paint);
 
 }  // namespace tavolux

@@ -317,14 +317,15 @@ void MaterialsWindow::SaveAsCsv() {
 }
 
 void MaterialsWindow::Print() {
-  PrintMaterials(platform_, printer_,
-                 [this](QPainter& painter, QPrinter& printer) { PaintPages(painter, printer); });
+  PrintMaterials(platform_, printer_, [this](QPainter& painter, QPagedPaintDevice& printer) {
+    PaintPages(painter, printer);
+  });
 }
 
 // The report's text, page after page, then the stock boards scaled to the
 // page's width on pages of their own.
-void MaterialsWindow::PaintPages(QPainter& painter, QPrinter& printer) {
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+void MaterialsWindow::PaintPages(QPainter& painter, QPagedPaintDevice& printer) {
+  const QRect page = printer.pageLayout().paintRectPixels(printer.logicalDpiX());
   const QRect area = page.adjusted(kPrintMargin, kPrintMargin, -kPrintMargin, -kPrintMargin)
                          .translated(-page.topLeft());
   QFont font("Arial", 9);

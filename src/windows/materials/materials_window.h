@@ -56,7 +56,7 @@ class MaterialsWindow : public QWidget {
   void FillCutList();
   void FillBuyList();
   void FillHardware();
-  void PaintPages(QPainter& painter, QPrinter& printer);
+  void PaintPages(QPainter& painter, QPagedPaintDevice& printer);
 
   Platform& platform_;
   QPrinter& printer_;

@@ -138,10 +138,22 @@ TEST_F(MaterialsWindowTest, PrintWritesTheListsAndTheBoards) {
   EXPECT_TRUE(text.contains("Hardware"));
   EXPECT_TRUE(text.contains("optimal"));
   EXPECT_GE(PdfPages(TestPlatform().printToFile), 2);
+  // Made in memory and written whole, with no date: printed again, the same
+  // bytes.
+  const auto bytes = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray first = bytes(TestPlatform().printToFile);
+  EXPECT_FALSE(first.contains("/CreationDate"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"materials.pdf"});
+  TestPlatform().printToFile = dir.filePath("again.pdf");
+  QTest::mouseClick(In<QPushButton>(window, "MaterialsPrint"), Qt::LeftButton);
+  EXPECT_EQ(bytes(TestPlatform().printToFile), first);
 
   TestPlatform().printDialogAccepts = false;
   QTest::mouseClick(In<QPushButton>(window, "MaterialsPrint"), Qt::LeftButton);
-  EXPECT_EQ(TestPlatform().printDialogs, 2);
+  EXPECT_EQ(TestPlatform().printDialogs, 3);
   window->close();
 }
 
