@@ -75,6 +75,11 @@ TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
     shape.holes.push_back(
         {{hole.centre.x * kMillimetresPerInch, hole.centre.y * kMillimetresPerInch},
          hole.diameter * kMillimetresPerInch / 2});
+  if (plate.centreHole > 0) {
+    const PlanePoint centre = OutlineCentre(plate);
+    shape.holes.push_back({{centre.x * kMillimetresPerInch, centre.y * kMillimetresPerInch},
+                           plate.centreHole * kMillimetresPerInch / 2});
+  }
   return shape;
 }
 

@@ -47,7 +47,8 @@ struct BookLayout {
 [[nodiscard]] QRect PlanSheetPageRect(BookPaper paper);
 
 // The gusset plate at full size in millimetres: its outline and its bolt
-// holes on the inner and outer bolt circles, one at each corner.
+// holes on the inner and outer bolt circles, one at each corner, and the
+// table's centre hole through its middle.
 [[nodiscard]] TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate);
 
 }  // namespace tavolux

@@ -54,6 +54,11 @@ std::string TableDxfText(const TableDesign& design, bool imperialUnits) {
       for (const BoltHole& hole : BoltHoles(design, piece))
         dxf.AddCircle(k.layer, {(x + hole.centre.x) * unit, (originY + hole.centre.y) * unit},
                       hole.diameter / 2 * unit);
+      if (piece.centreHole > 0) {
+        const PlanePoint centre = OutlineCentre(piece);
+        dxf.AddCircle(k.layer, {(x + centre.x) * unit, (originY + centre.y) * unit},
+                      piece.centreHole / 2 * unit);
+      }
       const std::string label =
           piece.id + "  " + piece.name + "  x" + std::to_string(piece.count) + "  " + piece.lumber;
       dxf.AddText(kLabelLayer, {x * unit, (originY - 1.5 * kLabelHeightInches) * unit},

@@ -54,8 +54,7 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
   std::vector<std::vector<PieceDemand>> demands;
   for (int i = 0; i < static_cast<int>(cutList.pieces.size()); ++i) {
     const CutPiece& p = cutList.pieces[i];
-    const double volume =
-        std::abs(SignedArea(p.outline)) * p.thickness * p.count / kCubicInchesPerCubicFoot;
+    const double volume = PieceArea(p) * p.thickness * p.count / kCubicInchesPerCubicFoot;
     if (p.plywood) {
       list.totals.plywoodArea +=
           std::abs(SignedArea(p.outline)) * p.count / kSquareInchesPerSquareFoot;

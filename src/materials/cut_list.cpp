@@ -138,10 +138,35 @@ CutPiece GussetPlate(const TableDesign& d) {
   p.longEdge = maxX->x - minX->x;
   p.shortEdge = p.longEdge;
   for (const PlanePoint& c : corners) p.outline.push_back({c.x - low.x, c.y - low.y});
+  // The table's centre hole goes through the plates too, where it fits
+  // inside them.
+  const double hole = Inches(d.centreHole);
+  if (hole > 0 && hole / 2 < radius * std::cos(std::numbers::pi / n)) p.centreHole = hole;
   return p;
 }
 
 }  // namespace
+
+PlanePoint OutlineCentre(const CutPiece& piece) {
+  PlanePoint centre;
+  for (const PlanePoint& p : piece.outline) {
+    centre.x += p.x / piece.outline.size();
+    centre.y += p.y / piece.outline.size();
+  }
+  return centre;
+}
+
+int CentreHoleSides(const CutPiece& piece) {
+  return kCentreHoleSidesPerCorner * static_cast<int>(piece.outline.size());
+}
+
+double PieceArea(const CutPiece& piece) {
+  const double outline = std::abs(SignedArea(piece.outline));
+  if (piece.centreHole <= 0) return outline;
+  const int sides = CentreHoleSides(piece);
+  const double r = piece.centreHole / 2;
+  return outline - sides / 2.0 * r * r * std::sin(2 * std::numbers::pi / sides);
+}
 
 double SignedArea(const std::vector<PlanePoint>& outline) {
   double twiceArea = 0;

@@ -68,6 +68,9 @@ struct CutPiece {
   EndCut startCut;                  // the end at x = 0
   EndCut endCut;                    // the far end
   std::vector<PlanePoint> outline;  // in, the piece's own frame
+  // in, the diameter of a round hole through the piece at its outline's
+  // centre (the gusset plates' hole for the table's centre hole), or 0.
+  double centreHole = 0;
 };
 
 struct CutList {
@@ -82,6 +85,20 @@ inline constexpr const char* kGussetPlywoodName = "1/2 in plywood";
 // The area enclosed by an outline (shoelace formula): positive when its
 // corners run counter-clockwise, negative when clockwise.
 [[nodiscard]] double SignedArea(const std::vector<PlanePoint>& outline);
+
+// The centre of a piece's outline: the mean of its corners (the centre of a
+// gusset plate, a regular polygon).
+[[nodiscard]] PlanePoint OutlineCentre(const CutPiece& piece);
+
+// The centre hole of a piece as the model cuts it: a regular polygon of
+// kCentreHoleSidesPerCorner sides for each corner of the outline, its
+// corners on the hole's circle.
+inline constexpr int kCentreHoleSidesPerCorner = 2;
+[[nodiscard]] int CentreHoleSides(const CutPiece& piece);
+
+// The area of the piece's face: its outline less its centre hole (as the
+// model cuts it), square inches.
+[[nodiscard]] double PieceArea(const CutPiece& piece);
 
 // The cut list of a design as ComputeDesign left it.  Deck rings with a count
 // below 1 give no deck boards; a side count below 3 gives an empty list.

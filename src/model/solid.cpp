@@ -1,6 +1,8 @@
 #include "model/solid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "model/model_error.h"
 
@@ -75,6 +77,53 @@ Solid ExtrudedOutline(const std::vector<PlanePoint>& outline, double thickness) 
   for (int i = 0; i < n; ++i) {
     const int next = (i + 1) % n;
     solid.faces.push_back(Face{{i, next, n + next, n + i}, {}});
+  }
+  for (Face& face : solid.faces) face.normal = FaceNormal(solid.vertices, face.corners);
+  return solid;
+}
+
+Solid ExtrudedRing(const std::vector<PlanePoint>& outline, PlanePoint centre, double holeDiameter,
+                   int sidesPerCorner, double thickness) {
+  const std::vector<PlanePoint> ccw = CleanOutline(outline);
+  if (ccw.empty()) throw ModelError("a piece's outline encloses no area");
+  if (!IsConvex(ccw)) throw ModelError("a piece's outline is not convex");
+  if (!(thickness > 0)) throw ModelError("a piece's thickness is not positive");
+  const int corners = static_cast<int>(ccw.size());
+  const int k = corners * std::max(sidesPerCorner, 1);
+  const double radius = holeDiameter / 2;
+  // The hole inside every edge of the outline.
+  for (int i = 0; i < corners; ++i) {
+    const PlanePoint a = ccw[i], b = ccw[(i + 1) % corners];
+    const double inside = ((b.x - a.x) * (centre.y - a.y) - (b.y - a.y) * (centre.x - a.x)) /
+                          std::hypot(b.x - a.x, b.y - a.y);
+    if (!(radius > 0) || inside <= radius)
+      throw ModelError("a piece's centre hole does not lie inside it");
+  }
+  std::vector<PlanePoint> outer, inner;
+  const double start = std::atan2(ccw[0].y - centre.y, ccw[0].x - centre.x);
+  for (int j = 0; j < k; ++j) {
+    const int edge = j / sidesPerCorner;
+    const double along = static_cast<double>(j % sidesPerCorner) / sidesPerCorner;
+    const PlanePoint a = ccw[edge], b = ccw[(edge + 1) % corners];
+    outer.push_back({a.x + along * (b.x - a.x), a.y + along * (b.y - a.y)});
+    const double angle = start + 2 * std::numbers::pi * j / k;
+    inner.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
+  }
+  // Vertices: the outline at the bottom, at the top, the hole at the bottom,
+  // at the top.
+  Solid solid;
+  for (double z : {0.0, thickness})
+    for (const PlanePoint& p : outer) solid.vertices.push_back({p.x, p.y, z});
+  for (double z : {0.0, thickness})
+    for (const PlanePoint& p : inner) solid.vertices.push_back({p.x, p.y, z});
+  const int outerTop = k, innerBottom = 2 * k, innerTop = 3 * k;
+  for (int j = 0; j < k; ++j) {
+    const int next = (j + 1) % k;
+    solid.faces.push_back(Face{{innerBottom + j, innerBottom + next, next, j}, {}});
+    solid.faces.push_back(Face{{outerTop + j, outerTop + next, innerTop + next, innerTop + j}, {}});
+    solid.faces.push_back(Face{{j, next, outerTop + next, outerTop + j}, {}});
+    solid.faces.push_back(
+        Face{{innerBottom + next, innerBottom + j, innerTop + j, innerTop + next}, {}});
   }
   for (Face& face : solid.faces) face.normal = FaceNormal(solid.vertices, face.corners);
   return solid;

@@ -36,6 +36,17 @@ struct Solid {
 // the thickness is not positive.
 [[nodiscard]] Solid ExtrudedOutline(const std::vector<PlanePoint>& outline, double thickness);
 
+// The outline as a plate with a round hole through it: the hole a regular
+// polygon of `sidesPerCorner` sides for each corner of the outline, its
+// corners on the circle of `holeDiameter` about `centre`, its first corner
+// toward the outline's first; each outline edge cut into `sidesPerCorner`
+// parts, so that the faces are quadrilaterals: the top and bottom faces
+// between the outline and the hole, the outline's sides and the hole's.
+// Throws ModelError as ExtrudedOutline does, and when the hole does not lie
+// inside the outline.
+[[nodiscard]] Solid ExtrudedRing(const std::vector<PlanePoint>& outline, PlanePoint centre,
+                                 double holeDiameter, int sidesPerCorner, double thickness);
+
 // The outline's corners without repeats, counter-clockwise; empty when fewer
 // than three remain or they enclose no area.
 [[nodiscard]] std::vector<PlanePoint> CleanOutline(const std::vector<PlanePoint>& outline);

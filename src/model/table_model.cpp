@@ -38,7 +38,7 @@ Solid PlacedCopy(const CutPiece& piece, int copy, const std::vector<PlanePoint>&
                  const PlaneFrame& plane, size_t anchor = kSharedMisfit) {
   const OutlineFit fit = anchor == kSharedMisfit ? FitOutline(piece.outline, target)
                                                  : FitOutlineOnEdge(piece.outline, target, anchor);
-  Solid solid = Placed(ExtrudedOutline(piece.outline, piece.thickness), PlacementOf(fit, plane));
+  Solid solid = Placed(PieceSolid(piece), PlacementOf(fit, plane));
   for (Vec3& v : solid.vertices) v = {WithoutDust(v.x), WithoutDust(v.y), WithoutDust(v.z)};
   solid.pieceId = piece.id;
   solid.name = piece.name;
@@ -172,6 +172,13 @@ void AddGussets(const TableDesign& d, const CutPiece& piece, std::vector<Solid>&
 }
 
 }  // namespace
+
+Solid PieceSolid(const CutPiece& piece) {
+  if (piece.centreHole > 0)
+    return ExtrudedRing(piece.outline, OutlineCentre(piece), piece.centreHole,
+                        kCentreHoleSidesPerCorner, piece.thickness);
+  return ExtrudedOutline(piece.outline, piece.thickness);
+}
 
 Vec3 CornerDirection(int sideCount, int corner) {
   return Horizontal(kFirstCornerDegrees + 360.0 * corner / sideCount);

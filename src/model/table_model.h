@@ -38,6 +38,10 @@ struct TableModel {
 // piece whose outline is not a convex area or whose thickness is not positive.
 [[nodiscard]] TableModel BuildTableModel(const TableDesign& design, const CutList& cutList);
 
+// A piece as a solid in its own frame: its outline extruded by its
+// thickness, with its centre hole (a gusset plate's) cut through it.
+[[nodiscard]] Solid PieceSolid(const CutPiece& piece);
+
 // The unit direction of corner line i, in the floor's plane.
 [[nodiscard]] Vec3 CornerDirection(int sideCount, int corner);
 

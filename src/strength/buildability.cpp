@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "materials/bolt_holes.h"
+#include "materials/hardware_list.h"
 #include "measures/convert.h"
 #include "strength/figure_text.h"
 
@@ -119,6 +120,27 @@ void CheckThinEnd(const CutPiece& p, std::vector<BuildabilityIssue>& out) {
                              ", and will split; leave it out or use fewer boards"});
 }
 
+void CheckCentreHole(const TableDesign& d, const CutPiece& plate,
+                     std::vector<BuildabilityIssue>& out) {
+  const double hole = d.centreHole * kInchesPerFoot;
+  if (hole <= 0) return;
+  if (plate.centreHole <= 0) {
+    out.push_back({plate.id, Joined({"The ", InchesText(hole),
+                                     " centre hole is wider than the gusset plates, which then "
+                                     "hold the supports by their bolts alone; make the hole "
+                                     "smaller or the plates larger"})});
+    return;
+  }
+  const double clear =
+      d.gussetInnerHoleRadius * kInchesPerFoot - kBoltDiameterInches / 2 - hole / 2;
+  if (clear + kTolerance >= kBoltEdgeDistance) return;
+  out.push_back(
+      {plate.id,
+       Joined({"The ", InchesText(hole), " centre hole through the ", "gusset plates comes ",
+               InchesText(std::max(clear, 0.0)), " from their inner bolts, less than ",
+               InchesText(kBoltEdgeDistance), "; make the hole smaller or the plates larger"})});
+}
+
 }  // namespace
 
 std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& d, const CutList& cutList) {
@@ -143,11 +165,8 @@ std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& d, const Cu
   }
   CheckBoardEnds(d, cutList, PieceKind::tableDeckBoard, out);
   CheckBoardEnds(d, cutList, PieceKind::seatDeckBoard, out);
-  const CutPiece* plate = PieceOf(cutList, PieceKind::gussetPlate);
-  if (plate && d.centreHole > 0 && d.gussetOuterRadius > 0)
-    out.push_back({plate->id, Joined({"The gusset plates cover the ",
-                                      InchesText(d.centreHole * kInchesPerFoot),
-                                      " centre hole; cut the hole through them too"})});
+  if (const CutPiece* plate = PieceOf(cutList, PieceKind::gussetPlate))
+    CheckCentreHole(d, *plate, out);
   return out;
 }
 

@@ -20,8 +20,8 @@
 //    of the support's top (or on the whole end where it is shorter).
 //  - Thin ends: a deck board narrower than 1/2 in at its short edge, or one
 //    that comes to a point, splits when it is cut and screwed.
-//  - The centre hole: the gusset plates, which have no hole, cover the
-//    table's centre hole.
+//  - The centre hole, cut through the gusset plates: it must leave the
+//    plates' inner bolts their edge distance, 3/4 in, and fit inside them.
 #include <vector>
 
 #include "design/table_design.h"

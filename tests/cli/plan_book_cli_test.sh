@@ -74,7 +74,8 @@ for units in imperial metric; do
     "$(awk '{ print ($2 == $4) ? "yes" : "no" }' <<<"$(sed -n 3p <<<"$out")")"
   check "$units: outlines equal the cut list" "outlines equal yes" "$(sed -n 4p <<<"$out")"
   check "$units: layer per kind" "layers right yes" "$(sed -n 5p <<<"$out")"
-  # Three holes on each support, two on the leg, two bolt circles on the plate.
-  check "$units: bolt holes" "holes 24" "$(sed -n 6p <<<"$out")"
+  # Three holes on each support, two on the leg, two bolt circles on the
+  # plate, and the table's centre hole through it.
+  check "$units: bolt holes" "holes 25" "$(sed -n 6p <<<"$out")"
 done
 finish "tavolux-plan --book and --dxf"

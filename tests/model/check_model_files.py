@@ -7,7 +7,7 @@ standard library and checks them against the cut list (tavolux-plan
     nothing else;
   - every group is a closed solid, each edge used once each way, faces
     planar, turning outward (positive volume), its volume the piece's
-    outline area times its thickness;
+    outline area (less the gusset plates' centre hole) times its thickness;
   - the model stands on the floor (lowest z = 0), the table top is at the
     table height and the seat top at the seat height, and the footprint
     reaches the overall corner radius;
@@ -97,6 +97,21 @@ def check_solid(name, faces, vertices, expected_volume):
     return triangles
 
 
+def centre_hole_area(piece, outline, record):
+    """The gusset plates have the table's centre hole cut through them, where
+    it fits inside them, as a regular polygon of two sides for each of the
+    plate's corners, its corners on the hole's circle."""
+    if piece["id"] != "GP":
+        return 0.0
+    radius = float(record["centreHole"]) * 12 / 2
+    plate = float(record["gussetOuterRadius"]) * 12
+    corners = len(outline)
+    if radius <= 0 or radius >= plate * math.cos(math.pi / corners):
+        return 0.0
+    sides = 2 * corners
+    return sides / 2 * radius * radius * math.sin(2 * math.pi / sides)
+
+
 def main(obj_path, stl_path, json_path, record_path):
     pieces = json.load(open(json_path))["pieces"]
     record = dict(line.split("\t", 1) for line in open(record_path).read().splitlines()
@@ -115,7 +130,8 @@ def main(obj_path, stl_path, json_path, record_path):
         piece = wanted.get(name)
         if piece:
             outline = [tuple(p) for p in piece["outline"]]
-            expected = abs(shoelace(outline)) * piece["thickness"]
+            expected = (abs(shoelace(outline)) - centre_hole_area(piece, outline, record)) * \
+                piece["thickness"]
             all_triangles += check_solid(name, faces, vertices, expected)
 
     inches = 12.0

@@ -64,8 +64,7 @@ TEST(TableModel, OneSolidPerPieceCutMatchingItsPiece) {
     for (const Solid& s : c.model.solids) ++copies[s.pieceId];
     for (const CutPiece& piece : c.cutList.pieces) {
       EXPECT_EQ(copies[piece.id], piece.count) << c.name << " " << piece.id;
-      const std::vector<double> expected =
-          CornerDistances(ExtrudedOutline(piece.outline, piece.thickness));
+      const std::vector<double> expected = CornerDistances(PieceSolid(piece));
       for (int copy = 1; copy <= piece.count; ++copy) {
         const Solid& solid = Find(c.model, piece.id, copy);
         EXPECT_LT(solid.fitResidual, kJoinTolerance) << c.name << " " << piece.id << "-" << copy;

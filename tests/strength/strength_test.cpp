@@ -10,6 +10,7 @@
 
 #include "materials/buy_list.h"
 #include "materials/wood_species.h"
+#include "model/model_error.h"
 #include "model/solid_mass.h"
 #include "random_designs.h"
 #include "strength/buildability.h"
@@ -74,6 +75,21 @@ TEST(SolidMass, BoxVolumeAndCentreWhereverItIsPlaced) {
   EXPECT_NEAR(vc.centre.x, 101.5, 1e-9);
   EXPECT_NEAR(vc.centre.y, -49, 1e-9);
   EXPECT_NEAR(vc.centre.z, 9, 1e-9);
+}
+
+TEST(SolidMass, PlateWithItsCentreHole) {
+  // A 10 x 10 x 1 plate with a hole of diameter 4 as a 16-sided polygon:
+  // 100 - 16 / 2 x 2² x sin(22.5°) = 100 - 12.2459 = 87.7541 in³, centred.
+  const Solid plate = ExtrudedRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {5, 5}, 4, 4, 1);
+  const VolumeCentre vc = SolidVolumeCentre(plate);
+  EXPECT_NEAR(vc.volume, 100 - 32 * std::sin(std::numbers::pi / 8), 1e-9);
+  EXPECT_NEAR(vc.centre.x, 5, 1e-9);
+  EXPECT_NEAR(vc.centre.y, 5, 1e-9);
+  EXPECT_NEAR(vc.centre.z, 0.5, 1e-9);
+  EXPECT_EQ(plate.faces.size(), 4u * 16);
+  // A hole reaching an edge is no plate.
+  EXPECT_THROW((void)ExtrudedRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {5, 5}, 10, 4, 1),
+               ModelError);
 }
 
 WoodSpecies HandSpecies(double density, double modulus, double bending) {

@@ -115,12 +115,12 @@ TEST(StrengthWarnings, OneDesignForEachWarning) {
        "C24",
        1300,
        "Table deck board 3 comes to a point"},
-      {"centre hole under the plates",
+      {"centre hole onto the plates' bolts",
        kOctagon,
-       {},
+       {{"Edit1", "4"}},
        "treated southern pine",
        1300,
-       "The gusset plates cover the 1  1/2\" (38.1 mm) centre hole"},
+       "The 4  1/2\" (114.3 mm) centre hole through the gusset plates comes 0\" (0.0 mm)"},
   };
   for (const WarningCase& c : cases) {
     const StrengthReport r = ReportOf(c);
