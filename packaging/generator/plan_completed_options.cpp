@@ -6,6 +6,7 @@
 #include "cli/plan_views.h"
 #include "design/presets.h"
 #include "generator/completion_words.h"
+#include "materials/stock_catalogue.h"
 
 namespace tavolux::completion {
 
@@ -31,6 +32,10 @@ Values ClassifiedValue(std::string_view option, std::size_t index, const std::st
   } else if (option == "--set") {
     values.kind = ValueKind::kAssignments;
     for (const PlanControl& control : kPlanControls) values.words.emplace_back(control.name);
+  } else if (option == "--region") {
+    values.kind = ValueKind::kWords;
+    for (const StockCatalogue& catalogue : ShippedCatalogues())
+      values.words.push_back(catalogue.id);
   } else if (option == "--view" && index == 0) {
     values.kind = ValueKind::kWords;
     values.words.assign(kPlanViewNames.begin(), kPlanViewNames.end());

@@ -1,5 +1,7 @@
 #include "cli/materials_options.h"
 
+#include "cli/region_options.h"
+
 #include <optional>
 
 #include "materials/cut_list.h"
@@ -79,6 +81,7 @@ std::string BudgetProblem(const std::string& text) {
 
 MaterialsOptions MaterialsOptionsOf(const PlanOptions& options) {
   MaterialsOptions m;
+  if (options.catalogue) ApplyCatalogue(*options.catalogue, m);
   for (const std::string& text : options.stock) {
     std::string problem;
     const std::optional<StockPrices> prices = ReadStockPrices(text, problem);

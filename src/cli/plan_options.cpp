@@ -11,6 +11,7 @@
 #include "cli/model_outputs.h"
 #include "cli/plan_controls.h"
 #include "cli/plan_views.h"
+#include "cli/region_options.h"
 #include "cli/strength_options.h"
 #include "design/design_check.h"
 #include "design/lumber_boxes.h"
@@ -262,6 +263,13 @@ const OptionRow kOptionRows[] = {
        o.stock.push_back(v[0]);
        return StockPricesProblem(v[0]);
      }},
+    {"--region", "NAME", false,
+     "the lumber of a region for --materials and --book: its sections,\n"
+     "lengths, prices and currency (us, the default, ca, uk, de, au)",
+     [](PlanOptions& o, const Values& v) { return ApplyRegion(o, v[0]); }},
+    {"--catalogue", "FILE", false,
+     "the lumber of a stock catalogue file (CSV, as\ndata/catalogues/*.csv) in place of a region's",
+     [](PlanOptions& o, const Values& v) { return ApplyCatalogueFile(o, v[0]); }},
     {"--kerf", "INCHES", false, "saw kerf of --materials (default 0.125)",
      [](PlanOptions& o, const Values& v) {
        o.kerf = v[0];

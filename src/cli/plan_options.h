@@ -4,6 +4,7 @@
 // plan_options.cpp (name, value words, repeatable or not, help text and how
 // it fills PlanOptions); adding an option is adding a row there and, when it
 // makes an output, its run in plan_line.cpp.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "model/camera.h"
 
 namespace tavolux {
+
+struct StockCatalogue;
 
 struct PlanOptions {
   std::optional<std::string> design;                      // --design FILE, before --preset
@@ -47,6 +50,8 @@ struct PlanOptions {
   std::optional<std::string> trace;                        // --trace FILE
   std::vector<std::string> materials;                      // --materials FILE|-, in order
   std::vector<std::string> stock;                          // --stock PRICES, in order
+  // --region NAME or --catalogue FILE: the stock catalogue, read and checked.
+  std::shared_ptr<const StockCatalogue> catalogue;
   std::optional<std::string> kerf;                         // --kerf INCHES
   std::optional<std::string> trim;                         // --trim INCHES
   std::optional<std::string> budget;                       // --budget MS

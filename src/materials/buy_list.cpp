@@ -12,6 +12,17 @@ namespace tavolux {
 namespace {
 
 constexpr double kCubicInchesPerCubicFoot = 1728;
+// 0.0254^3: cubic metres in a cubic inch.
+constexpr double kCubicMetresPerCubicInch = 0.000016387064;
+
+// Cubic metres of a board of the section's stock: its actual thickness, the
+// stock's width (the section's own when cut from no stock) and the length.
+double CubicMetres(const SectionPlan& section, const StockTable& table, double lengthInches) {
+  double width = section.width;
+  for (const StockSize& size : table.sizes)
+    if (size.lumber == section.stockLumber) width = size.width;
+  return section.thickness * width * lengthInches * kCubicMetresPerCubicInch;
+}
 constexpr double kSquareInchesPerSquareFoot = 144;
 constexpr double kLengthTolerance = 1e-9;  // in
 
@@ -135,6 +146,7 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
       section.linealFeet += board->length / kInchesPerFoot;
       section.boardFeet +=
           BoardFeet(section.stockLumber, section.width, section.thickness, board->length);
+      section.cubicMetres += CubicMetres(section, options.stock, board->length);
     }
     const double spare = section.hasSpare ? section.spare.price : 0;
     BuyTotals& t = list.totals;
@@ -145,7 +157,10 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
     t.firstFitPrice += section.plan.firstFitPrice + spare;
     t.optimal = t.optimal && section.plan.optimal();
     t.boardFeet += section.boardFeet;
+    t.cubicMetres += section.cubicMetres;
   }
+  list.currency = options.currency;
+  list.boardFeet = options.boardFeet;
   return list;
 }
 

@@ -21,6 +21,8 @@ struct MaterialsOptions {
   SawSettings saw;  // its budget is shared by all sections
   std::string species{kDefaultSpecies};
   bool spareBoard = false;  // buy one more of each section's longest board bought
+  std::string currency;     // of the stock's prices; empty for the default stock's
+  bool boardFeet = true;    // the region counts volume in board feet, else cubic metres
 };
 
 // Pieces of one kind that no stock board of their section holds.
@@ -43,6 +45,7 @@ struct SectionPlan {
   StockBoard spare;
   double linealFeet = 0;  // of stock bought
   double boardFeet = 0;
+  double cubicMetres = 0;  // actual thickness and stock width times the length bought
 };
 
 struct BuyTotals {
@@ -53,6 +56,7 @@ struct BuyTotals {
   int leftOut = 0;  // pieces no stock holds, not in the price
   double firstFitPrice = 0;
   double boardFeet = 0;
+  double cubicMetres = 0;
   double weight = 0;       // lb, every piece of the table
   double plywoodArea = 0;  // sq ft of the gusset plates
 };
@@ -60,6 +64,8 @@ struct BuyTotals {
 struct BuyList {
   std::vector<SectionPlan> sections;  // in the order the cut list first names them
   BuyTotals totals;
+  std::string currency;   // as the options gave it
+  bool boardFeet = true;  // as the options gave it
 };
 
 [[nodiscard]] BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options);

@@ -1,5 +1,7 @@
 #include "materials/materials_report.h"
 
+#include "materials/stock_catalogue.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -94,6 +96,23 @@ std::string ProofText(const BuyTotals& totals) {
   return "gap " + PriceText(totals.price - totals.lowerBound);
 }
 
+namespace {
+
+std::string Priced(const Materials& m, double price) {
+  return PriceWithCurrency(PriceText(price), m.buyList.currency);
+}
+
+std::string VolumeText(const BuyList& list, double boardFeet, double cubicMetres) {
+  return list.boardFeet ? Fixed(boardFeet, 1) + " board ft" : Fixed(cubicMetres, 3) + " m³";
+}
+
+std::string VolumeHeading(const BuyList& list, double boardFeet, double cubicMetres) {
+  return list.boardFeet ? "Board feet " + Fixed(boardFeet, 1)
+                        : "Cubic metres " + Fixed(cubicMetres, 3);
+}
+
+}  // namespace
+
 std::string MaterialsText(const Materials& m, bool imperial) {
   const std::vector<CutPiece>& pieces = m.cutList.pieces;
   std::string out = "Cut list\n";
@@ -107,27 +126,29 @@ std::string MaterialsText(const Materials& m, bool imperial) {
   out += "\nBuy list (" + SawText(m, imperial) + ")\n";
   for (const SectionPlan& s : m.buyList.sections) {
     out += "  " + s.lumber + (s.stockLumber != s.lumber ? " cut from " + s.stockLumber : "") +
-           ": " + BoardsText(s.plan.boards.size()) + ", " + Fixed(s.linealFeet, 0) +
-           " lineal ft, " + Fixed(s.boardFeet, 1) + " board ft, price " + PriceText(s.plan.price) +
-           "\n";
+           ": " + BoardsText(s.plan.boards.size()) + ", " + LinealText(s.linealFeet, imperial) +
+           ", " + VolumeText(m.buyList, s.boardFeet, s.cubicMetres) + ", price " +
+           Priced(m, s.plan.price) + "\n";
     for (const StockBoard& b : s.plan.boards) {
-      out += "    " + Length(b.length, imperial) + " board at " + PriceText(b.price) + ":";
+      out += "    " + Length(b.length, imperial) + " board at " + Priced(m, b.price) + ":";
       for (const PlacedCut& c : b.cuts)
         out += " " + pieces[c.piece].id + " at " + Length(c.x, imperial) + " (" +
                PlacementText(c.placement) + ")";
       out += "; offcut " + Length(b.offcut, imperial) + "\n";
     }
     if (s.hasSpare)
-      out += "    " + Length(s.spare.length, imperial) + " board at " + PriceText(s.spare.price) +
+      out += "    " + Length(s.spare.length, imperial) + " board at " + Priced(m, s.spare.price) +
              ": spare\n";
     for (const LeftOutPiece& left : s.leftOut)
       out += "    Not bought: " + LeftOutText(m, s, left, imperial) + "\n";
   }
   const BuyTotals& t = m.buyList.totals;
-  out += "  Total: " + BoardsText(t.boards) + ", price " + PriceText(t.price) + ", lower bound " +
-         PriceText(t.lowerBound) + ", " + ProofText(t) + "\n";
+  out += "  Total: " + BoardsText(t.boards) + ", price " + Priced(m, t.price) + ", lower bound " +
+         Priced(m, t.lowerBound) + ", " + ProofText(t) + "\n";
   if (t.leftOut > 0) out += "  The total is " + IncompleteText(t) + "\n";
-  out += "  Board feet " + Fixed(t.boardFeet, 1) + ", weight " + WeightText(m) + ", plywood " + Fixed(t.plywoodArea, 2) + " sq ft\n";
+  out += "  " + VolumeHeading(m.buyList, t.boardFeet, t.cubicMetres) + ", weight " +
+         WeightText(m) + ", plywood " + AreaText(t.plywoodArea, imperial) + "
+";
 
   out += "\nHardware\n";
   for (const HardwareItem& h : m.hardware.items)
@@ -234,6 +255,9 @@ std::string MaterialsJson(const Materials& m) {
          ",\"price\":" + JsonNumber(t.price) + ",\"lowerBound\":" + JsonNumber(t.lowerBound) +
          ",\"optimal\":" + (t.optimal ? "true" : "false") +
          ",\"complete\":" + (t.leftOut == 0 ? "true" : "false") +
+         (m.buyList.currency.empty() ? std::string()
+                                     : ",\"currency\":" + JsonString(m.buyList.currency) +
+                                           ",\"cubicMetres\":" + JsonNumber(t.cubicMetres)) +
          ",\"boardFeet\":" + JsonNumber(t.boardFeet) + ",\"weight\":" + JsonNumber(t.weight) +
          "}}\n";
   return out;

@@ -1,5 +1,7 @@
 #include "materials/materials_tables.h"
 
+#include "materials/stock_catalogue.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -128,19 +130,23 @@ std::string WeightText(const Materials& m) {
 std::vector<std::string> BuyTotalLines(const Materials& m, bool imperial) {
   const BuyTotals& t = m.buyList.totals;
   std::vector<std::string> lines;
-  lines.push_back("Boards: " + std::to_string(t.boards) + ", price " + PriceText(t.price) +
-                  " (lower bound " + PriceText(t.lowerBound) + ": " + ProofText(t) + ")");
+  const std::string& currency = m.buyList.currency;
+  lines.push_back("Boards: " + std::to_string(t.boards) + ", price " +
+                  PriceWithCurrency(PriceText(t.price), currency) + " (lower bound " +
+                  PriceWithCurrency(PriceText(t.lowerBound), currency) + ": " + ProofText(t) + ")");
   if (t.leftOut > 0) {
     std::string incomplete = IncompleteText(t);
     incomplete[0] = 'I';
     lines.push_back(incomplete + ":");
     for (const std::string& line : LeftOutLines(m, imperial)) lines.push_back("  " + line);
   }
-  lines.push_back("Board feet: " + Fixed(t.boardFeet, 1));
+  lines.push_back(m.buyList.boardFeet ? "Board feet: " + Fixed(t.boardFeet, 1)
+                                      : "Cubic metres: " + Fixed(t.cubicMetres, 3));
   for (const SectionPlan& s : m.buyList.sections)
-    lines.push_back("Lineal feet of " + s.stockLumber + ": " + Fixed(s.linealFeet, 0));
+    lines.push_back((imperial ? "Lineal feet of " : "Lineal metres of ") + s.stockLumber + ": " +
+                    LinealText(s.linealFeet, imperial, false));
   lines.push_back("Weight of the table: " + WeightText(m));
-  lines.push_back("Plywood for the gusset plates: " + Fixed(t.plywoodArea, 2) + " sq ft");
+  lines.push_back("Plywood for the gusset plates: " + AreaText(t.plywoodArea, imperial));
   return lines;
 }
 

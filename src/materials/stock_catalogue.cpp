@@ -1,0 +1,260 @@
+#include "materials/stock_catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "materials/catalogue_texts.h"
+#include "measures/metric_texts.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+struct Field {
+  std::string text;
+  int column = 0;  // from 1
+};
+
+// The fields of one line; false, with the column, when a quote is not closed.
+bool SplitFields(std::string_view line, std::vector<Field>& fields, int& badColumn) {
+  fields.clear();
+  std::size_t i = 0;
+  while (true) {
+    Field field;
+    field.column = static_cast<int>(i) + 1;
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      while (true) {
+        if (i >= line.size()) {
+          badColumn = field.column;
+          return false;
+        }
+        if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+          field.text += '"';
+          i += 2;
+        } else if (line[i] == '"') {
+          ++i;
+          break;
+        } else {
+          field.text += line[i++];
+        }
+      }
+    } else {
+      while (i < line.size() && line[i] != ',') field.text += line[i++];
+    }
+    fields.push_back(std::move(field));
+    if (i >= line.size()) return true;
+    if (line[i] != ',') {
+      badColumn = static_cast<int>(i) + 1;
+      return false;
+    }
+    ++i;
+  }
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+class CatalogueReader {
+ public:
+  std::optional<StockCatalogue> Read(std::string_view text, std::string& problem) {
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size() && problem_.empty()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      ++lineNumber;
+      line_ = lineNumber;
+      ReadLine(line);
+      start = end + 1;
+    }
+    if (problem_.empty()) Finish();
+    if (!problem_.empty()) {
+      problem = problem_;
+      return std::nullopt;
+    }
+    return catalogue_;
+  }
+
+ private:
+  void Fail(int column, const std::string& what) {
+    if (problem_.empty())
+      problem_ =
+          "line " + std::to_string(line_) + ", column " + std::to_string(column) + ": " + what;
+  }
+
+  // A size or length in inches, from the file's units; 0 after a failure.
+  double Inches(const Field& field, const std::string& what) {
+    double value = 0;
+    if (ParseDecimal(field.text, value) != ParseResult::ok) {
+      Fail(field.column, "the " + what + " '" + field.text + "' is not a number");
+      return 0;
+    }
+    if (value <= 0) {
+      Fail(field.column, "the " + what + " '" + field.text + "' is not more than 0");
+      return 0;
+    }
+    if (!millimetres_) return value;
+    double inches = 0;
+    (void)ParseDecimal(InchesOfMillimetres(field.text), inches);
+    return inches;
+  }
+
+  bool Count(const std::vector<Field>& fields, std::size_t count, const std::string& form) {
+    if (fields.size() == count) return true;
+    const int column = fields.size() > count ? fields[count].column : fields.back().column;
+    Fail(column, "a " + fields[0].text + " line is " + form);
+    return false;
+  }
+
+  void ReadLine(std::string_view line) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#') return;
+    std::vector<Field> fields;
+    int badColumn = 0;
+    if (!SplitFields(line, fields, badColumn)) {
+      Fail(badColumn, "a quoted field is not closed, or text follows its closing quote");
+      return;
+    }
+    const std::string kind = fields[0].text;
+    if (kind == "catalogue") {
+      if (!Count(fields, 3, "catalogue,ID,NAME")) return;
+      catalogue_.id = fields[1].text;
+      catalogue_.name = fields[2].text;
+    } else if (kind == "source") {
+      if (Count(fields, 2, "source,TEXT")) catalogue_.source = fields[1].text;
+    } else if (kind == "currency") {
+      if (Count(fields, 2, "currency,CODE")) catalogue_.currency = fields[1].text;
+    } else if (kind == "volume") {
+      if (!Count(fields, 2, "volume,board feet or volume,cubic metres")) return;
+      if (fields[1].text != "board feet" && fields[1].text != "cubic metres")
+        Fail(fields[1].column,
+             "the volume '" + fields[1].text + "' is neither 'board feet' nor 'cubic metres'");
+      boardFeet_ = fields[1].text == "board feet";
+    } else if (kind == "units") {
+      if (!Count(fields, 2, "units,mm or units,in")) return;
+      if (fields[1].text != "mm" && fields[1].text != "in")
+        Fail(fields[1].column, "the units '" + fields[1].text + "' are neither 'mm' nor 'in'");
+      millimetres_ = fields[1].text == "mm";
+    } else if (kind == "species") {
+      if (Count(fields, 2, "species,NAME")) catalogue_.species.push_back(fields[1].text);
+    } else if (kind == "section") {
+      ReadSection(fields);
+    } else if (kind == "stock") {
+      ReadStock(fields);
+    } else {
+      Fail(fields[0].column, "'" + kind +
+                                 "' is not a catalogue line (catalogue, source, currency, "
+                                 "volume, units, species, section or stock)");
+    }
+  }
+
+  void ReadSection(const std::vector<Field>& fields) {
+    if (!Count(fields, 4, "section,NAME,THICKNESS,WIDTH")) return;
+    if (fields[1].text.empty()) return Fail(fields[1].column, "the section has no name");
+    for (const CatalogueSection& s : catalogue_.sections)
+      if (s.name == fields[1].text)
+        return Fail(fields[1].column, "the section '" + fields[1].text + "' is given twice");
+    const double thickness = Inches(fields[2], "thickness");
+    const double width = Inches(fields[3], "width");
+    if (!problem_.empty()) return;
+    catalogue_.sections.push_back({fields[1].text, thickness, width});
+    sectionLines_.push_back(line_);
+  }
+
+  void ReadStock(const std::vector<Field>& fields) {
+    if (!Count(fields, 4, "stock,SECTION,LENGTH,PRICE")) return;
+    const auto section =
+        std::find_if(catalogue_.sections.begin(), catalogue_.sections.end(),
+                     [&](const CatalogueSection& s) { return s.name == fields[1].text; });
+    if (section == catalogue_.sections.end())
+      return Fail(fields[1].column,
+                  "the section '" + fields[1].text + "' is not given by a section line before");
+    const double length = Inches(fields[2], "length");
+    double price = 0;
+    if (problem_.empty() && (ParseDecimal(fields[3].text, price) != ParseResult::ok || price < 0))
+      return Fail(fields[3].column,
+                  "the price '" + fields[3].text + "' is not a number, 0 or more");
+    if (!problem_.empty()) return;
+    const std::size_t index = static_cast<std::size_t>(section - catalogue_.sections.begin());
+    if (lengths_.size() <= index) lengths_.resize(index + 1);
+    lengths_[index].push_back({length, price});
+  }
+
+  void Finish() {
+    line_ = 1;
+    if (catalogue_.id.empty()) return Fail(1, "the catalogue has no catalogue,ID,NAME line");
+    if (catalogue_.currency.empty()) return Fail(1, "the catalogue has no currency line");
+    if (catalogue_.sections.empty()) return Fail(1, "the catalogue has no section line");
+    catalogue_.boardFeet = boardFeet_.value_or(!millimetres_);
+    lengths_.resize(catalogue_.sections.size());
+    for (std::size_t i = 0; i < catalogue_.sections.size(); ++i) {
+      if (lengths_[i].empty()) {
+        line_ = sectionLines_[i];
+        return Fail(2, "the section '" + catalogue_.sections[i].name + "' has no stock line");
+      }
+      std::sort(lengths_[i].begin(), lengths_[i].end(),
+                [](const StockLength& a, const StockLength& b) { return a.length < b.length; });
+      catalogue_.stock.sizes.push_back(
+          {catalogue_.sections[i].name, catalogue_.sections[i].width, lengths_[i]});
+    }
+    std::stable_sort(catalogue_.stock.sizes.begin(), catalogue_.stock.sizes.end(),
+                     [](const StockSize& a, const StockSize& b) { return a.width < b.width; });
+  }
+
+  StockCatalogue catalogue_;
+  std::vector<std::vector<StockLength>> lengths_;  // by section
+  std::vector<int> sectionLines_;
+  bool millimetres_ = true;
+  std::optional<bool> boardFeet_;  // without a volume line: board feet for a catalogue in inches
+  int line_ = 0;
+  std::string problem_;
+};
+
+}  // namespace
+
+std::optional<StockCatalogue> ParseStockCatalogue(std::string_view text, std::string& problem) {
+  return CatalogueReader().Read(text, problem);
+}
+
+const std::vector<StockCatalogue>& ShippedCatalogues() {
+  static const std::vector<StockCatalogue> catalogues = [] {
+    std::vector<StockCatalogue> read;
+    for (std::string_view text : kShippedCatalogueTexts) {
+      std::string problem;
+      read.push_back(*ParseStockCatalogue(text, problem));
+    }
+    return read;
+  }();
+  return catalogues;
+}
+
+const StockCatalogue* FindCatalogue(std::string_view region) {
+  const std::string wanted = Lower(region);
+  for (const StockCatalogue& catalogue : ShippedCatalogues())
+    if (Lower(catalogue.id) == wanted || Lower(catalogue.name) == wanted) return &catalogue;
+  return nullptr;
+}
+
+std::string LinealText(double feet, bool imperial, bool named) {
+  constexpr double kMetresPerFoot = 0.3048;
+  if (imperial) return FormatFixed(feet, 15, 0) + (named ? " lineal ft" : "");
+  return FormatFixed(feet * kMetresPerFoot, 15, 1) + (named ? " lineal m" : "");
+}
+
+std::string AreaText(double squareFeet, bool imperial) {
+  constexpr double kSquareMetresPerSquareFoot = 0.09290304;
+  return imperial ? FormatFixed(squareFeet, 15, 2) + " sq ft"
+                  : FormatFixed(squareFeet * kSquareMetresPerSquareFoot, 15, 2) + " m²";
+}
+
+std::string PriceWithCurrency(const std::string& price, const std::string& currency) {
+  return currency.empty() ? price : price + " " + currency;
+}
+
+}  // namespace tavolux

@@ -1,0 +1,69 @@
+#pragma once
+// A region's lumber as data: the sections a yard sells (name, actual
+// thickness and width), the stock lengths of each with their prices, the
+// currency, whether the region counts volume in board feet or cubic metres,
+// the species it sells and where its sizes come from.  Tavolux ships
+// catalogues for the United States (the default stock), Canada, the United
+// Kingdom, Germany and Australia (data/catalogues/*.csv), and reads a user's
+// own in the same form.
+//
+// The form, one record a line, comma-separated (a field may be quoted with
+// "..."; "#" starts a comment line):
+//   catalogue,ID,NAME        the region's short name (--region ID) and its name
+//   source,TEXT              where the sizes come from
+//   currency,CODE            the prices' currency (USD, EUR, ...)
+//   volume,board feet|cubic metres   (default: board feet for units,in)
+//   units,mm|in              the units of the sizes and lengths below (default mm)
+//   species,NAME             a species sold (repeatable, the first is the default)
+//   section,NAME,THICKNESS,WIDTH
+//   stock,SECTION,LENGTH,PRICE   a board on sale and its price
+// Every section needs at least one stock board.  A mistake is reported with
+// its line and column ("line 12, column 3: the length 'abc' is not a number").
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "materials/stock_table.h"
+
+namespace tavolux {
+
+struct CatalogueSection {
+  std::string name;
+  double thickness = 0;  // in, actual
+  double width = 0;      // in, actual
+};
+
+struct StockCatalogue {
+  std::string id;      // "de"
+  std::string name;    // "Germany"
+  std::string source;  // where the sizes come from
+  std::string currency;
+  bool boardFeet = true;  // else cubic metres
+  std::vector<std::string> species;
+  std::vector<CatalogueSection> sections;  // in the file's order
+  StockTable stock;                        // narrowest section first
+};
+
+// Reads a catalogue's text; on a mistake returns nothing and says it, with
+// its line and column, in `problem`.
+[[nodiscard]] std::optional<StockCatalogue> ParseStockCatalogue(std::string_view text,
+                                                                std::string& problem);
+
+// The catalogues Tavolux ships, the United States first.
+[[nodiscard]] const std::vector<StockCatalogue>& ShippedCatalogues();
+
+// A shipped catalogue by its id or name, any case ("de", "Germany"); nullptr
+// when none is.
+[[nodiscard]] const StockCatalogue* FindCatalogue(std::string_view region);
+
+// The materials' quantities in the units shown: lineal feet "39 lineal ft"
+// or metres "11.9 lineal m" (without the word when `named` is false),
+// square feet "3.77 sq ft" or square metres "0.35 m²".
+[[nodiscard]] std::string LinealText(double feet, bool imperial, bool named = true);
+[[nodiscard]] std::string AreaText(double squareFeet, bool imperial);
+
+// The catalogue's prices with their currency: "103.60 EUR".
+[[nodiscard]] std::string PriceWithCurrency(const std::string& price, const std::string& currency);
+
+}  // namespace tavolux

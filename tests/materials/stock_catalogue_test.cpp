@@ -1,0 +1,110 @@
+// Stock catalogues: the shipped regions read and say what they sell, the
+// United States' is the default stock, and a user's file with a mistake is
+// refused with its line and column.
+#include "materials/stock_catalogue.h"
+
+#include <gtest/gtest.h>
+
+namespace tavolux {
+namespace {
+
+TEST(StockCatalogue, ShippedRegionsReadWithTheirSources) {
+  const std::vector<std::string> ids = {"us", "ca", "uk", "de", "au"};
+  ASSERT_EQ(ShippedCatalogues().size(), ids.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const StockCatalogue& c = ShippedCatalogues()[i];
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(c.id, ids[i]);
+    EXPECT_FALSE(c.source.empty());
+    EXPECT_FALSE(c.species.empty());
+    EXPECT_EQ(c.stock.sizes.size(), c.sections.size());
+    for (const StockSize& size : c.stock.sizes) EXPECT_FALSE(size.lengths.empty()) << size.lumber;
+    EXPECT_EQ(FindCatalogue(c.name), &c);
+  }
+  EXPECT_EQ(FindCatalogue("DE"), FindCatalogue("germany"));
+  EXPECT_EQ(FindCatalogue("mars"), nullptr);
+}
+
+TEST(StockCatalogue, TheUnitedStatesIsTheDefaultStock) {
+  const StockCatalogue& us = *FindCatalogue("us");
+  const StockTable defaults = DefaultStockTable();
+  EXPECT_TRUE(us.boardFeet);
+  EXPECT_EQ(us.currency, "USD");
+  ASSERT_EQ(us.stock.sizes.size(), defaults.sizes.size());
+  for (std::size_t i = 0; i < defaults.sizes.size(); ++i) {
+    const StockSize& a = us.stock.sizes[i];
+    const StockSize& b = defaults.sizes[i];
+    EXPECT_EQ(a.lumber, b.lumber);
+    EXPECT_NEAR(a.width, b.width,
+                1e-6);  // the default table's widths went through single precision
+    ASSERT_EQ(a.lengths.size(), b.lengths.size());
+    for (std::size_t j = 0; j < a.lengths.size(); ++j) {
+      EXPECT_DOUBLE_EQ(a.lengths[j].length, b.lengths[j].length);
+      EXPECT_NEAR(a.lengths[j].price, b.lengths[j].price, 0.005);
+    }
+  }
+}
+
+TEST(StockCatalogue, GermanyAndTheEu) {
+  const StockCatalogue& de = *FindCatalogue("de");
+  EXPECT_EQ(de.currency, "EUR");
+  EXPECT_FALSE(de.boardFeet);
+  std::vector<std::string> names;
+  for (const CatalogueSection& s : de.sections) names.push_back(s.name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"45 x 95", "45 x 145", "45 x 195", "70 x 70", "28 x 145"}));
+  EXPECT_DOUBLE_EQ(de.sections[0].thickness * 25.4, 45);
+  EXPECT_DOUBLE_EQ(de.sections[0].width * 25.4, 95);
+  for (const StockSize& size : de.stock.sizes) {
+    EXPECT_NEAR(size.lengths.front().length * 25.4, 3000, 1e-9);
+    EXPECT_NEAR(size.lengths.back().length * 25.4, 6000, 1e-9);
+  }
+}
+
+TEST(StockCatalogue, MistakesNameTheLineAndColumn) {
+  const std::string head = "catalogue,yard,My yard\ncurrency,EUR\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + "section,45 x 95,45,abc\nstock,45 x 95,3000,7\n",
+       "line 3, column 20: the width 'abc' is not a number"},
+      {head + "section,45 x 95,45,95\nstock,45 x 95,3000\n",
+       "line 4, column 15: a stock line is stock,SECTION,LENGTH,PRICE"},
+      {head + "section,45 x 95,45,95\nstock,45 x 96,3000,7\n",
+       "line 4, column 7: the section '45 x 96' is not given by a section line before"},
+      {head + "section,45 x 95,45,95\nstock,45 x 95,-3,7\n",
+       "line 4, column 15: the length '-3' is not more than 0"},
+      {head + "section,45 x 95,45,95\nstock,45 x 95,3000,cheap\n",
+       "line 4, column 20: the price 'cheap' is not a number, 0 or more"},
+      {head + "section,45 x 95,45,95\n",
+       "line 3, column 2: the section '45 x 95' has no stock line"},
+      {head + "section,\"45 x 95,45,95\n",
+       "line 3, column 9: a quoted field is not closed, or text follows its closing quote"},
+      {head + "timber,45 x 95\n",
+       "line 3, column 1: 'timber' is not a catalogue line (catalogue, source, currency, volume, "
+       "units, species, section or stock)"},
+      {head + "volume,litres\n",
+       "line 3, column 8: the volume 'litres' is neither 'board feet' nor 'cubic metres'"},
+      {"currency,EUR\nsection,a,1,1\nstock,a,1,1\n",
+       "line 1, column 1: the catalogue has no catalogue,ID,NAME line"},
+  };
+  for (const auto& [text, problem] : cases) {
+    std::string said;
+    EXPECT_FALSE(ParseStockCatalogue(text, said));
+    EXPECT_EQ(said, problem);
+  }
+}
+
+TEST(StockCatalogue, AYardListInInchesWithQuotesAndComments) {
+  const std::string text =
+      "# my yard\r\ncatalogue,yard,\"Joe's \"\"Lumber\"\"\"\r\ncurrency,USD\r\nunits,in\r\n"
+      "section,2 X 6,1.5,5.5\r\nstock,2 X 6,120,9.5\r\nstock,2 X 6,96,7\r\n";
+  std::string problem;
+  const auto c = ParseStockCatalogue(text, problem);
+  ASSERT_TRUE(c) << problem;
+  EXPECT_EQ(c->name, "Joe's \"Lumber\"");
+  ASSERT_EQ(c->stock.sizes.size(), 1u);
+  EXPECT_DOUBLE_EQ(c->stock.sizes[0].lengths[0].length, 96);  // shortest first
+  EXPECT_DOUBLE_EQ(c->stock.sizes[0].lengths[1].price, 9.5);
+}
+
+}  // namespace
+}  // namespace tavolux
