@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "materials/wood_species.h"
 #include "measures/escaped_text.h"
 
 namespace tavolux {
@@ -47,7 +48,7 @@ void ApplyCatalogue(const StockCatalogue& catalogue, MaterialsOptions& materials
   materials.currency = catalogue.currency;
   materials.boardFeet = catalogue.boardFeet;
   for (const std::string& species : catalogue.species)
-    if (DensityOf(species) > 0) {
+    if (FindSpecies(species)) {
       materials.species = species;
       break;
     }

@@ -14,7 +14,7 @@ namespace tavolux {
 [[nodiscard]] std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path);
 
 // The catalogue's stock, currency and volume measure in the materials
-// options, and its first species the density table knows as the species.
+// options, and its first species the species table holds as the species.
 void ApplyCatalogue(const StockCatalogue& catalogue, MaterialsOptions& materials);
 
 }  // namespace tavolux

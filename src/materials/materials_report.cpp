@@ -147,8 +147,7 @@ std::string MaterialsText(const Materials& m, bool imperial) {
          Priced(m, t.lowerBound) + ", " + ProofText(t) + "\n";
   if (t.leftOut > 0) out += "  The total is " + IncompleteText(t) + "\n";
   out += "  " + VolumeHeading(m.buyList, t.boardFeet, t.cubicMetres) + ", weight " +
-         WeightText(m) + ", plywood " + AreaText(t.plywoodArea, imperial) + "
-";
+         WeightText(m) + ", plywood " + AreaText(t.plywoodArea, imperial) + "\n";
 
   out += "\nHardware\n";
   for (const HardwareItem& h : m.hardware.items)

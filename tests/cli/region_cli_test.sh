@@ -18,8 +18,8 @@ check "German sections" "yes" "$(grep -q 'cut from 45 x 195' <<<"$de" && echo ye
 check "euro prices" "yes" "$(grep -qE '^  Total: .*price [0-9.]+ EUR' <<<"$de" && echo yes)"
 check "cubic metres, no board feet" "1 0" \
   "$(grep -c '^  Cubic metres' <<<"$de") $(grep -c 'board f' <<<"$de" || true)"
-check "kilograms and square metres" "yes" \
-  "$(grep -qE 'weight [0-9.]+ kg, plywood [0-9.]+ m²' <<<"$de" && echo yes)"
+check "kilograms, the region's species and square metres" "yes" \
+  "$(grep -qE 'weight [0-9.]+ lb \([0-9.]+ kg, C24\), plywood [0-9.]+ m²' <<<"$de" && echo yes)"
 check "JSON names the currency" '"currency":"GBP"' \
   "$("$plan" --preset "$octagon" --region uk --materials "$work/m.json" && grep -o '"currency":"GBP"' "$work/m.json")"
 ca=$("$plan" --preset "$octagon" --region Canada --materials -)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "materials/wood_species.h"
+
 namespace tavolux {
 namespace {
 
@@ -23,6 +25,13 @@ TEST(StockCatalogue, ShippedRegionsReadWithTheirSources) {
   }
   EXPECT_EQ(FindCatalogue("DE"), FindCatalogue("germany"));
   EXPECT_EQ(FindCatalogue("mars"), nullptr);
+}
+
+TEST(StockCatalogue, RegionsSellSpeciesOfTheSpeciesTable) {
+  // Australia's radiata pine (MGP10) is not in the species table yet.
+  for (const char* region : {"us", "ca", "uk", "de"})
+    for (const std::string& species : FindCatalogue(region)->species)
+      EXPECT_NE(FindSpecies(species), nullptr) << region << ": " << species;
 }
 
 TEST(StockCatalogue, TheUnitedStatesIsTheDefaultStock) {

@@ -1,0 +1,51 @@
+#include "platform/ui_language.h"
+
+namespace tavolux {
+
+namespace {
+
+QString LanguageCode(const QString& locale) {
+  QString code = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  code = code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
+  return code == QLatin1String("c") || code == QLatin1String("posix") ? QStringLiteral("en")
+                                                                       : code;
+}
+
+}  // namespace
+
+QStringList ShippedLanguages() {
+  return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+}
+
+QStringList WantedLanguages(const QString& option,
+                            const std::function<QString(const char*)>& environment) {
+  QStringList wanted;
+  if (!option.isEmpty()) wanted << LanguageCode(option);
+  QString locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = environment(name);
+    if (!locale.isEmpty()) break;
+  }
+  const QString localeCode = LanguageCode(locale);
+  // gettext reads LANGUAGE only when a locale other than C is set.
+  if (!locale.isEmpty() && localeCode != QLatin1String("en"))
+    for (const QString& entry : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+      wanted << LanguageCode(entry);
+  if (!locale.isEmpty()) wanted << localeCode;
+  return wanted;
+}
+
+QString ChosenLanguage(const QStringList& wanted) {
+  for (const QString& language : wanted) {
+    if (language == QLatin1String("en")) break;
+    if (ShippedLanguages().contains(language)) return language;
+  }
+  return QStringLiteral("en");
+}
+
+bool LoadTranslation(QTranslator& translator, const QString& language) {
+  if (!ShippedLanguages().contains(language)) return false;
+  return translator.load(QStringLiteral(":/i18n/tavolux_%1.qm").arg(language));
+}
+
+}  // namespace tavolux

@@ -1,0 +1,31 @@
+#pragma once
+// The language of the window's texts: the one asked for with --language, else
+// the locale's, as gettext reads it (LANGUAGE, a colon-separated list, unless
+// the locale is "C" or "POSIX"; then LC_ALL, LC_MESSAGES, LANG).  English is
+// the program's own language and needs no translation; German, French and
+// Spanish are shipped (translations/tavolux_*.ts, built into the program).
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <functional>
+
+namespace tavolux {
+
+// The languages Tavolux has translations for.
+[[nodiscard]] QStringList ShippedLanguages();
+
+// The languages wanted, most wanted first, each as its two-letter code
+// ("de_AT.UTF-8" is "de"); `option` (--language) first when given.
+// `environment` reads a variable ("" when unset).
+[[nodiscard]] QStringList WantedLanguages(const QString& option,
+                                          const std::function<QString(const char*)>& environment);
+
+// The first wanted language that is shipped, or "en" when none is (English
+// asked for, or a language Tavolux lacks).
+[[nodiscard]] QString ChosenLanguage(const QStringList& wanted);
+
+// Loads the translation of `language` into `translator`; false for English
+// or a language not shipped.
+bool LoadTranslation(QTranslator& translator, const QString& language);
+
+}  // namespace tavolux
