@@ -101,7 +101,9 @@ if [[ -f $bash_completion ]]; then
   check "bash: free text for --length" "" "$(complete "$plan_bash" tavolux-plan --length '')"
   check "bash: tavolux opens design files" "$work/files/round.tavolux" \
     "$(complete "$window_bash" tavolux "$work/files/r")"
-  check "bash: tavolux options" $'--help\n--version' "$(complete "$window_bash" tavolux --)"
+  check "bash: tavolux options" $'--help\n--version\n--language' "$(complete "$window_bash" tavolux --)"
+  check "bash: tavolux languages" $'de\nen\nes\nfr' \
+    "$(complete "$window_bash" tavolux --language '' | sort)"
 else
   skip "bash-completion is not installed"
 fi

@@ -19,6 +19,7 @@
 #include "cli/plan_controls.h"
 #include "generator/completion_words.h"
 #include "generator/man_pages.h"
+#include "platform/ui_language.h"
 
 namespace {
 
@@ -48,8 +49,14 @@ std::vector<CompletedOption> WindowCompletedOptions() {
   std::vector<CompletedOption> options;
   for (const QCommandLineOption& option : tavolux::WindowOptions()) {
     std::vector<completion::Values> values;
-    if (!option.valueName().isEmpty())
+    if (option.names().contains(QStringLiteral("language"))) {
+      completion::Values languages{completion::ValueKind::kWords, {"en"}, "CODE"};
+      for (const QString& code : tavolux::ShippedLanguages())
+        languages.words.push_back(code.toStdString());
+      values.push_back(languages);
+    } else if (!option.valueName().isEmpty()) {
       values.push_back({completion::ValueKind::kNone, {}, option.valueName().toStdString()});
+    }
     bool alias = false;
     for (const QString& name : option.names()) {
       options.push_back({(name.size() == 1 ? "-" : "--") + name.toStdString(), values,

@@ -8,6 +8,7 @@
 #include <QHashFunctions>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "app/window_command_line.h"
 #include "platform/app_title.h"
 #include "platform/qt_platform.h"
+#include "platform/ui_language.h"
 #include "windows/info/about_box.h"
 #include "windows/info/illustration_window.h"
 #include "windows/main/main_window.h"
@@ -51,6 +53,11 @@ int main(int argc, char** argv) {
                  line.error.toLocal8Bit().constData());
     return 2;
   }
+  // The window's language: --language, else the locale's.
+  QTranslator translator;
+  const QString language = ChosenLanguage(
+      WantedLanguages(line.language, [](const char* name) { return qEnvironmentVariable(name); }));
+  if (LoadTranslation(translator, language)) QCoreApplication::installTranslator(&translator);
   // The application name, never the display name: Qt would append a display
   // name to every window title.
   QCoreApplication::setApplicationName(kApplicationTitle);

@@ -11,6 +11,7 @@ constexpr int kHelpColumn = 24;
 
 const QString kHelpName = QStringLiteral("help");
 const QString kVersionName = QStringLiteral("version");
+const QString kLanguageName = QStringLiteral("language");
 
 QString OptionHead(const QCommandLineOption& option) {
   QStringList names;
@@ -33,6 +34,10 @@ std::vector<QCommandLineOption> WindowOptions() {
       QCommandLineOption({QStringLiteral("h"), kHelpName}, QStringLiteral("print this text")),
       QCommandLineOption({QStringLiteral("v"), kVersionName},
                          QStringLiteral("print the program's version")),
+      QCommandLineOption(kLanguageName,
+                         QStringLiteral("the language of the window: de, fr, es or en (default: "
+                                        "the locale's)"),
+                         QStringLiteral("CODE")),
   };
 }
 
@@ -44,6 +49,7 @@ WindowCommandLine ReadWindowCommandLine(const QStringList& arguments, bool ignor
   const bool parsed = parser.parse(arguments);
   line.help = parser.isSet(kHelpName);
   line.version = parser.isSet(kVersionName);
+  line.language = parser.value(kLanguageName);
   if (!parsed && !ignoreUnknown) {
     line.error = parser.errorText();
     return line;

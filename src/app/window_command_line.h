@@ -14,6 +14,7 @@ namespace tavolux {
 struct WindowCommandLine {
   bool help = false;     // -h, --help
   bool version = false;  // -v, --version
+  QString language;      // --language CODE, empty when not given
   QString designFile;    // the one positional argument, empty when none
   QString error;         // a usage problem, one line; empty when the line is sound
 };

@@ -7,8 +7,7 @@ namespace {
 QString LanguageCode(const QString& locale) {
   QString code = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
   code = code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0).toLower();
-  return code == QLatin1String("c") || code == QLatin1String("posix") ? QStringLiteral("en")
-                                                                       : code;
+  return code == QLatin1String("c") || code == QLatin1String("posix") ? QStringLiteral("en") : code;
 }
 
 }  // namespace
@@ -26,12 +25,13 @@ QStringList WantedLanguages(const QString& option,
     locale = environment(name);
     if (!locale.isEmpty()) break;
   }
-  const QString localeCode = LanguageCode(locale);
+  const QString localeName = locale.section(QLatin1Char('.'), 0, 0);
+  const bool cLocale = localeName == QLatin1String("C") || localeName == QLatin1String("POSIX");
   // gettext reads LANGUAGE only when a locale other than C is set.
-  if (!locale.isEmpty() && localeCode != QLatin1String("en"))
+  if (!locale.isEmpty() && !cLocale)
     for (const QString& entry : environment("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
       wanted << LanguageCode(entry);
-  if (!locale.isEmpty()) wanted << localeCode;
+  if (!locale.isEmpty()) wanted << LanguageCode(locale);
   return wanted;
 }
 

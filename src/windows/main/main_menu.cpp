@@ -1,6 +1,7 @@
 #include "windows/main/main_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -20,6 +21,12 @@ namespace {
 // The state an item was last given, kept beside Qt's own: a hidden item
 // reads as disabled to Qt whatever it was given.
 constexpr const char* kEnabledProperty = "menuItemEnabled";
+
+// A caption in the window's language (the translations' context "Menu").
+QString Caption(const MenuRow& row) {
+  const std::string caption(row.caption);
+  return QCoreApplication::translate("Menu", caption.c_str());
+}
 
 std::size_t IndexOf(const MenuRow& row) {
   return static_cast<std::size_t>(&row - kMainMenu.data());
@@ -43,8 +50,7 @@ MainMenu::MainMenu(QMainWindow& window, Platform& platform, Dispatch dispatch) {
     QMenu* const holder = row.menu.empty() ? nullptr : menus.at(row.menu);
     switch (row.kind) {
       case MenuRowKind::menu: {
-        QMenu* menu =
-            holder ? holder->addMenu(QtText(row.caption)) : bar->addMenu(QtText(row.caption));
+        QMenu* menu = holder ? holder->addMenu(Caption(row)) : bar->addMenu(Caption(row));
         menu->setObjectName(name);
         menus[row.name] = menu;
         menus_[index] = menu;
@@ -54,8 +60,7 @@ MainMenu::MainMenu(QMainWindow& window, Platform& platform, Dispatch dispatch) {
         break;
       }
       case MenuRowKind::item:
-        action =
-            holder ? holder->addAction(QtText(row.caption)) : bar->addAction(QtText(row.caption));
+        action = holder ? holder->addAction(Caption(row)) : bar->addAction(Caption(row));
         QObject::connect(action, &QAction::triggered, &window, perform(row));
         break;
       case MenuRowKind::separator:

@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Design</source>
+        <translation>&amp;Neuer Entwurf</translation>
+    </message>
+    <message>
+        <source>&amp;Open Design...</source>
+        <translation>Entwurf ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Recen&amp;t Designs</source>
+        <translation>&amp;Zuletzt geöffnete Entwürfe</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design</source>
+        <translation>Entwurf &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e Design As...</source>
+        <translation>Entwurf speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Last Design at Start</source>
+        <translation>&amp;Letzten Entwurf beim Start wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Draw Plans</source>
+        <translation>Pläne zeichnen</translation>
+    </message>
+    <message>
+        <source>Export Plan &amp;Book...</source>
+        <translation>Plan&amp;buch exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Pieces as &amp;DXF...</source>
+        <translation>&amp;Teile als DXF exportieren...</translation>
+    </message>
+    <message>
+        <source>Export 3D &amp;Model...</source>
+        <translation>3D-&amp;Modell exportieren...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Bitmap</source>
+        <translation>&amp;Als Bitmap speichern</translation>
+    </message>
+    <message>
+        <source>Convert Bitmap to GIF</source>
+        <translation>Bitmap in GIF umwandeln</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup</source>
+        <translation>Drucker&amp;einrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Design Form</source>
+        <translation>Entwurfsformular</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Pre-&amp;Settings</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>Custom Design Table</source>
+        <translation>Eigener Tischentwurf</translation>
+    </message>
+    <message>
+        <source>Design Panel</source>
+        <translation>Entwurfsfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Details</translation>
+    </message>
+    <message>
+        <source>Table Layout</source>
+        <translation>Tischgrundriss</translation>
+    </message>
+    <message>
+        <source>Support Detail</source>
+        <translation>Detail Traverse</translation>
+    </message>
+    <message>
+        <source>Seat Detail</source>
+        <translation>Detail Sitzbank</translation>
+    </message>
+    <message>
+        <source>Table Top Detail</source>
+        <translation>Detail Tischplatte</translation>
+    </message>
+    <message>
+        <source>Gusset Detail</source>
+        <translation>Detail Knotenplatte</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Tavolux</translation>
+    </message>
+    <message>
+        <source>Illustration</source>
+        <translation>Abbildungen</translation>
+    </message>
+    <message>
+        <source>5   Side Pentagon Adult Table</source>
+        <translation>Fünfecktisch für Erwachsene (5 Seiten)</translation>
+    </message>
+    <message>
+        <source>6  Side Hexagon Adult Table</source>
+        <translation>Sechsecktisch für Erwachsene (6 Seiten)</translation>
+    </message>
+    <message>
+        <source>7  Side Heptagon Adult Table</source>
+        <translation>Siebenecktisch für Erwachsene (7 Seiten)</translation>
+    </message>
+    <message>
+        <source>8  Side Octagon Adult Table</source>
+        <translation>Achtecktisch für Erwachsene (8 Seiten)</translation>
+    </message>
+    <message>
+        <source>5  Side Pentagon Childrens Table</source>
+        <translation>Fünfecktisch für Kinder (5 Seiten)</translation>
+    </message>
+    <message>
+        <source>6  Side Hexagon Childrens Table</source>
+        <translation>Sechsecktisch für Kinder (6 Seiten)</translation>
+    </message>
+    <message>
+        <source>7  Side Heptagon Childrens Table</source>
+        <translation>Siebenecktisch für Kinder (7 Seiten)</translation>
+    </message>
+    <message>
+        <source>8  Side Octagon Childrens Table</source>
+        <translation>Achtecktisch für Kinder (8 Seiten)</translation>
+    </message>
+    <message>
+        <source>&amp;General Notes</source>
+        <translation>&amp;Allgemeine Hinweise</translation>
+    </message>
+    <message>
+        <source>Note on Angles</source>
+        <translation>Hinweis zu den Winkeln</translation>
+    </message>
+    <message>
+        <source>Note on Assembly</source>
+        <translation>Hinweis zum Zusammenbau</translation>
+    </message>
+    <message>
+        <source>Note on Accuracy</source>
+        <translation>Hinweis zur Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Note on Gusset Plates</source>
+        <translation>Hinweis zu den Knotenplatten</translation>
+    </message>
+    <message>
+        <source>Note on Jigs</source>
+        <translation>Hinweis zu Vorrichtungen und Schablonen</translation>
+    </message>
+    <message>
+        <source>Strange Looking Designs?</source>
+        <translation>Seltsam aussehende Entwürfe?</translation>
+    </message>
+    <message>
+        <source>What are the Design Limitations?</source>
+        <translation>Wo liegen die Grenzen des Entwurfs?</translation>
+    </message>
+    <message>
+        <source>Suggested Materials</source>
+        <translation>Empfohlene Materialien</translation>
+    </message>
+    <message>
+        <source>Strength and Stability</source>
+        <translation>Festigkeit und Standsicherheit</translation>
+    </message>
+</context>
+</TS>

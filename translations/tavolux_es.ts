@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Design</source>
+        <translation>&amp;Nuevo diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Open Design...</source>
+        <translation>&amp;Abrir diseño...</translation>
+    </message>
+    <message>
+        <source>Recen&amp;t Designs</source>
+        <translation>Diseños &amp;recientes</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design</source>
+        <translation>&amp;Guardar diseño</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e Design As...</source>
+        <translation>Guardar diseño &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Last Design at Start</source>
+        <translation>Restaurar el ú&amp;ltimo diseño al iniciar</translation>
+    </message>
+    <message>
+        <source>Draw Plans</source>
+        <translation>Dibujar los planos</translation>
+    </message>
+    <message>
+        <source>Export Plan &amp;Book...</source>
+        <translation>Exportar el &amp;cuaderno de planos...</translation>
+    </message>
+    <message>
+        <source>Export Pieces as &amp;DXF...</source>
+        <translation>Exportar las piezas en &amp;DXF...</translation>
+    </message>
+    <message>
+        <source>Export 3D &amp;Model...</source>
+        <translation>Exportar el &amp;modelo 3D...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Bitmap</source>
+        <translation>Guardar como &amp;mapa de bits</translation>
+    </message>
+    <message>
+        <source>Convert Bitmap to GIF</source>
+        <translation>Convertir mapa de bits en GIF</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup</source>
+        <translation>Con&amp;figurar impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Design Form</source>
+        <translation>Formulario de diseño</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Pre-&amp;Settings</source>
+        <translation>&amp;Plantillas</translation>
+    </message>
+    <message>
+        <source>Custom Design Table</source>
+        <translation>Mesa a medida</translation>
+    </message>
+    <message>
+        <source>Design Panel</source>
+        <translation>Panel de diseño</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Detalles</translation>
+    </message>
+    <message>
+        <source>Table Layout</source>
+        <translation>Planta de la mesa</translation>
+    </message>
+    <message>
+        <source>Support Detail</source>
+        <translation>Detalle del travesaño</translation>
+    </message>
+    <message>
+        <source>Seat Detail</source>
+        <translation>Detalle del banco</translation>
+    </message>
+    <message>
+        <source>Table Top Detail</source>
+        <translation>Detalle del tablero</translation>
+    </message>
+    <message>
+        <source>Gusset Detail</source>
+        <translation>Detalle de la cartela</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Illustration</source>
+        <translation>Ilustraciones</translation>
+    </message>
+    <message>
+        <source>5   Side Pentagon Adult Table</source>
+        <translation>Mesa pentagonal para adultos (5 lados)</translation>
+    </message>
+    <message>
+        <source>6  Side Hexagon Adult Table</source>
+        <translation>Mesa hexagonal para adultos (6 lados)</translation>
+    </message>
+    <message>
+        <source>7  Side Heptagon Adult Table</source>
+        <translation>Mesa heptagonal para adultos (7 lados)</translation>
+    </message>
+    <message>
+        <source>8  Side Octagon Adult Table</source>
+        <translation>Mesa octogonal para adultos (8 lados)</translation>
+    </message>
+    <message>
+        <source>5  Side Pentagon Childrens Table</source>
+        <translation>Mesa pentagonal infantil (5 lados)</translation>
+    </message>
+    <message>
+        <source>6  Side Hexagon Childrens Table</source>
+        <translation>Mesa hexagonal infantil (6 lados)</translation>
+    </message>
+    <message>
+        <source>7  Side Heptagon Childrens Table</source>
+        <translation>Mesa heptagonal infantil (7 lados)</translation>
+    </message>
+    <message>
+        <source>8  Side Octagon Childrens Table</source>
+        <translation>Mesa octogonal infantil (8 lados)</translation>
+    </message>
+    <message>
+        <source>&amp;General Notes</source>
+        <translation>Notas &amp;generales</translation>
+    </message>
+    <message>
+        <source>Note on Angles</source>
+        <translation>Nota sobre los ángulos</translation>
+    </message>
+    <message>
+        <source>Note on Assembly</source>
+        <translation>Nota sobre el montaje</translation>
+    </message>
+    <message>
+        <source>Note on Accuracy</source>
+        <translation>Nota sobre la precisión</translation>
+    </message>
+    <message>
+        <source>Note on Gusset Plates</source>
+        <translation>Nota sobre las cartelas</translation>
+    </message>
+    <message>
+        <source>Note on Jigs</source>
+        <translation>Nota sobre las plantillas y guías</translation>
+    </message>
+    <message>
+        <source>Strange Looking Designs?</source>
+        <translation>¿Diseños de aspecto extraño?</translation>
+    </message>
+    <message>
+        <source>What are the Design Limitations?</source>
+        <translation>¿Cuáles son los límites del diseño?</translation>
+    </message>
+    <message>
+        <source>Suggested Materials</source>
+        <translation>Materiales recomendados</translation>
+    </message>
+    <message>
+        <source>Strength and Stability</source>
+        <translation>Resistencia y estabilidad</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Design</source>
+        <translation>&amp;Nouveau projet</translation>
+    </message>
+    <message>
+        <source>&amp;Open Design...</source>
+        <translation>&amp;Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <source>Recen&amp;t Designs</source>
+        <translation>Projets &amp;récents</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve Design</source>
+        <translation>&amp;Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Sav&amp;e Design As...</source>
+        <translation>Enregistrer le projet &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Restore &amp;Last Design at Start</source>
+        <translation>Rouvrir le &amp;dernier projet au démarrage</translation>
+    </message>
+    <message>
+        <source>Draw Plans</source>
+        <translation>Dessiner les plans</translation>
+    </message>
+    <message>
+        <source>Export Plan &amp;Book...</source>
+        <translation>Exporter le &amp;livret de plans...</translation>
+    </message>
+    <message>
+        <source>Export Pieces as &amp;DXF...</source>
+        <translation>Exporter les pièces en &amp;DXF...</translation>
+    </message>
+    <message>
+        <source>Export 3D &amp;Model...</source>
+        <translation>Exporter le &amp;modèle 3D...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As Bitmap</source>
+        <translation>Enregistrer en &amp;bitmap</translation>
+    </message>
+    <message>
+        <source>Convert Bitmap to GIF</source>
+        <translation>Convertir un bitmap en GIF</translation>
+    </message>
+    <message>
+        <source>Print &amp;Setup</source>
+        <translation>&amp;Configuration de l'impression</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Design Form</source>
+        <translation>Formulaire du projet</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Matériaux</translation>
+    </message>
+    <message>
+        <source>Pre-&amp;Settings</source>
+        <translation>&amp;Modèles</translation>
+    </message>
+    <message>
+        <source>Custom Design Table</source>
+        <translation>Table sur mesure</translation>
+    </message>
+    <message>
+        <source>Design Panel</source>
+        <translation>Panneau du projet</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Détails</translation>
+    </message>
+    <message>
+        <source>Table Layout</source>
+        <translation>Plan de la table</translation>
+    </message>
+    <message>
+        <source>Support Detail</source>
+        <translation>Détail de la traverse</translation>
+    </message>
+    <message>
+        <source>Seat Detail</source>
+        <translation>Détail du banc</translation>
+    </message>
+    <message>
+        <source>Table Top Detail</source>
+        <translation>Détail du plateau</translation>
+    </message>
+    <message>
+        <source>Gusset Detail</source>
+        <translation>Détail du gousset</translation>
+    </message>
+    <message>
+        <source>3D View</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Illustration</source>
+        <translation>Illustrations</translation>
+    </message>
+    <message>
+        <source>5   Side Pentagon Adult Table</source>
+        <translation>Table pentagonale pour adultes (5 côtés)</translation>
+    </message>
+    <message>
+        <source>6  Side Hexagon Adult Table</source>
+        <translation>Table hexagonale pour adultes (6 côtés)</translation>
+    </message>
+    <message>
+        <source>7  Side Heptagon Adult Table</source>
+        <translation>Table heptagonale pour adultes (7 côtés)</translation>
+    </message>
+    <message>
+        <source>8  Side Octagon Adult Table</source>
+        <translation>Table octogonale pour adultes (8 côtés)</translation>
+    </message>
+    <message>
+        <source>5  Side Pentagon Childrens Table</source>
+        <translation>Table pentagonale pour enfants (5 côtés)</translation>
+    </message>
+    <message>
+        <source>6  Side Hexagon Childrens Table</source>
+        <translation>Table hexagonale pour enfants (6 côtés)</translation>
+    </message>
+    <message>
+        <source>7  Side Heptagon Childrens Table</source>
+        <translation>Table heptagonale pour enfants (7 côtés)</translation>
+    </message>
+    <message>
+        <source>8  Side Octagon Childrens Table</source>
+        <translation>Table octogonale pour enfants (8 côtés)</translation>
+    </message>
+    <message>
+        <source>&amp;General Notes</source>
+        <translation>Remarques &amp;générales</translation>
+    </message>
+    <message>
+        <source>Note on Angles</source>
+        <translation>Note sur les angles</translation>
+    </message>
+    <message>
+        <source>Note on Assembly</source>
+        <translation>Note sur l'assemblage</translation>
+    </message>
+    <message>
+        <source>Note on Accuracy</source>
+        <translation>Note sur la précision</translation>
+    </message>
+    <message>
+        <source>Note on Gusset Plates</source>
+        <translation>Note sur les goussets</translation>
+    </message>
+    <message>
+        <source>Note on Jigs</source>
+        <translation>Note sur les gabarits</translation>
+    </message>
+    <message>
+        <source>Strange Looking Designs?</source>
+        <translation>Des projets à l'allure étrange ?</translation>
+    </message>
+    <message>
+        <source>What are the Design Limitations?</source>
+        <translation>Quelles sont les limites du projet ?</translation>
+    </message>
+    <message>
+        <source>Suggested Materials</source>
+        <translation>Matériaux conseillés</translation>
+    </message>
+    <message>
+        <source>Strength and Stability</source>
+        <translation>Résistance et stabilité</translation>
+    </message>
+</context>
+</TS>
