@@ -81,6 +81,11 @@ class Search {
   std::vector<double> duals_;
   std::vector<std::vector<int>> searchOrder_;  // per kind: the loads holding it, best first
   std::unordered_map<Key, Answer> answers_;
+  // The least sum of stock prices at or above a cost, in steps of their
+  // greatest common divisor, for costs up to the incumbent's.
+  [[nodiscard]] Cost PriceSumAtLeast(Cost cost) const;
+  Cost priceUnit_ = 0;
+  std::vector<Cost> nextSum_;  // per unit: the least reachable sum at or above it, in units
   long long nodes_ = 0;
   bool stopped_ = false;
   bool complete_ = true;
@@ -249,7 +254,8 @@ Search::Answer Search::Solve(Key demand, double bound, double fill) {
     const Column& c = columns_[j];
     work_.Spend(kLoadTriedSteps);
     // The loads come by reduced cost, so no later one can do better either.
-    const Cost least = c.cost + static_cast<Cost>(std::ceil(bound - c.dualValue - kBoundSlack));
+    const Cost least =
+        c.cost + PriceSumAtLeast(static_cast<Cost>(std::ceil(bound - c.dualValue - kBoundSlack)));
     if (least > best.cost) break;
     // Field by field, the guard bits survive the subtraction where the load
     // wants no more than the demand; what is left is still wanted.
@@ -287,8 +293,35 @@ StockBoard Search::LayOut(int column) const {
   return rows_.LayOut(states, c.stock);
 }
 
+Cost Search::PriceSumAtLeast(Cost cost) const {
+  if (cost <= 0) return 0;
+  if (priceUnit_ <= 0) return cost;
+  const Cost unit = (cost + priceUnit_ - 1) / priceUnit_;
+  if (unit >= static_cast<Cost>(nextSum_.size())) return cost;
+  return nextSum_[unit] * priceUnit_;
+}
+
 LoadSearchResult Search::Run(Cost incumbentCost, int incumbentBoards, double incumbentOffcut) {
   LoadSearchResult result;
+  // The sums of stock prices reachable up to the incumbent's price: the rest
+  // of any plan costs one of them.
+  constexpr Cost kMostUnits = 1'000'000;
+  for (int j = 0; j < static_cast<int>(rows_.Stock().size()); ++j)
+    priceUnit_ = std::gcd(priceUnit_, rows_.CostOf(j));
+  if (priceUnit_ > 0 && incumbentCost != kNoCost && incumbentCost / priceUnit_ < kMostUnits) {
+    const Cost units = incumbentCost / priceUnit_ + 1;
+    std::vector<bool> reached(units + 1, false);
+    reached[0] = true;
+    for (Cost u = 1; u <= units; ++u)
+      for (int j = 0; j < static_cast<int>(rows_.Stock().size()) && !reached[u]; ++j) {
+        const Cost price = rows_.CostOf(j) / priceUnit_;
+        reached[u] = price > 0 && price <= u && reached[u - price];
+      }
+    nextSum_.assign(units + 1, units + 1);
+    for (Cost u = units; u >= 0; --u)
+      nextSum_[u] = reached[u] ? u : (u < units ? nextSum_[u + 1] : units + 1);
+    work_.Spend(units * static_cast<Cost>(rows_.Stock().size()));
+  }
   SetUpKeys();
   EnumerateLoads();
   MakeColumns();
