@@ -6,9 +6,11 @@
 // the given point.  Font sizes are points of the painter's device; a size
 // below 1 point or above kLargestFontPoints is drawn at that limit.  A filled
 // polygon is filled with its own colour.  A text's box is as wide as the
-// painter's font measures the text; each thread keeps the fonts' heights and
-// the texts' widths it measured, by font, device and text, for texts it
-// writes again.
+// painter's font measures the text.  What is measured or shaped is kept, by
+// font, device resolution and text, and shared by the program's threads: the
+// fonts' heights, the texts' widths and, on a raster image, the glyphs of a
+// text seen more than once, which is then drawn from them exactly as
+// drawText draws it.
 #include <QFont>
 #include <QPainter>
 #include <QString>

@@ -1,6 +1,7 @@
 #pragma once
 // Text boxes as a PainterCanvas fills them on a paint device: the text's
-// advance and the font's height, at the device's resolution.
+// advance and the font's height, at the device's resolution, taken from the
+// measures the canvas keeps.
 #include <QPaintDevice>
 
 #include "plans/text_measure.h"
