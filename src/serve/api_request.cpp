@@ -129,7 +129,8 @@ ApiAnswer Refusal(int status, const std::string& message) {
 
 // The value words of a tavolux-plan option, or nothing for no option.
 std::optional<std::string> OptionValues(std::string_view option) {
-  for (const PlanOptionSummary& summary : PlanOptionSummaries())
+  static const std::vector<PlanOptionSummary> summaries = PlanOptionSummaries();
+  for (const PlanOptionSummary& summary : summaries)
     if (summary.name == option) return std::string(summary.values);
   return std::nullopt;
 }

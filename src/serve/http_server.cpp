@@ -1,6 +1,7 @@
 #include "serve/http_server.h"
 
 #include <httplib.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #include <signal.h>
@@ -33,6 +34,11 @@ constexpr time_t kReadTimeoutSeconds = 5;
 constexpr time_t kWriteTimeoutSeconds = 10;
 constexpr time_t kKeepAliveSeconds = 3;
 constexpr std::size_t kMostRequestsPerConnection = 100000;
+// Memory a thread frees is reused only by threads of the same malloc arena;
+// with an arena for each of the hundreds of connection and drawing threads,
+// a server that runs for days holds more and more freed memory.  A few
+// arenas keep its resident memory flat (bench/serve.sh measures it).
+constexpr int kMallocArenas = 4;
 
 constexpr const char* kPlainText = "text/plain; charset=utf-8";
 constexpr const char* kPagePolicy = "default-src 'self'";
@@ -60,6 +66,13 @@ ApiAnswer RunOnItsThread(const ApiRun& run, const std::optional<std::string>& bo
   }).join();
   if (failure) std::rethrow_exception(failure);
   return answer;
+}
+
+// A run that neither draws nor optimises a buy list (the record, the panel,
+// the design file) takes microseconds: it is answered on the connection's
+// own thread, without waiting for a drawing thread.
+bool IsQuick(const PlanOptions& options) {
+  return !DrawsAnything(options) && options.materials.empty();
 }
 
 void Answer(httplib::Response& res, const ApiAnswer& answer) {
@@ -101,6 +114,9 @@ class Server {
     server_.set_write_timeout(kWriteTimeoutSeconds);
     server_.set_keep_alive_timeout(kKeepAliveSeconds);
     server_.set_keep_alive_max_count(kMostRequestsPerConnection);
+    // An answer's head and body go out as separate writes: without this the
+    // body would wait for the client's delayed acknowledgement of the head.
+    server_.set_tcp_nodelay(true);
     server_.set_socket_options([this](socket_t socket) {
       httplib::default_socket_options(socket);
       socket_ = socket;
@@ -171,6 +187,10 @@ class Server {
       const QueryParameters query =
           ParseQueryText(mark == std::string::npos ? "" : req.target.substr(mark + 1));
       if (const std::optional<ApiRun> run = ParseApiRequest(req.path, query, body, answer)) {
+        if (IsQuick(run->options)) {
+          Answer(res, RunApiRequest(*run, body));
+          return;
+        }
         std::exception_ptr failure;
         const bool ran = pool_.Run([&] {
           try {
@@ -211,6 +231,7 @@ int ServeUntilStopped(const ServeOptions& options, std::ostream& out, std::ostre
   sigaddset(&stops, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   signal(SIGPIPE, SIG_IGN);
+  mallopt(M_ARENA_MAX, kMallocArenas);
 
   Server server(options);
   const std::optional<int> port = server.Bind(options.host, options.port);

@@ -16,12 +16,12 @@ WorkPool::~WorkPool() {
 }
 
 bool WorkPool::Run(const std::function<void()>& job) {
-  Waiting waiting{&job};
+  Waiting waiting{&job, false, {}};
   std::unique_lock<std::mutex> lock(mutex_);
   if (waiting_.size() >= queued_) return false;
   waiting_.push_back(&waiting);
   jobQueued_.notify_one();
-  jobDone_.wait(lock, [&waiting] { return waiting.done; });
+  waiting.finished.wait(lock, [&waiting] { return waiting.done; });
   return true;
 }
 
@@ -36,7 +36,7 @@ void WorkPool::Work() {
     (*waiting->job)();
     lock.lock();
     waiting->done = true;
-    jobDone_.notify_all();
+    waiting->finished.notify_one();
   }
 }
 

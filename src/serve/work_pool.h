@@ -28,16 +28,18 @@ class WorkPool {
   [[nodiscard]] bool Run(const std::function<void()>& job);
 
  private:
+  // A job waiting or running, and the wake-up of the one thread that waits
+  // for it.
   struct Waiting {
     const std::function<void()>* job;
     bool done = false;
+    std::condition_variable finished;
   };
   void Work();
 
   std::size_t queued_;
   std::mutex mutex_;
   std::condition_variable jobQueued_;
-  std::condition_variable jobDone_;
   std::deque<Waiting*> waiting_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
