@@ -98,6 +98,9 @@ std::vector<ApiRoute> MakeRoutes() {
   }
   routes.push_back(
       FileRoute("/api/design.tavolux", {"--save-design"}, "design.tavolux", ".tavolux"));
+  for (const char* kind : {"json", "txt"})
+    routes.push_back(FileRoute(std::string("/api/strength.") + kind, {"--strength"},
+                               std::string("strength.") + kind, std::string("-strength.") + kind));
   return routes;
 }
 

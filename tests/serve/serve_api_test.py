@@ -34,6 +34,8 @@ OUTPUTS = [
     ("materials.csv", ["--materials"], "text/csv; charset=utf-8"),
     ("materials.txt", ["--materials"], "text/plain; charset=utf-8"),
     ("design.tavolux", ["--save-design"], "application/x-tavolux-design"),
+    ("strength.json", ["--strength"], "application/json"),
+    ("strength.txt", ["--strength"], "text/plain; charset=utf-8"),
 ] + [("view/%s.%s" % (view, kind), ["--view", view],
       {"png": "image/png", "svg": "image/svg+xml", "bmp": "image/bmp",
        "pdf": "application/pdf"}[kind])
@@ -49,6 +51,8 @@ MORE_CASES = [
      ["print.pdf", "book.pdf"]),
     ([("preset", OCTAGON), ("camera", "200,40"), ("exploded", "1"), ("labels", "1")],
      ["view/3d.png", "view/3d.svg", "model.obj"]),
+    ([("preset", OCTAGON), ("species", "Douglas-fir-larch"), ("seat-load", "1500"), PROOF_TIME],
+     ["strength.json", "strength.txt", "materials.json"]),
     ([("preset", OCTAGON), ("stock", "8:6.48,10:8.98,12:10.98,16:16.48"),
       ("stock", "2 X 8=12:17.40,16:23.20"), ("kerf", "0.125"), ("trim", "0.5"),
       PROOF_TIME], ["materials.json", "materials.txt"]),

@@ -25,6 +25,8 @@
     ["materials.csv", "Materials (CSV)"],
     ["materials.txt", "Materials (text)"],
     ["design.tavolux", "Design file (.tavolux)"],
+    ["strength.txt", "Strength and stability (text)"],
+    ["strength.json", "Strength and stability (JSON)"],
     ["record", "Design record (text)"],
     ...DETAIL_VIEWS.flatMap((view) =>
       ["png", "svg", "bmp"].map((kind) => [`view/${view}.${kind}`, `${view} view (${kind.toUpperCase()})`])),
