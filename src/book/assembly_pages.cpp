@@ -1,11 +1,13 @@
 #include "book/assembly_pages.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "book/page_flow.h"
 #include "drawing/product_texts.h"
+#include "materials/hardware_list.h"
 #include "model/exploded_model.h"
 #include "model/model_error.h"
 #include "model/model_scene.h"
@@ -33,43 +35,92 @@ struct AssemblyStep {
   Camera camera;
 };
 
+// The fastener of a joint as the steps name it, after a colon: its count
+// for the whole table, name and size; empty for a joint without fasteners.
+std::string Using(const std::vector<JointFastener>& fasteners, Joint joint,
+                  const std::string& after = "") {
+  for (const JointFastener& j : fasteners)
+    if (j.joint == joint) {
+      std::string name = j.fastener.item;
+      name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+      return ": " + std::to_string(j.fastener.count) + " " + name + "s " +
+             BookSize(j.fastener.size) + after;
+    }
+  return {};
+}
+
+int PerPiece(const std::vector<JointFastener>& fasteners, Joint joint) {
+  for (const JointFastener& j : fasteners)
+    if (j.joint == joint) return j.perPiece;
+  return 0;
+}
+
 std::vector<AssemblyStep> Steps(const TableDesign& d) {
   const Camera high{30, 40, 1};
   const Camera usual{};
-  const std::string sides = std::to_string(d.sideCount);
+  const std::vector<std::string> texts = AssemblyStepTexts(d);
   return {
-      {"1. Cut and drill every piece as the cut list and the member pages give them. Drill the "
-       "bolt holes square to the faces, exactly where they are marked.",
-       [](const Solid&) { return true; }, true, usual},
-      {"2. The table frame: lay the " + sides +
-           " table supports on their corner lines, square ends to the centre, and bolt the "
-           "gusset plate under them, two bolts through each support.",
+      {texts[0], [](const Solid&) { return true; }, true, usual},
+      {texts[1],
        [](const Solid& s) {
          return s.kind == PieceKind::tableSupport ||
                 (s.kind == PieceKind::gussetPlate && s.copy == 1);
        },
        false, high},
-      {"3. The seat frame: set the " + sides +
-           " seat supports between the other two gusset plates, one above and one below, and "
-           "bolt them the same way.",
+      {texts[2],
        [](const Solid& s) {
          return s.kind == PieceKind::seatSupport ||
                 (s.kind == PieceKind::gussetPlate && s.copy > 1);
        },
        false, high},
-      {"4. The legs: bolt a leg to the side of each table support and seat support on every "
-       "corner line, the long edge of the leg outward and its foot on the floor.",
-       [](const Solid& s) { return IsFrame(s) || s.kind == PieceKind::leg; }, false, usual},
-      {"5. The seat ring: screw the seat deck boards to the seat supports, outermost board "
-       "first, two screws at each end, the deck gap between neighbouring boards.",
-       [](const Solid& s) { return s.kind != PieceKind::tableDeckBoard; }, false, usual},
-      {"6. The table top: screw the table deck boards to the table supports the same way. "
-       "Finally nail or screw the pieces around each bolt so that the frame stays square.",
-       [](const Solid&) { return true; }, false, usual},
+      {texts[3], [](const Solid& s) { return IsFrame(s) || s.kind == PieceKind::leg; }, false,
+       usual},
+      {texts[4], [](const Solid& s) { return s.kind != PieceKind::tableDeckBoard; }, false, usual},
+      {texts[5], [](const Solid&) { return true; }, false, usual},
   };
 }
 
 }  // namespace
+
+std::string BookSize(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+std::vector<std::string> AssemblyStepTexts(const TableDesign& d) {
+  const std::string sides = std::to_string(d.sideCount);
+  const std::vector<JointFastener> f = JointFasteners(d);
+  const std::string nuts = ", each with a flat washer and a hex nut";
+  const std::string perEnd = std::to_string(PerPiece(f, Joint::seatDeck) / 2);
+  return {
+      "1. Cut and drill every piece as the cut list and the member pages give them. Drill the "
+      "bolt holes square to the faces, exactly where they are marked.",
+      "2. The table frame: lay the " + sides +
+          " table supports on their corner lines, square ends to the centre, and bolt the "
+          "gusset plate under them, two bolts through each support" +
+          Using(f, Joint::tableGusset, nuts) + ".",
+      "3. The seat frame: set the " + sides +
+          " seat supports between the other two gusset plates, one above and one below, and "
+          "bolt them the same way" +
+          Using(f, Joint::seatGusset, nuts) + ".",
+      "4. The legs: bolt a leg to the side of each table support and seat support on every "
+      "corner line, the long edge of the leg outward and its foot on the floor, one bolt "
+      "through each support" +
+          Using(f, Joint::legBolt, nuts) + ".",
+      "5. The seat ring: screw the seat deck boards to the seat supports, outermost board "
+      "first, " +
+          perEnd + " screws at each end, the deck gap between neighbouring boards" +
+          Using(f, Joint::seatDeck) + ".",
+      "6. The table top: screw the table deck boards to the table supports the same way" +
+          Using(f, Joint::tableDeck) + ". Finally lock each leg joint square with " +
+          std::to_string(PerPiece(f, Joint::legLock)) +
+          " screws beside its bolt, through the leg into the support" + Using(f, Joint::legLock) +
+          ".",
+  };
+}
 
 void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList) {
   PageFlow flow(book, "Assembly");

@@ -1,7 +1,12 @@
 #pragma once
 // The plan book's assembly pages: the order of work, step by step, each step
 // with a 3D view of the table as built so far (the parts added in that step
-// pulled apart where that shows how they go together).
+// pulled apart where that shows how they go together).  Each step names the
+// fasteners it uses with their count and size, as the hardware list gives
+// them.
+#include <string>
+#include <vector>
+
 #include "book/book_document.h"
 #include "design/table_design.h"
 #include "materials/cut_list.h"
@@ -9,5 +14,12 @@
 namespace tavolux {
 
 void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList);
+
+// The texts of the assembly steps, in order.
+[[nodiscard]] std::vector<std::string> AssemblyStepTexts(const TableDesign& design);
+
+// A hardware size as the book's sentences write it: runs of spaces made one,
+// no space at either end (" 1/2\" x 5  1/2\"" reads 1/2" x 5 1/2").
+[[nodiscard]] std::string BookSize(const std::string& text);
 
 }  // namespace tavolux

@@ -1,5 +1,6 @@
 #include "materials/hardware_list.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -27,27 +28,36 @@ constexpr int kTableSupportPlates = 1;     // one plate under the table supports
 constexpr int kSeatSupportPlates = 2;      // plates above and below the seat supports
 constexpr int kScrewsPerBoardEnd = 2;
 constexpr int kSupportsUnderEachBoard = 2;  // one at each mitred end
-constexpr double kScrewPenetration = 1.0;   // in into the support below
+constexpr int kLockingScrewsPerLegJoint = 2;
+constexpr double kScrewPenetration = 1.0;  // in into the piece below
+constexpr double kScrewTipCover = 0.25;    // in of wood left beyond a screw's tip
 constexpr std::array<double, 6> kScrewStockLengths = {1.25, 1.625, 2, 2.5, 3, 3.5};
 
 std::string InchText(double inches) {
   return FormatInches(static_cast<float>(inches / kInchesPerFoot), true);
 }
 
-double ScrewStockLength(double deckThickness) {
-  const double needed = deckThickness + kScrewPenetration;
-  for (double length : kScrewStockLengths)
-    if (length >= needed) return length;
-  return kScrewStockLengths.back();
+std::string ScrewSize(int gauge, double length) {
+  return "#" + std::to_string(gauge) + " x " + InchText(length);
 }
 
-// Bolts of one length accumulate their joints' counts and descriptions.
-struct BoltTally {
-  int count = 0;
-  std::string where;
-  void Add(int n, const std::string& joint) {
-    count += n;
-    where += where.empty() ? joint : "; " + joint;
+HardwareItem Bolt(double stack, int count, const std::string& where) {
+  const double length = BoltStockLength(stack);
+  return {"Carriage bolt", InchText(kBolt.diameter) + " x " + InchText(length),
+          kBolt.diameter,  length,
+          count,           where};
+}
+
+// Fasteners of one size accumulate their joints' counts and descriptions.
+struct Tally {
+  HardwareItem item;
+  void Add(const HardwareItem& more) {
+    if (item.count == 0) {
+      item = more;
+      return;
+    }
+    item.count += more.count;
+    if (item.where.find(more.where) == std::string::npos) item.where += "; " + more.where;
   }
 };
 
@@ -61,42 +71,93 @@ double BoltStockLength(double stackInches) {
   return kBoltStockLengths.back();
 }
 
+double ScrewStockLength(double throughInches, double intoInches) {
+  const double longest = throughInches + intoInches - kScrewTipCover;
+  const double needed = throughInches + std::min(kScrewPenetration, longest - throughInches);
+  double chosen = kScrewStockLengths.front();
+  for (double length : kScrewStockLengths) {
+    if (length > longest) break;
+    chosen = length;
+    if (length >= needed) break;
+  }
+  return chosen;
+}
+
+std::vector<JointFastener> JointFasteners(const TableDesign& d) {
+  std::vector<JointFastener> out;
+  if (d.sideCount < 3) return out;
+  const int n = d.sideCount;
+  const double thickness = d.supportThickness * kInchesPerFoot;
+  const double plate = kGussetPlywoodThickness;
+  const double tableSupport = d.tableSupportSize * kInchesPerFoot;
+  const double seatSupport = d.seatSupportSize * kInchesPerFoot;
+
+  out.push_back({Joint::tableGusset,
+                 Bolt(kTableSupportPlates * plate + tableSupport, kBoltsPerGussetSupport * n,
+                      "gusset plate to table supports"),
+                 kBoltsPerGussetSupport});
+  out.push_back({Joint::seatGusset,
+                 Bolt(kSeatSupportPlates * plate + seatSupport, kBoltsPerGussetSupport * n,
+                      "gusset plates to seat supports"),
+                 kBoltsPerGussetSupport});
+  out.push_back(
+      {Joint::legBolt,
+       Bolt(2 * thickness, 2 * kBoltsPerLegJoint * n, "leg to table support and to seat support"),
+       2 * kBoltsPerLegJoint});
+
+  const int screwsPerBoard = kScrewsPerBoardEnd * kSupportsUnderEachBoard;
+  auto deckScrews = [&](Joint joint, double deck, double support, int boards) {
+    const double length = ScrewStockLength(deck, support);
+    out.push_back({joint,
+                   {"Deck screw", ScrewSize(kDeckScrewGauge, length), 0, length,
+                    screwsPerBoard * n * boards, "deck boards to the supports under their ends"},
+                   screwsPerBoard});
+  };
+  if (d.seatDeckCount > 0)
+    deckScrews(Joint::seatDeck, d.seatDeckThickness * kInchesPerFoot, seatSupport, d.seatDeckCount);
+  if (d.tableDeckCount > 0)
+    deckScrews(Joint::tableDeck, d.tableDeckThickness * kInchesPerFoot, tableSupport,
+               d.tableDeckCount);
+
+  const double lock = ScrewStockLength(thickness, thickness);
+  out.push_back({Joint::legLock,
+                 {"Exterior screw", ScrewSize(kLockingScrewGauge, lock), 0, lock,
+                  kLockingScrewsPerLegJoint * 2 * n,
+                  "through each leg into its supports, two "
+                  "beside each leg bolt"},
+                 kLockingScrewsPerLegJoint});
+  return out;
+}
+
 HardwareList MakeHardwareList(const TableDesign& d) {
   HardwareList list;
-  if (d.sideCount < 3) return list;
-  const int n = d.sideCount;
-  const double support = d.supportThickness * kInchesPerFoot;
-  const double plate = kGussetPlywoodThickness;
+  const std::vector<JointFastener> joints = JointFasteners(d);
+  if (joints.empty()) return list;
 
-  std::map<double, BoltTally> bolts;
-  bolts[BoltStockLength(2 * support)].Add(2 * kBoltsPerLegJoint * n,
-                                          "leg to table support and to seat support");
-  bolts[BoltStockLength(kTableSupportPlates * plate + d.tableSupportSize * kInchesPerFoot)].Add(
-      kBoltsPerGussetSupport * n, "gusset plate to table supports");
-  bolts[BoltStockLength(kSeatSupportPlates * plate + d.seatSupportSize * kInchesPerFoot)].Add(
-      kBoltsPerGussetSupport * n, "gusset plates to seat supports");
+  std::map<double, Tally> bolts;
+  std::map<double, Tally> deckScrews;
+  std::vector<HardwareItem> locking;
+  // The leg bolts head the list where they share a length with others.
+  for (Joint first : {Joint::legBolt, Joint::tableGusset, Joint::seatGusset})
+    for (const JointFastener& j : joints)
+      if (j.joint == first) bolts[j.fastener.length].Add(j.fastener);
+  for (const JointFastener& j : joints) {
+    if (j.joint == Joint::seatDeck || j.joint == Joint::tableDeck)
+      deckScrews[j.fastener.length].Add(j.fastener);
+    if (j.joint == Joint::legLock) locking.push_back(j.fastener);
+  }
 
   int boltCount = 0;
   for (const auto& [length, tally] : bolts) {
-    list.items.push_back({"Carriage bolt", InchText(kBolt.diameter) + " x " + InchText(length),
-                          kBolt.diameter, length, tally.count, tally.where});
-    boltCount += tally.count;
+    list.items.push_back(tally.item);
+    boltCount += tally.item.count;
   }
   list.items.push_back(
       {"Flat washer", InchText(kBolt.diameter), kBolt.diameter, 0, boltCount, "under every nut"});
   list.items.push_back(
       {"Hex nut", InchText(kBolt.diameter), kBolt.diameter, 0, boltCount, "on every bolt"});
-
-  const int screwsPerBoard = kScrewsPerBoardEnd * kSupportsUnderEachBoard;
-  std::map<double, int> screws;
-  screws[ScrewStockLength(d.tableDeckThickness * kInchesPerFoot)] +=
-      screwsPerBoard * n * std::max(d.tableDeckCount, 0);
-  screws[ScrewStockLength(d.seatDeckThickness * kInchesPerFoot)] +=
-      screwsPerBoard * n * std::max(d.seatDeckCount, 0);
-  for (const auto& [length, count] : screws)
-    if (count > 0)
-      list.items.push_back({"Deck screw", InchText(length), 0, length, count,
-                            "deck boards to the supports under their ends"});
+  for (const auto& [length, tally] : deckScrews) list.items.push_back(tally.item);
+  for (const HardwareItem& item : locking) list.items.push_back(item);
   return list;
 }
 
@@ -113,6 +174,10 @@ std::vector<std::string> HardwareAssumptions() {
       "Each deck board is screwed to the support under each of its ends with two screws per "
       "end; a screw reaches " +
           InchText(kScrewPenetration) + " into the support.",
+      "A leg joint has a single bolt and could turn about it, so two #" +
+          std::to_string(kLockingScrewGauge) +
+          " exterior screws beside the bolt, through the leg into the support, lock it square; "
+          "a gusset joint has two bolts on each support and needs none.",
   };
 }
 

@@ -21,7 +21,7 @@ TEST(HardwareList, BoltLengthTakesStackWasherNutAndTwoThreads) {
 TEST(HardwareList, OctagonAdultTable) {
   const TableDesign d = ComputedFromTexts(PresetPanelTexts(kOctagonAdultPreset)).design;
   const HardwareList list = MakeHardwareList(d);
-  ASSERT_EQ(list.items.size(), 5u);
+  ASSERT_EQ(list.items.size(), 6u);
   auto expect = [&](size_t i, const char* item, const char* size, int count) {
     SCOPED_TRACE(i);
     EXPECT_EQ(list.items[i].item, item);
@@ -34,7 +34,36 @@ TEST(HardwareList, OctagonAdultTable) {
   expect(1, "Carriage bolt", " 1/2\" x 5  1/2\"", 16);
   expect(2, "Flat washer", " 1/2\"", 48);
   expect(3, "Hex nut", " 1/2\"", 48);
-  expect(4, "Deck screw", "2  1/2\"", 4 * 8 * 4);  // four screws on each of 32 boards
+  expect(4, "Deck screw", "#8 x 2  1/2\"", 4 * 8 * 4);  // four screws on each of 32 boards
+  // Two screws beside each of the 16 leg bolts, through a 1 1/2 in leg and
+  // 1 in into the 1 1/2 in support.
+  expect(5, "Exterior screw", "#10 x 2  1/2\"", 2 * 16);
+}
+
+TEST(HardwareList, ScrewReachesAnInchAndStaysInsideTheFarFace) {
+  struct Case {
+    double through, into, length;
+  };
+  // 1 1/2 + 1 = 2 1/2; 1 + 1 = 2; a 3/4 in piece under 3/4 in takes at most
+  // 1 1/4 (1 1/2 less 1/4 of cover); 1 3/4 + 1 = 2 3/4 rounds up to 3.
+  for (const Case c :
+       {Case{1.5, 1.5, 2.5}, Case{1.0, 3.5, 2.0}, Case{0.75, 0.75, 1.25}, Case{1.75, 1.75, 3.0}}) {
+    EXPECT_EQ(ScrewStockLength(c.through, c.into), c.length) << c.through << " " << c.into;
+  }
+}
+
+TEST(HardwareList, SumsTheJointFasteners) {
+  const TableDesign d = ComputedFromTexts(PresetPanelTexts(kPresetDesigns[1])).design;
+  const HardwareList list = MakeHardwareList(d);
+  for (const JointFastener& j : JointFasteners(d)) {
+    int listed = 0, joints = 0;
+    for (const HardwareItem& h : list.items)
+      if (h.item == j.fastener.item && h.size == j.fastener.size) listed += h.count;
+    for (const JointFastener& k : JointFasteners(d))
+      if (k.fastener.item == j.fastener.item && k.fastener.size == j.fastener.size)
+        joints += k.fastener.count;
+    EXPECT_EQ(listed, joints) << j.fastener.item << " " << j.fastener.size;
+  }
 }
 
 TEST(HardwareList, BoltsOfOneLengthShareARow) {
@@ -58,7 +87,7 @@ TEST(HardwareList, BoltsOfOneLengthShareARow) {
 }
 
 TEST(HardwareList, AssumptionsAreStated) {
-  EXPECT_EQ(HardwareAssumptions().size(), 4u);
+  EXPECT_EQ(HardwareAssumptions().size(), 5u);
   TableDesign none;
   EXPECT_TRUE(MakeHardwareList(none).items.empty());
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "materials/hardware_list.h"
 #include "materials/materials_tables.h"
 #include "random_designs.h"
 
@@ -107,7 +108,7 @@ TEST(MaterialsReport, TextAndCsvListEveryRow) {
             std::string::npos)
       << text;
   EXPECT_EQ(Count(text, " board at "), m.buyList.totals.boards);
-  EXPECT_EQ(Count(text, "  * "), 4);
+  EXPECT_EQ(Count(text, "  * "), static_cast<int>(HardwareAssumptions().size()));
 
   const std::string csv = MaterialsCsv(m, true);
   const int rows = Count(csv, "\n");
