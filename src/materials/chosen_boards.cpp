@@ -7,8 +7,8 @@ namespace tavolux {
 
 namespace {
 
-constexpr int kMostBoards = 8;
-constexpr std::size_t kMostSets = 4000;
+constexpr int kMostBoards = 12;
+constexpr std::size_t kMostSets = 20000;
 
 struct BoardSet {
   std::vector<int> stocks;  // longest first
