@@ -208,4 +208,107 @@
         <translation>Festigkeit und Standsicherheit</translation>
     </message>
 </context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Number of Sides:</source>
+        <translation>Anzahl der Seiten:</translation>
+    </message>
+    <message>
+        <source>Table Centre Hole:</source>
+        <translation>Mittelloch Tisch:</translation>
+    </message>
+    <message>
+        <source>Table Height:</source>
+        <translation>Tischhöhe:</translation>
+    </message>
+    <message>
+        <source>Seat Height:</source>
+        <translation>Sitzhöhe:</translation>
+    </message>
+    <message>
+        <source>Seat To Table:</source>
+        <translation>Abstand Sitz zu Tisch:</translation>
+    </message>
+    <message>
+        <source>Deck Gap Openings:</source>
+        <translation>Fugenbreite Belag:</translation>
+    </message>
+    <message>
+        <source>Table Supports:</source>
+        <translation>Traversen Tisch:</translation>
+    </message>
+    <message>
+        <source>Seat Supports:</source>
+        <translation>Traversen Bank:</translation>
+    </message>
+    <message>
+        <source>Legs Size:</source>
+        <translation>Beine:</translation>
+    </message>
+    <message>
+        <source>Table Decking:</source>
+        <translation>Belag Tischplatte:</translation>
+    </message>
+    <message>
+        <source>Seat Decking:</source>
+        <translation>Belag Sitzbank:</translation>
+    </message>
+    <message>
+        <source>Table Deck</source>
+        <translation>Tischbelag</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>in inches</source>
+        <translation>in Zoll</translation>
+    </message>
+    <message>
+        <source>Seat Deck</source>
+        <translation>Sitzbelag</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Traverse</translation>
+    </message>
+    <message>
+        <source>Decking</source>
+        <translation>Belag</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>16ths</source>
+        <translation>1/16 Zoll</translation>
+    </message>
+    <message>
+        <source>Design  </source>
+        <translation>Zeichnen  </translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
 </TS>

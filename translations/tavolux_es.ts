@@ -208,4 +208,107 @@
         <translation>Resistencia y estabilidad</translation>
     </message>
 </context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Number of Sides:</source>
+        <translation>Número de lados:</translation>
+    </message>
+    <message>
+        <source>Table Centre Hole:</source>
+        <translation>Agujero central de la mesa:</translation>
+    </message>
+    <message>
+        <source>Table Height:</source>
+        <translation>Altura de la mesa:</translation>
+    </message>
+    <message>
+        <source>Seat Height:</source>
+        <translation>Altura del asiento:</translation>
+    </message>
+    <message>
+        <source>Seat To Table:</source>
+        <translation>Del asiento a la mesa:</translation>
+    </message>
+    <message>
+        <source>Deck Gap Openings:</source>
+        <translation>Separación entre tablas:</translation>
+    </message>
+    <message>
+        <source>Table Supports:</source>
+        <translation>Travesaños de la mesa:</translation>
+    </message>
+    <message>
+        <source>Seat Supports:</source>
+        <translation>Travesaños del banco:</translation>
+    </message>
+    <message>
+        <source>Legs Size:</source>
+        <translation>Sección de las patas:</translation>
+    </message>
+    <message>
+        <source>Table Decking:</source>
+        <translation>Tablas del tablero:</translation>
+    </message>
+    <message>
+        <source>Seat Decking:</source>
+        <translation>Tablas del banco:</translation>
+    </message>
+    <message>
+        <source>Table Deck</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>in inches</source>
+        <translation>en pulgadas</translation>
+    </message>
+    <message>
+        <source>Seat Deck</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Travesaño</translation>
+    </message>
+    <message>
+        <source>Decking</source>
+        <translation>Tablas</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>16ths</source>
+        <translation>1/16 pulg</translation>
+    </message>
+    <message>
+        <source>Design  </source>
+        <translation>Diseñar  </translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
 </TS>

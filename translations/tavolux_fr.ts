@@ -208,4 +208,107 @@
         <translation>Résistance et stabilité</translation>
     </message>
 </context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Number of Sides:</source>
+        <translation>Nombre de côtés :</translation>
+    </message>
+    <message>
+        <source>Table Centre Hole:</source>
+        <translation>Trou central de la table :</translation>
+    </message>
+    <message>
+        <source>Table Height:</source>
+        <translation>Hauteur de la table :</translation>
+    </message>
+    <message>
+        <source>Seat Height:</source>
+        <translation>Hauteur d'assise :</translation>
+    </message>
+    <message>
+        <source>Seat To Table:</source>
+        <translation>Du banc à la table :</translation>
+    </message>
+    <message>
+        <source>Deck Gap Openings:</source>
+        <translation>Jeu entre les lames :</translation>
+    </message>
+    <message>
+        <source>Table Supports:</source>
+        <translation>Traverses de la table :</translation>
+    </message>
+    <message>
+        <source>Seat Supports:</source>
+        <translation>Traverses du banc :</translation>
+    </message>
+    <message>
+        <source>Legs Size:</source>
+        <translation>Section des pieds :</translation>
+    </message>
+    <message>
+        <source>Table Decking:</source>
+        <translation>Lames du plateau :</translation>
+    </message>
+    <message>
+        <source>Seat Decking:</source>
+        <translation>Lames du banc :</translation>
+    </message>
+    <message>
+        <source>Table Deck</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>in inches</source>
+        <translation>en pouces</translation>
+    </message>
+    <message>
+        <source>Seat Deck</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Traverse</translation>
+    </message>
+    <message>
+        <source>Decking</source>
+        <translation>Lames</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Imperial</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+    <message>
+        <source>16ths</source>
+        <translation>1/16 po</translation>
+    </message>
+    <message>
+        <source>Design  </source>
+        <translation>Dessiner  </translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
 </TS>

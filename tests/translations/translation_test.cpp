@@ -2,13 +2,21 @@
 // that every menu caption has its translation in every shipped language.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QTranslator>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "windows/main/qt_text.h"
+
+#include "platform/fake_platform.h"
 #include "platform/ui_language.h"
+#include "windows/main/main_window.h"
 #include "windows/main/menu_table.h"
+#include "windows/main/panel_rows.h"
 
 namespace tavolux {
 namespace {
@@ -64,5 +72,37 @@ TEST(UiLanguage, EveryMenuCaptionIsTranslated) {
   EXPECT_FALSE(LoadTranslation(english, "en"));
 }
 
+TEST(UiLanguage, EveryPanelCaptionIsTranslated) {
+  FakePlatform platform;
+  MainWindow window(platform);
+  QWidget* panel = window.findChild<QWidget*>("Panel2");
+  ASSERT_NE(panel, nullptr);
+  // The captions and buttons as the English panel shows them; the echoes
+  // show lengths, not captions.
+  std::vector<QString> captions;
+  for (const QLabel* label : panel->findChildren<QLabel*>()) {
+    bool echo = false;
+    for (const PanelRow& row : kPanelRows)
+      echo = echo || label->objectName() == QtText(row.echo.name);
+    if (!echo && !label->text().isEmpty()) captions.push_back(label->text());
+  }
+  for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+    if (!button->text().isEmpty()) captions.push_back(button->text());
+  EXPECT_GT(captions.size(), 20u);
+  for (const QString& language : ShippedLanguages()) {
+    QTranslator translator;
+    ASSERT_TRUE(LoadTranslation(translator, language));
+    for (const QString& caption : captions)
+      EXPECT_FALSE(translator.translate("Panel", caption.toUtf8().constData()).isEmpty())
+          << language.toStdString() << ": \"" << caption.toStdString() << "\"";
+  }
+}
+
 }  // namespace
 }  // namespace tavolux
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -3,6 +3,8 @@
 // that holds the control; its texts read and written.
 #include "windows/main/design_panel.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -43,6 +45,10 @@ class FixedHeightItemDelegate : public QStyledItemDelegate {
 
 // A label sized to its text, its top-left at (x, y).  Its font and text are
 // set before it is sized, so that it is sized once.
+// A caption of the panel in the window's language (the translations'
+// context "Panel").
+QString PanelText(const char* text) { return QCoreApplication::translate("Panel", text); }
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y,
                   bool underlined = false) {
   auto* label = new QLabel(parent);
@@ -53,7 +59,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, in
     font.setUnderline(true);
     label->setFont(font);
   }
-  label->setText(QString::fromLatin1(text));
+  label->setText(PanelText(text));
   // The size QLabel gives a caption of plain text, left-aligned, without
   // margin, indent or frame: the text's bounding box, measured once here
   // (the label's own size hint measures it three times).
@@ -165,7 +171,7 @@ void DesignPanel::Build() {
   SetBackground(this, kPanelGreen);
   SetTextColour(this, kPanelText);
 
-  designButton_ = new QPushButton(QStringLiteral("Design  "), this);
+  designButton_ = new QPushButton(PanelText("Design  "), this);
   designButton_->setObjectName("BitBtn4");
   designButton_->setGeometry(16, 13, 153, 37);
   designButton_->setFont(ControlFont(kDesignButtonFontPixels, true));
@@ -176,7 +182,7 @@ void DesignPanel::Build() {
   designButton_->setFocusPolicy(Qt::ClickFocus);
   designButton_->setAutoDefault(false);
 
-  closeButton_ = new QPushButton(QStringLiteral("&Close"), this);
+  closeButton_ = new QPushButton(PanelText("&Close"), this);
   closeButton_->setObjectName("BitBtn1");
   closeButton_->setGeometry(176, 13, 81, 37);
   closeButton_->setIcon(PngIcon(assets::kCloseGlyph));
@@ -233,11 +239,11 @@ void DesignPanel::Build() {
 }
 
 void DesignPanel::BuildUnitButtons() {
-  imperialButton_ = new QRadioButton(QStringLiteral("Imperial"), lengthFrame_);
+  imperialButton_ = new QRadioButton(PanelText("Imperial"), lengthFrame_);
   imperialButton_->setObjectName("RadioButton2");
   imperialButton_->setGeometry(8, 16, 81, 17);
   imperialButton_->setChecked(true);
-  metricButton_ = new QRadioButton(QStringLiteral("Metric"), lengthFrame_);
+  metricButton_ = new QRadioButton(PanelText("Metric"), lengthFrame_);
   metricButton_->setObjectName("RadioButton1");
   metricButton_->setGeometry(88, 16, 65, 17);
   for (QRadioButton* button : {metricButton_, imperialButton_}) {
