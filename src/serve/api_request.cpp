@@ -16,9 +16,7 @@
 #include "cli/plan_line.h"
 #include "cli/plan_messages.h"
 #include "measures/escaped_text.h"
-#include "measures/number_text.h"
 #include "serve/panel_answer.h"
-#include "views/table_layout.h"
 
 namespace tavolux {
 
@@ -185,23 +183,6 @@ std::string FileNameOf(const std::string& title) {
   return name.empty() ? "tavolux" : name;
 }
 
-// The design's title as its layout would show it: a preset's own, else the
-// one built from its side count (after the side rule).
-std::string TitleOfDesign(const PlanOptions& options, const std::optional<std::string>& body) {
-  std::optional<DesignFileContent> start;
-  if (body) {
-    QString message;
-    start = ReadDesignFileBytes(kBodyDesignName, QByteArray::fromStdString(*body), message);
-  }
-  std::optional<PlanDesign> design = SetUpDesign(options, start ? &*start : nullptr);
-  if (!design) return "";
-  if (design->preset) return std::string(design->preset->title);
-  std::ostringstream unheard;
-  ApplySideRule(*design, PlanStreams{unheard, unheard});
-  const std::optional<int> sides = ParseInteger(design->panel.Text("ComboBox1"));
-  return sides ? LayoutDesignTitle(*sides) : "";
-}
-
 }  // namespace
 
 QueryParameters ParseQueryText(const std::string& query) {
@@ -256,7 +237,7 @@ ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& bod
     if (output == files.outputs.end()) return {500, kPlainText, "", "tavolux-serve: no output\n"};
     answer.body = output->second.toStdString();
   }
-  answer.fileName = FileNameOf(TitleOfDesign(run.options, body)) + run.fileSuffix;
+  answer.fileName = FileNameOf(DesignTitle(run.options, body)) + run.fileSuffix;
   return answer;
 }
 

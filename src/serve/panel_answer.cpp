@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <sstream>
 
 #include "cli/plan_design.h"
 #include "design/checked_real.h"
@@ -16,6 +17,7 @@
 #include "measures/lumber.h"
 #include "measures/number_text.h"
 #include "model/camera.h"
+#include "views/table_layout.h"
 #include "windows/main/panel_rows.h"
 
 namespace tavolux {
@@ -93,17 +95,34 @@ QJsonObject RowJson(const PanelRow& row, const PlanDesign& design, QJsonObject& 
   return json;
 }
 
-}  // namespace
-
-std::optional<std::string> PanelJson(const PlanOptions& options,
-                                     const std::optional<std::string>& body) {
+// The design the options set up, from the body's design file when it holds
+// one that reads.
+std::optional<PlanDesign> SetUpRequestDesign(const PlanOptions& options,
+                                             const std::optional<std::string>& body) {
   std::optional<DesignFileContent> start;
   if (body) {
     QString message;
     start = ReadDesignFileBytes(QStringLiteral("design.tavolux"), QByteArray::fromStdString(*body),
                                 message);
   }
-  const std::optional<PlanDesign> design = SetUpDesign(options, start ? &*start : nullptr);
+  return SetUpDesign(options, start ? &*start : nullptr);
+}
+
+}  // namespace
+
+std::string DesignTitle(const PlanOptions& options, const std::optional<std::string>& body) {
+  std::optional<PlanDesign> design = SetUpRequestDesign(options, body);
+  if (!design) return "";
+  if (design->preset) return std::string(design->preset->title);
+  std::ostringstream unheard;
+  ApplySideRule(*design, PlanStreams{unheard, unheard});
+  const std::optional<int> sides = ParseInteger(design->panel.Text("ComboBox1"));
+  return sides ? LayoutDesignTitle(*sides) : "";
+}
+
+std::optional<std::string> PanelJson(const PlanOptions& options,
+                                     const std::optional<std::string>& body) {
+  const std::optional<PlanDesign> design = SetUpRequestDesign(options, body);
   if (!design) return std::nullopt;
   QJsonObject texts;
   for (const std::string_view control : kCapturedControls)
@@ -123,7 +142,7 @@ std::optional<std::string> PanelJson(const PlanOptions& options,
       problems[control] = QString::fromStdString(*problem);
   }
   const QJsonObject panel{
-      {"title", QString::fromStdString(design->state.designTitle)},
+      {"title", QString::fromStdString(DesignTitle(options, body))},
       {"preset", design->preset ? Text(design->preset->title) : QString()},
       {"status", QString::fromStdString(design->statusText)},
       {"metric", !design->state.imperialUnits},

@@ -181,6 +181,7 @@ class ServeApiTest(unittest.TestCase):
         self.assertIsNone(rows["Table Height"]["echo"])  # the refused row keeps its last length
         self.assertEqual("38 mm ", rows["Table Centre Hole"]["echo"])
         self.assertTrue(panel["metric"])
+        self.assertEqual("8 Side (Octagon)  Patio Table", panel["title"])  # as its layout names it
         self.assertEqual("abc", panel["texts"]["Edit4"])
         self.assertEqual("2 X 8", panel["texts"]["ComboBox5"])
         self.assertIn({"size": "2 X 4", "width": "3.50"}, rows["Table Supports"]["sizes"])

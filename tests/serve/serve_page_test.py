@@ -2,7 +2,7 @@
 preset, change the side count and see every view change, type a bad text and
 see its field named, turn the 3D view by dragging and by keys, download the
 book and compare it with tavolux-plan's, keep the console free of errors and
-CSP reports; screenshots at phone and desktop width.  Exits 77 (skipped),
+CSP reports; no overflow and a screenshot at phone, desktop and 4K width.  Exits 77 (skipped),
 saying why, where Chromium, its driver or Selenium is missing."""
 import glob
 import os
@@ -190,7 +190,8 @@ class PageTest(unittest.TestCase):
 
     def test_6_phone_and_desktop_widths(self):
         folder = os.environ.get("TAVOLUX_SCREENSHOTS") or tempfile.mkdtemp()
-        for width, name in [(375, "page-phone.png"), (1400, "page-desktop.png")]:
+        for width, name in [(375, "page-phone.png"), (1400, "page-desktop.png"),
+                            (3840, "page-4k.png")]:
             self.driver.set_window_size(width, 1000)
             overflow = self.driver.execute_script(
                 "return document.documentElement.scrollWidth - window.innerWidth")
