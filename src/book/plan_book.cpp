@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "book/assembly_pages.h"
+#include "book/building_notes_page.h"
 #include "book/list_pages.h"
 #include "book/member_pages.h"
 #include "book/overview_page.h"
@@ -93,6 +94,7 @@ QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, Boo
   AddListPages(book, materials, state.imperialUnits);
   const CutList& cutList = materials.cutList;
   AddStrengthPageOf(book, state.design, cutList, options.strength);
+  AddBuildingNotesPage(book, state.design, state.imperialUnits);
   AddAssemblyPages(book, state.design, cutList);
   TilePlan tiles;
   TemplateShape gusset;

@@ -3,7 +3,8 @@
 // order: the plan sheet as printed; the overview of the table from above
 // and from the side; the member pages, every member drawn to scale with its
 // dimensions; the cut list, the buy list with its boards drawn and the
-// hardware list; the strength and stability page; the assembly steps, each with a 3D
+// hardware list; the strength and stability page; the notes before building
+// (seating, tools, drilling, faces, finish); the assembly steps, each with a 3D
 // view of the table as built so far; then the full-size gusset plate
 // template (page map with calibration squares, then its tiles).  Lengths
 // follow the design's unit display.

@@ -9,28 +9,20 @@
 namespace tavolux {
 
 struct HelpNote {
-  std::string_view menuItem;  // object name of the menu item
-  std::string_view caption;   // menu caption; also the status text it leaves
-  bool setsStatusText;        // General Notes alone leaves the status text as it is
-  std::string_view text;      // paragraphs are parted by a line feed and a carriage return
+  std::string_view menuItem;         // object name of the menu item
+  std::string_view caption;          // menu caption; also the status text it leaves
+  bool setsStatusText;               // General Notes alone leaves the status text as it is
+  std::string_view text;             // paragraphs are parted by a line feed and a carriage return
   std::string_view textAfterLength;  // Suggested Materials: the text after the plywood thickness
 };
 
 inline constexpr std::array<HelpNote, 9> kHelpNotes = {{
-    {"GeneralNotes1", "&General Notes", false,
-     "All designs are limited to a maximum of two angles. One angle for the decking and the "
-     "other angle is for all other cuts.\n\r"
-     "The Help screen illustrates how to check the angle cuts.\n\r"
-     "Good quality tables are generally made using red cedar lumber which tends to resist wood "
-     "rot and twisting.",
-     ""},
+    {"GeneralNotes1", "&General Notes", false, kGeneralNotesText, ""},
     {"Angles1", "Note on Angles", true,
      "This program design uses only two angles. One angle is for the leg and support framing "
      "components while the other angle is for the seat and table decking components.",
      ""},
-    {"DesignersnoteonAssembly1", "Note on Assembly", true,
-     kAssemblyNoteText,
-     ""},
+    {"DesignersnoteonAssembly1", "Note on Assembly", true, kAssemblyNoteText, ""},
     {"NoteonAccuracy1", "Note on Accuracy", true,
      "It may take a little more time but accuracy of all cut and drilled components is "
      "essential to ensure the best and quickest table assembly.",
@@ -54,11 +46,8 @@ inline constexpr std::array<HelpNote, 9> kHelpNotes = {{
      "users input request exceeds the programs limitations, it will always try to design the "
      "table and may return a messy drawing. Go back to the design panel and try again.",
      ""},
-    {"SuggestedMaterials1", "Suggested Materials", true,
-     "Suggested Materials:   Dry seasoned red cedar lumber species which resists warping and "
-     "will last for a long time, ",
-     " spruce or fir plywood for the gussets and rust resistant bolts, acorn nuts and flat "
-     "washers, screws and nails (galvanized or plated)."},
+    {"SuggestedMaterials1", "Suggested Materials", true, kSuggestedMaterialsText,
+     kSuggestedMaterialsTextAfterLength},
 }};
 
 const HelpNote& FindHelpNote(std::string_view menuItem);

@@ -1,0 +1,35 @@
+#pragma once
+// The plan book's "Before you build" page: how many the table seats, the
+// tools, how to drill the bolt holes and the screw pilots, where the bolt
+// heads go, which face of each board goes up, which side of its supports each
+// leg goes, and how to finish and seal the wood.
+#include <string>
+#include <vector>
+
+#include "book/book_document.h"
+#include "design/table_design.h"
+
+namespace tavolux {
+
+// The seat edge each sitter takes: about 24 in (600 mm) for an adult, the
+// usual width of a place at a dining table, and 18 in (450 mm) for a child.
+inline constexpr double kSeatEdgePerAdultInches = 24;
+inline constexpr double kSeatEdgePerChildInches = 18;
+
+struct Seating {
+  double seatEdgeInches = 0;  // the seat ring's outer edge, all the way round
+  int adults = 0;
+  int children = 0;
+};
+
+// How many sit round the seat ring's outer edge; none for a side count below
+// 3.
+[[nodiscard]] Seating SeatingOf(const TableDesign& design);
+
+// The help notes' advice on wood and hardware, as the page repeats it: the
+// General Notes' word on red cedar and the Suggested Materials note.
+[[nodiscard]] std::vector<std::string> MaterialsNoteTexts(bool imperialUnits);
+
+void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits);
+
+}  // namespace tavolux
