@@ -311,4 +311,46 @@
         <translation>&amp;Schließen</translation>
     </message>
 </context>
+<context>
+    <name>PlanMessages</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>try 'tavolux-plan --help'</source>
+        <translation>siehe 'tavolux-plan --help'</translation>
+    </message>
+    <message>
+        <source>--jobs goes with --batch</source>
+        <translation>--jobs gehört zu --batch</translation>
+    </message>
+    <message>
+        <source>--batch takes no other option than --jobs</source>
+        <translation>--batch nimmt keine andere Option als --jobs</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::ModelWindow</name>
+    <message>
+        <source>3D View</source>
+        <translation>3D-Ansicht</translation>
+    </message>
+    <message>
+        <source>Exploded</source>
+        <translation>Explosionsansicht</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Beschriftungen</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, double-click to start again</source>
+        <translation>Ziehen zum Drehen, Mausrad zum Zoomen, Doppelklick setzt zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -311,4 +311,46 @@
         <translation>&amp;Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>PlanMessages</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>try 'tavolux-plan --help'</source>
+        <translation>pruebe 'tavolux-plan --help'</translation>
+    </message>
+    <message>
+        <source>--jobs goes with --batch</source>
+        <translation>--jobs va con --batch</translation>
+    </message>
+    <message>
+        <source>--batch takes no other option than --jobs</source>
+        <translation>--batch no admite otra opción que --jobs</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::ModelWindow</name>
+    <message>
+        <source>3D View</source>
+        <translation>Vista 3D</translation>
+    </message>
+    <message>
+        <source>Exploded</source>
+        <translation>Despiece</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, double-click to start again</source>
+        <translation>Arrastre para girar, rueda para ampliar, doble clic para empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
 </TS>

@@ -311,4 +311,46 @@
         <translation>&amp;Fermer</translation>
     </message>
 </context>
+<context>
+    <name>PlanMessages</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>try 'tavolux-plan --help'</source>
+        <translation>essayez 'tavolux-plan --help'</translation>
+    </message>
+    <message>
+        <source>--jobs goes with --batch</source>
+        <translation>--jobs va avec --batch</translation>
+    </message>
+    <message>
+        <source>--batch takes no other option than --jobs</source>
+        <translation>--batch n'accepte aucune autre option que --jobs</translation>
+    </message>
+</context>
+<context>
+    <name>tavolux::ModelWindow</name>
+    <message>
+        <source>3D View</source>
+        <translation>Vue 3D</translation>
+    </message>
+    <message>
+        <source>Exploded</source>
+        <translation>Vue éclatée</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Drag to turn, wheel to zoom, double-click to start again</source>
+        <translation>Faites glisser pour tourner, molette pour zoomer, double-clic pour recommencer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,8 @@
 // and the rule for what it says there.  Every message is one line; a text the
 // user gave (a panel text, a path) may hold control characters, which reach
 // the terminal only escaped, as measures/escaped_text.h escapes them.
+#include <QTranslator>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,7 +19,14 @@ struct PlanStreams {
   // When set, the run's files are these in memory (plan_files.h): it reads
   // and writes no file.
   PlanMemoryFiles* memory = nullptr;
+  // The language of the messages; English when unset.
+  const QTranslator* translator = nullptr;
 };
+
+// The message `source` (marked with QT_TRANSLATE_NOOP("PlanMessages", ...))
+// in the run's language, its %1, %2, ... replaced by `arguments` in order.
+[[nodiscard]] std::string Message(const PlanStreams& streams, const char* source,
+                                  std::initializer_list<std::string_view> arguments = {});
 
 // Writes the message, escaped, and a newline to standard error.
 void Say(const PlanStreams& streams, std::string_view message);

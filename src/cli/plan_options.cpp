@@ -329,6 +329,12 @@ const OptionRow kOptionRows[] = {
        o.jobs = *n;
        return std::string();
      }},
+    {"--language", "CODE", false,
+     "write messages in this language: en, de, fr or es\n(default: the locale's)",
+     [](PlanOptions& o, const Values& v) {
+       o.language = v[0];
+       return std::string();
+     }},
     {"--list-presets", "", false, "print the titles of the eight presets",
      [](PlanOptions& o, const Values&) {
        o.listPresets = true;

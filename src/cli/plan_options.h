@@ -52,19 +52,20 @@ struct PlanOptions {
   std::vector<std::string> stock;                          // --stock PRICES, in order
   // --region NAME or --catalogue FILE: the stock catalogue, read and checked.
   std::shared_ptr<const StockCatalogue> catalogue;
-  std::optional<std::string> kerf;                         // --kerf INCHES
-  std::optional<std::string> trim;                         // --trim INCHES
-  std::optional<std::string> budget;                       // --budget MS
-  bool spareBoard = false;                                 // --spare
-  std::optional<std::string> strength;                     // --strength FILE|-
-  std::optional<std::string> species;                      // --species NAME
-  std::optional<double> seatLoad;                          // --seat-load N
-  std::optional<double> tableLoad;                         // --table-load N
-  std::optional<std::string> batch;                        // --batch FILE|-
-  int jobs = 0;                                            // --jobs N (0: one per core)
-  bool listPresets = false;                                // --list-presets
-  bool help = false;                                       // --help
-  bool version = false;                                    // --version
+  std::optional<std::string> kerf;      // --kerf INCHES
+  std::optional<std::string> trim;      // --trim INCHES
+  std::optional<std::string> budget;    // --budget MS
+  bool spareBoard = false;              // --spare
+  std::optional<std::string> strength;  // --strength FILE|-
+  std::optional<std::string> species;   // --species NAME
+  std::optional<double> seatLoad;       // --seat-load N
+  std::optional<double> tableLoad;      // --table-load N
+  std::optional<std::string> batch;     // --batch FILE|-
+  int jobs = 0;                         // --jobs N (0: one per core)
+  std::string language;                 // --language CODE ("" : the locale's)
+  bool listPresets = false;             // --list-presets
+  bool help = false;                    // --help
+  bool version = false;                 // --version
 };
 
 // True when the options ask for a drawing (a view, the sheet, the printed

@@ -12,6 +12,7 @@
 #include "cli/plan_line.h"
 #include "cli/plan_messages.h"
 #include "cli/plan_options.h"
+#include "platform/ui_language.h"
 
 namespace tavolux {
 
@@ -21,15 +22,28 @@ constexpr int kUsageStatus = 2;
 
 int UsageError(const std::string& problem, const PlanStreams& streams) {
   Say(streams, "tavolux-plan: " + problem);
-  streams.err << "try 'tavolux-plan --help'\n";
+  streams.err << Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "try 'tavolux-plan --help'"))
+              << "\n";
   return kUsageStatus;
+}
+
+// The language of the messages: --language's (read before the other
+// options, so that their usage errors speak it too), else the locale's.
+QString RunLanguage(const std::vector<std::string>& args) {
+  QString option;
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--language") option = QString::fromStdString(args[i + 1]);
+  return ChosenLanguage(
+      WantedLanguages(option, [](const char* name) { return qEnvironmentVariable(name); }));
 }
 
 }  // namespace
 
 int RunTavoluxPlan(int argc, char** argv) {
-  const PlanStreams streams{std::cout, std::cerr};
   const std::vector<std::string> args(argv + 1, argv + argc);
+  QTranslator translator;
+  const bool translated = LoadTranslation(translator, RunLanguage(args));
+  const PlanStreams streams{std::cout, std::cerr, nullptr, translated ? &translator : nullptr};
   if (args.empty()) {
     streams.err << PlanShortUsage();
     return kUsageStatus;
@@ -37,10 +51,15 @@ int RunTavoluxPlan(int argc, char** argv) {
   std::string problem;
   const PlanOptions options = ParsePlanOptions(args, problem);
   if (!problem.empty()) return UsageError(problem, streams);
-  if (options.jobs > 0 && !options.batch) return UsageError("--jobs goes with --batch", streams);
+  if (options.jobs > 0 && !options.batch)
+    return UsageError(
+        Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "--jobs goes with --batch")), streams);
   if (options.batch) {
     if (args.size() != (options.jobs > 0 ? 4u : 2u))
-      return UsageError("--batch takes no other option than --jobs", streams);
+      return UsageError(
+          Message(streams,
+                  QT_TRANSLATE_NOOP("PlanMessages", "--batch takes no other option than --jobs")),
+          streams);
     return RunPlanBatch(*options.batch, options.jobs, isatty(STDERR_FILENO) == 1, streams);
   }
   std::optional<PlanGui> gui;
