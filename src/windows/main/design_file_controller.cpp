@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "design/panel_units.h"
+#include "files/design_file.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/design_panel.h"
@@ -18,6 +20,11 @@ namespace tavolux {
 namespace {
 
 constexpr const char* kNoRecentDesigns = "(none)";
+
+// The preset whose texts the design's are, in whichever units they are.
+const PresetDesign* PresetOf(const DesignFileContent& design) {
+  return design.preset ? design.preset : PresetOfPanel(InchPanel(design.panel, design.textUnits));
+}
 
 }  // namespace
 
@@ -58,6 +65,7 @@ DesignFileController::DesignFileController(DesignFileWindow window, DesignPanel&
     if (std::optional<DesignFileContent> last = memory_.LastDesign()) {
       ApplySnapshot(SnapshotOf(*last));
       designNote_ = last->note;
+      designSpecies_ = last->species;
       recorded_ = Snapshot();
     }
 }
@@ -71,20 +79,24 @@ PanelSnapshot DesignFileController::Snapshot() const {
   return snapshot;
 }
 
+// The panel shows its lengths in inches, so a file whose texts are in
+// millimetres is shown as the same lengths in inches (and as the preset those
+// are, when they are one).
 PanelSnapshot DesignFileController::SnapshotOf(const DesignFileContent& design) const {
   PanelSnapshot snapshot;
-  snapshot.panel = design.panel;
+  snapshot.panel = InchPanel(design.panel, design.textUnits);
+  const PresetDesign* preset = PresetOf(design);
   snapshot.imperialUnits = design.imperialUnits;
   int index = 0;
   for (const MenuRow& row : kMainMenu) {
     if (!row.Has(kPresetTick)) continue;
-    const bool ticked = design.preset ? row.command == Command::preset &&
-                                            &kPresetDesigns.at(row.choice) == design.preset
-                                      : row.command == Command::customDesign;
+    const bool ticked =
+        preset ? row.command == Command::preset && &kPresetDesigns.at(row.choice) == preset
+               : row.command == Command::customDesign;
     if (ticked) {
       snapshot.tickedPreset = index;
-      snapshot.statusText = std::string(
-          row.statusText.empty() && design.preset ? design.preset->statusText : row.statusText);
+      snapshot.statusText =
+          std::string(row.statusText.empty() && preset ? preset->statusText : row.statusText);
     }
     ++index;
   }
@@ -129,6 +141,7 @@ DesignFileContent DesignFileController::CurrentDesign() const {
   design.panel = panel_.ReadAll();
   design.imperialUnits = panel_.Imperial();
   design.note = designNote_;
+  design.species = designSpecies_;
   return design;
 }
 
@@ -153,6 +166,7 @@ void DesignFileController::NewDesign() {
   ApplySnapshot(startSnapshot_);
   designPath_.clear();
   designNote_.clear();
+  designSpecies_.clear();
   window_.showDesignPanel();
   RecordStep(QStringLiteral("New Design"), QString());
   history_->setClean();
@@ -186,10 +200,11 @@ void DesignFileController::ShowOpenedDesign(const OpenedDesign& opened) {
   ApplySnapshot(SnapshotOf(opened.content));
   designPath_ = opened.path;
   designNote_ = opened.content.note;
+  designSpecies_ = opened.content.species;
   RecordStep(QStringLiteral("Open Design"), QString());
   history_->setClean();
   ShowDesignPath();
-  window_.drawOpened(opened.content.preset);
+  window_.drawOpened(PresetOf(opened.content));
 }
 
 void DesignFileController::FillRecentDesigns() {
@@ -208,17 +223,24 @@ void DesignFileController::FillRecentDesigns() {
   }
 }
 
+// A new design's file is named for the design drawn, as its exported files
+// are; the status text names it only before anything is drawn (after a
+// detail view it names the view: "Gusset Detail").
+QString DesignFileController::SuggestedName() const {
+  const std::string& title = window_.state.designTitle;
+  return SuggestedDesignName(
+      QString::fromStdString(title.empty() ? window_.statusText() : title).simplified());
+}
+
 bool DesignFileController::SaveDesign() {
   const std::optional<QString> path =
-      SaveDesignCommand(platform_, memory_, CurrentDesign(), designPath_,
-                        SuggestedDesignName(QString::fromStdString(window_.statusText())));
+      SaveDesignCommand(platform_, memory_, CurrentDesign(), designPath_, SuggestedName());
   return SavedAs(path);
 }
 
 bool DesignFileController::SaveDesignAs() {
-  const QString suggestion = designPath_.isEmpty()
-                                 ? SuggestedDesignName(QString::fromStdString(window_.statusText()))
-                                 : QFileInfo(designPath_).fileName();
+  const QString suggestion =
+      designPath_.isEmpty() ? SuggestedName() : QFileInfo(designPath_).fileName();
   return SavedAs(SaveDesignAsCommand(platform_, memory_, CurrentDesign(), suggestion));
 }
 

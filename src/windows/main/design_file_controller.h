@@ -93,6 +93,8 @@ class DesignFileController : public QObject {
   void OpenDesignFile(const QString& path);
   void ShowOpenedDesign(const OpenedDesign& opened);
   bool SavedAs(const std::optional<QString>& path);
+  // The file name the save dialog proposes for a design not yet saved.
+  [[nodiscard]] QString SuggestedName() const;
   // The window title: the program's own, after the file's name when one is open.
   void ShowDesignPath();
 
@@ -108,6 +110,9 @@ class DesignFileController : public QObject {
   int stepDepth_ = 0;
   QString designPath_;
   std::string designNote_;
+  // The wood a design file named (empty for the default), written back when
+  // the design is saved.
+  std::string designSpecies_;
 };
 
 }  // namespace tavolux

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "commands/design_file_commands.h"
+#include "design/panel_units.h"
 #include "files/design_file.h"
 #include "window_fixture.h"
 
@@ -73,7 +74,7 @@ TEST_F(DesignFileWindowTest, SavedDesignOpensToTheSameDrawingUnderItsName) {
   EXPECT_EQ(dialog.filter, "Tavolux Designs (*.tavolux)");
   EXPECT_EQ(dialog.defaultSuffix, "tavolux");
   EXPECT_EQ(dialog.initialFolder, dir.path());
-  EXPECT_EQ(dialog.suggestedName, "Hexagon Adult Table.tavolux");
+  EXPECT_EQ(dialog.suggestedName, "6 Side Hexagon Adult Table.tavolux");
   EXPECT_TRUE(dialog.confirmOverwrite);
   // The window writes what tavolux-plan writes for the same texts.
   EXPECT_EQ(Bytes(path), Bytes(WriteDesign("plan.tavolux", PresetPanelTexts(kPresetDesigns[1]))));
@@ -131,6 +132,41 @@ TEST_F(DesignFileWindowTest, ACustomMetricDesignOpensAsTheDesignButtonDrawsIt) {
   EXPECT_TRUE(Item("CustomDesignTable1")->isChecked());
   EXPECT_EQ(form->State().designTitle, "15 Side Patio Table");
   EXPECT_EQ(form->DesignPath(), dir.path() + "/custom.tavolux");
+}
+
+// The panel's boxes are feet, inches and sixteenths: a file written with its
+// texts in millimetres (tavolux-plan --input mm) opens as the same lengths in
+// inches, as the preset they are, and the wood it names is written back.
+TEST_F(DesignFileWindowTest, AMillimetreFileWithAWoodOpensInInchesAndKeepsItsWood) {
+  DesignFileContent content;
+  ApplyTexts(content.panel, PresetPanelTexts(kPresetDesigns[1]));
+  content.panel = MillimetrePanel(content.panel);
+  content.textUnits = TextUnits::millimetres;
+  content.species = "White oak";
+  const QString path = PathOf("hexagon-mm.tavolux");
+  QString message;
+  ASSERT_TRUE(WriteDesignFile(path, content, message)) << message.toStdString();
+  form->OpenDesignAtStart(path);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(PanelTexts(), TextsOf(PresetPanelTexts(kPresetDesigns[1])));
+  EXPECT_TRUE(Item("N6SideHexagonAdultTable1")->isChecked());
+  EXPECT_EQ(form->State().designTitle, kPresetDesigns[1].title);
+  form->Perform("SaveDesign1");
+  EXPECT_TRUE(TestPlatform().fileDialogs.empty());
+  const QByteArray saved = Bytes(path);
+  EXPECT_NE(saved.indexOf("\"species\": \"White oak\""), -1) << saved.toStdString();
+  EXPECT_NE(saved.indexOf("\"preset\": \"6 Side Hexagon Adult Table\""), -1);
+}
+
+// A new design's file is named for the design, not for the view last drawn.
+TEST_F(DesignFileWindowTest, TheSaveDialogNamesTheDesignAfterADetailView) {
+  form->Perform("N6SideHexagonAdultTable1");
+  form->Perform("GussetDetail1");
+  EXPECT_EQ(Status(), "Gusset Detail");
+  form->Perform("SaveDesignAs1");
+  ASSERT_EQ(TestPlatform().fileDialogs.size(), 1u);
+  EXPECT_EQ(TestPlatform().fileDialogs[0].options.suggestedName,
+            "6 Side Hexagon Adult Table.tavolux");
 }
 
 TEST_F(DesignFileWindowTest, BadFilesShowTheirMessageAndChangeNothing) {
