@@ -166,7 +166,9 @@ const OptionRow kOptionRows[] = {
        char dash1 = 0, dash2 = 0, rest = 0;
        const bool read = std::sscanf(v[0].c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2,
                                      &day, &rest) == 5;
-       if (!read || dash1 != '-' || dash2 != '-' || FormatDateText(year, month, day).empty())
+       // A year before 1 is refused: it would read as no date given (today).
+       if (!read || dash1 != '-' || dash2 != '-' || year < 1 ||
+           FormatDateText(year, month, day).empty())
          return "--date needs a date as YYYY-MM-DD, got '" + v[0] + "'";
        o.dateYear = year;
        o.dateMonth = month;

@@ -51,4 +51,14 @@ check "batch pentagon.pdf equals the single run" 0 $?
 "$plan" --preset "Pentagon Adult Table" --print today.pdf 2>/dev/null
 check "dated today" 1 "$(grep -ac "/CreationDate (D:$(date +%Y%m%d))" today.pdf)"
 
+# A year before 1 is refused as a usage error; it was taken as no --date at
+# all, so the plans were dated today and the run called a success.
+for bad in 0000-01-01 -001-01-01; do
+  "$plan" --date "$bad" --print bad.pdf 2>err.txt
+  check "--date $bad refused" 2 $?
+  check "--date $bad named" "tavolux-plan: --date needs a date as YYYY-MM-DD, got '$bad'" \
+    "$(head -1 err.txt)"
+done
+check "nothing written for a refused date" "" "$(ls bad.pdf 2>/dev/null)"
+
 finish "PDF dates"
