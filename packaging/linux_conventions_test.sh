@@ -90,6 +90,8 @@ if [[ -f $bash_completion ]]; then
     "$(complete "$plan_bash" tavolux-plan --set Edit1)"
   check "bash: view names after --view" $'layout\nsupport\nseat\ntabletop\ngusset\n3d' \
     "$(complete "$plan_bash" tavolux-plan --record --view '')"
+  check "bash: regions" $'de' "$(complete "$plan_bash" tavolux-plan --region d)"
+  check "bash: species" $'Douglas-fir-larch' "$(complete "$plan_bash" tavolux-plan --species Doug)"
   check "bash: paper sizes" "A4" "$(complete "$plan_bash" tavolux-plan --page-size A)"
   check "bash: options after a two-value option" "--view" \
     "$(complete "$plan_bash" tavolux-plan --view seat s.png --vie)"

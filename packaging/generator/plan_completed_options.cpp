@@ -7,6 +7,7 @@
 #include "design/presets.h"
 #include "generator/completion_words.h"
 #include "materials/stock_catalogue.h"
+#include "materials/wood_species.h"
 
 namespace tavolux::completion {
 
@@ -32,6 +33,9 @@ Values ClassifiedValue(std::string_view option, std::size_t index, const std::st
   } else if (option == "--set") {
     values.kind = ValueKind::kAssignments;
     for (const PlanControl& control : kPlanControls) values.words.emplace_back(control.name);
+  } else if (option == "--species") {
+    values.kind = ValueKind::kWords;
+    for (const WoodSpecies& species : WoodSpeciesTable()) values.words.push_back(species.name);
   } else if (option == "--region") {
     values.kind = ValueKind::kWords;
     for (const StockCatalogue& catalogue : ShippedCatalogues())
