@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # kill -9 at random moments while --sheet and --print replace an existing
 # file: every time the file is the complete old one or the complete new one,
-# and no draft or temporary file is left anywhere.
+# and no draft or temporary file is left anywhere, but for the one moment
+# the writer cannot guard against kill -9: between naming the complete new
+# file with a draft name and renaming it over the target, which leaves that
+# draft, the whole new file, beside the target (counted and shown).
 # TAVOLUX_KILL_TRIES sets the number of tries (default 30).
 set -u
 plan=${TAVOLUX_PLAN:?}
@@ -31,7 +34,7 @@ start=$(now_us)
 # Kill moments spread over a run and a quarter, so some runs finish.
 span=$(((($(now_us) - start) * 5 / 4) + 1))
 
-killed=0 finished=0 kept=0 replaced=0 wrong=0 stray=0
+killed=0 finished=0 kept=0 replaced=0 wrong=0 stray=0 between=0
 for ((try = 0; try < tries; try++)); do
   kind=sheet ext=bmp
   ((try % 2)) && kind=print ext=pdf
@@ -51,6 +54,12 @@ for ((try = 0; try < tries; try++)); do
     wrong=$((wrong + 1))
     echo "try $try ($kind): the file is neither the old nor the new one"
   fi
+  for draft in "$work/out"/.plan."$ext".*.part; do
+    [[ -e $draft ]] && same_document "$draft" "$work/ref/new.$ext" || continue
+    between=$((between + 1))
+    echo "try $try ($kind): killed between naming and renaming: $(basename "$draft") is the whole new file"
+    rm -f "$draft"
+  done
   leftovers=$(ls -A "$work/out" "$work/tmp" | grep -cv -e '^$' -e ':$' -e "^plan.$ext\$")
   if ((leftovers)); then
     stray=$((stray + 1))
@@ -59,7 +68,7 @@ for ((try = 0; try < tries; try++)); do
   fi
 done
 echo "kill test: $tries tries, $killed killed while running, $finished finished first;" \
-  "$kept kept the old file, $replaced have the new one"
+  "$kept kept the old file, $replaced have the new one, $between killed between naming and renaming"
 check "every file whole" 0 "$wrong"
 check "nothing left behind" 0 "$stray"
 finish "kill during writes"
