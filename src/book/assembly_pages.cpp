@@ -58,6 +58,9 @@ int PerPiece(const std::vector<JointFastener>& fasteners, Joint joint) {
 std::vector<AssemblyStep> Steps(const TableDesign& d) {
   const Camera high{30, 40, 1};
   const Camera usual{};
+  // The first corner line runs toward the front; its leg stands on the
+  // supports' counter-clockwise side, seen from the front right.
+  const Camera besideFirstLeg{55, 25, 1};
   const std::vector<std::string> texts = AssemblyStepTexts(d);
   return {
       {texts[0], [](const Solid&) { return true; }, true, usual},
@@ -73,10 +76,16 @@ std::vector<AssemblyStep> Steps(const TableDesign& d) {
                 (s.kind == PieceKind::gussetPlate && s.copy > 1);
        },
        false, high},
-      {texts[3], [](const Solid& s) { return IsFrame(s) || s.kind == PieceKind::leg; }, false,
+      {texts[3],
+       [](const Solid& s) {
+         return s.copy == 1 && (s.kind == PieceKind::leg || s.kind == PieceKind::tableSupport ||
+                                s.kind == PieceKind::seatSupport);
+       },
+       false, besideFirstLeg},
+      {texts[4], [](const Solid& s) { return IsFrame(s) || s.kind == PieceKind::leg; }, false,
        usual},
-      {texts[4], [](const Solid& s) { return s.kind != PieceKind::tableDeckBoard; }, false, usual},
-      {texts[5], [](const Solid&) { return true; }, false, usual},
+      {texts[5], [](const Solid& s) { return s.kind != PieceKind::tableDeckBoard; }, false, usual},
+      {texts[6], [](const Solid&) { return true; }, false, usual},
   };
 }
 
@@ -106,15 +115,19 @@ std::vector<std::string> AssemblyStepTexts(const TableDesign& d) {
           " seat supports between the other two gusset plates, one above and one below, and "
           "bolt them the same way" +
           Using(f, Joint::seatGusset, nuts) + ".",
-      "4. The legs: bolt a leg to the side of each table support and seat support on every "
-      "corner line, the long edge of the leg outward and its foot on the floor, one bolt "
-      "through each support" +
+      "4. The first leg, drawn with its two supports alone: clamp it to the "
+      "counter-clockwise side of its table support and seat support (seen from above), the "
+      "long edge of the leg outward and its foot on the floor, and bolt it through each "
+      "support, the bolt head on the leg's outer face and the washer and nut on the support's "
+      "far face: " +
+          std::to_string(PerPiece(f, Joint::legBolt)) + " bolts a leg.",
+      "5. The other legs: bolt a leg to every corner line the same way" +
           Using(f, Joint::legBolt, nuts) + ".",
-      "5. The seat ring: screw the seat deck boards to the seat supports, outermost board "
+      "6. The seat ring: screw the seat deck boards to the seat supports, outermost board "
       "first, " +
           perEnd + " screws at each end, the deck gap between neighbouring boards" +
           Using(f, Joint::seatDeck) + ".",
-      "6. The table top: screw the table deck boards to the table supports the same way" +
+      "7. The table top: screw the table deck boards to the table supports the same way" +
           Using(f, Joint::tableDeck) + ". Finally lock each leg joint square with " +
           std::to_string(PerPiece(f, Joint::legLock)) +
           " screws beside its bolt, through the leg into the support" + Using(f, Joint::legLock) +

@@ -49,13 +49,14 @@ TEST(AssemblyTexts, OctagonAdultCountsWorkedByHand) {
   // 4 1/2 in and take a 5 1/2 in bolt.
   const std::vector<std::string> steps =
       AssemblyStepTexts(Computed(PresetPanel(kOctagonAdultPreset)).design);
-  ASSERT_EQ(steps.size(), 6u);
+  ASSERT_EQ(steps.size(), 7u);
   EXPECT_NE(steps[1].find("16 carriage bolts 1/2\" x 4\""), std::string::npos) << steps[1];
   EXPECT_NE(steps[2].find("16 carriage bolts 1/2\" x 5 1/2\""), std::string::npos) << steps[2];
-  EXPECT_NE(steps[3].find("16 carriage bolts 1/2\" x 4\""), std::string::npos) << steps[3];
-  EXPECT_NE(steps[4].find("32 deck screws #8 x 2 1/2\""), std::string::npos) << steps[4];
-  EXPECT_NE(steps[5].find("96 deck screws #8 x 2 1/2\""), std::string::npos) << steps[5];
-  EXPECT_NE(steps[5].find("32 exterior screws #10 x 2 1/2\""), std::string::npos) << steps[5];
+  EXPECT_NE(steps[3].find("2 bolts a leg"), std::string::npos) << steps[3];
+  EXPECT_NE(steps[4].find("16 carriage bolts 1/2\" x 4\""), std::string::npos) << steps[4];
+  EXPECT_NE(steps[5].find("32 deck screws #8 x 2 1/2\""), std::string::npos) << steps[5];
+  EXPECT_NE(steps[6].find("96 deck screws #8 x 2 1/2\""), std::string::npos) << steps[6];
+  EXPECT_NE(steps[6].find("32 exterior screws #10 x 2 1/2\""), std::string::npos) << steps[6];
 }
 
 }  // namespace
