@@ -329,6 +329,58 @@
         <source>--batch takes no other option than --jobs</source>
         <translation>--batch nimmt keine andere Option als --jobs</translation>
     </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>unbekannte Option '%1'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 writes %2, not '%3'</source>
+        <translation>%1 schreibt %2, nicht '%3'</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 with %3, not '%4'</source>
+        <translation>%1 schreibt %2 mit %3, nicht '%4'</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the book could not be painted</source>
+        <translation>%1 kann nicht geschrieben werden: das Planbuch ließ sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>unknown preset '%1'; the presets are:</source>
+        <translation>unbekannte Vorgabe '%1'; die Vorgaben sind:</translation>
+    </message>
+    <message>
+        <source>no model of this design: %1</source>
+        <translation>kein 3D-Modell dieses Entwurfs: %1</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a maximum %2 side limit.</source>
+        <translation>Leider nicht möglich: %1 Seiten gewählt, das Programm erlaubt höchstens %2 Seiten.</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a minimum %2 side limit.</source>
+        <translation>Leider nicht möglich: %1 Seiten gewählt, das Programm verlangt mindestens %2 Seiten.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines done</source>
+        <translation>%1 von %2 Zeilen fertig</translation>
+    </message>
+    <message>
+        <source>%1 writes %2, %3 or %4, not '%5'</source>
+        <translation>%1 schreibt %2, %3 oder %4, nicht '%5'</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::ModelWindow</name>

@@ -329,6 +329,58 @@
         <source>--batch takes no other option than --jobs</source>
         <translation>--batch no admite otra opción que --jobs</translation>
     </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>opción desconocida '%1'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se ha dado más de una vez</translation>
+    </message>
+    <message>
+        <source>%1 writes %2, not '%3'</source>
+        <translation>%1 escribe %2, no '%3'</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 with %3, not '%4'</source>
+        <translation>%1 escribe %2 con %3, no '%4'</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the book could not be painted</source>
+        <translation>no se puede escribir %1: no se pudo dibujar el cuaderno de planos</translation>
+    </message>
+    <message>
+        <source>unknown preset '%1'; the presets are:</source>
+        <translation>modelo predefinido desconocido '%1'; los modelos son:</translation>
+    </message>
+    <message>
+        <source>no model of this design: %1</source>
+        <translation>no hay modelo 3D de este diseño: %1</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a maximum %2 side limit.</source>
+        <translation>¡Lo sentimos! Ha elegido %1 lados, pero este programa admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a minimum %2 side limit.</source>
+        <translation>¡Lo sentimos! Ha elegido %1 lados, pero este programa exige como mínimo %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines done</source>
+        <translation>%1 de %2 líneas hechas</translation>
+    </message>
+    <message>
+        <source>%1 writes %2, %3 or %4, not '%5'</source>
+        <translation>%1 escribe %2, %3 o %4, no '%5'</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::ModelWindow</name>

@@ -329,6 +329,58 @@
         <source>--batch takes no other option than --jobs</source>
         <translation>--batch n'accepte aucune autre option que --jobs</translation>
     </message>
+    <message>
+        <source>unknown option '%1'</source>
+        <translation>option inconnue '%1'</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 demande %2</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donnée plus d'une fois</translation>
+    </message>
+    <message>
+        <source>%1 writes %2, not '%3'</source>
+        <translation>%1 écrit du %2, pas '%3'</translation>
+    </message>
+    <message>
+        <source>%1 writes %2 with %3, not '%4'</source>
+        <translation>%1 écrit du %2 avec %3, pas '%4'</translation>
+    </message>
+    <message>
+        <source>cannot write %1: the book could not be painted</source>
+        <translation>impossible d'écrire %1 : le cahier de plans n'a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>unknown preset '%1'; the presets are:</source>
+        <translation>modèle prédéfini inconnu '%1' ; les modèles sont :</translation>
+    </message>
+    <message>
+        <source>no model of this design: %1</source>
+        <translation>pas de modèle 3D de ce projet : %1</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a maximum %2 side limit.</source>
+        <translation>Désolé ! Vous avez choisi %1 côtés, mais ce programme en permet au plus %2.</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a minimum %2 side limit.</source>
+        <translation>Désolé ! Vous avez choisi %1 côtés, mais ce programme en demande au moins %2.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 lines done</source>
+        <translation>%1 lignes sur %2 traitées</translation>
+    </message>
+    <message>
+        <source>%1 writes %2, %3 or %4, not '%5'</source>
+        <translation>%1 écrit du %2, %3 ou %4, pas '%5'</translation>
+    </message>
 </context>
 <context>
     <name>tavolux::ModelWindow</name>

@@ -119,7 +119,10 @@ int WriteModelOutputs(const PlanDesign& design, const PlanOptions& options,
   try {
     model = BuildTableModel(d, MakeCutList(d));
   } catch (const ModelError& e) {
-    Say(streams, std::string("tavolux-plan: no model of this design: ") + e.what());
+    Say(streams,
+        "tavolux-plan: " + Message(streams,
+                                   QT_TRANSLATE_NOOP("PlanMessages", "no model of this design: %1"),
+                                   {e.what()}));
     return 1;
   }
   if (options.exploded) model = ExplodedModel(model);

@@ -201,7 +201,9 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
     streams.out.flush();
     streams.err << NumberedErrors(lines[i], result);
     if (showProgress)
-      streams.err << "tavolux-plan: " << i + 1 << " of " << lines.size() << " lines done";
+      streams.err << "tavolux-plan: "
+                  << Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "%1 of %2 lines done"),
+                             {std::to_string(i + 1), std::to_string(lines.size())});
     streams.err.flush();
     anyFailed = anyFailed || result.status != 0;
   }

@@ -14,7 +14,9 @@ namespace {
 
 int WrongKind(const char* option, const char* kind, const std::string& path,
               const PlanStreams& streams) {
-  Say(streams, std::string("tavolux-plan: ") + option + " writes " + kind + ", not '" + path + "'");
+  Say(streams, "tavolux-plan: " +
+                   Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "%1 writes %2, not '%3'"),
+                           {option, kind, path}));
   return 2;
 }
 
@@ -33,8 +35,11 @@ int WriteBookOutputs(PlanDesign& design, const PlanOptions& options, const PlanS
     book.strength = StrengthOptionsOf(options, design.species);
     const QByteArray bytes = PlanBookPdf(design.state, book);
     if (bytes.isEmpty()) {
-      Say(streams,
-          "tavolux-plan: cannot write " + *options.book + ": the book could not be painted");
+      Say(streams, "tavolux-plan: " +
+                       Message(streams,
+                               QT_TRANSLATE_NOOP("PlanMessages",
+                                                 "cannot write %1: the book could not be painted"),
+                               {*options.book}));
       status = 1;
     } else if (!WriteOutputFile(*options.book, bytes, streams)) {
       status = 1;

@@ -93,11 +93,19 @@ void ApplySideRule(PlanDesign& design, const PlanStreams& streams) {
   if (!count) return;
   if (*count > kMaxPolygonSides) {
     Say(streams,
-        "Sorry! You selected " + text + " sides but this program has a maximum 15 side limit.");
+        Message(streams,
+                QT_TRANSLATE_NOOP(
+                    "PlanMessages",
+                    "Sorry! You selected %1 sides but this program has a maximum %2 side limit."),
+                {text, std::to_string(kMaxPolygonSides)}));
     design.panel.SetText(kSideCountControl, std::to_string(kMaxPolygonSides));
   } else if (*count < kFewestPolygonSides) {
     Say(streams,
-        "Sorry! You selected " + text + " sides but this program has a minimum 3 side limit.");
+        Message(streams,
+                QT_TRANSLATE_NOOP(
+                    "PlanMessages",
+                    "Sorry! You selected %1 sides but this program has a minimum %2 side limit."),
+                {text, std::to_string(kFewestPolygonSides)}));
     design.panel.SetText(kSideCountControl, std::to_string(kFewestPolygonSides));
   }
 }

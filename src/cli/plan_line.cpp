@@ -116,7 +116,11 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
   if (!ReadStartDesign(options.design, start, streams)) return 1;
   std::optional<PlanDesign> design = SetUpDesign(options, start ? &*start : nullptr);
   if (!design) {
-    Say(streams, "tavolux-plan: unknown preset '" + options.preset + "'; the presets are:");
+    Say(streams,
+        "tavolux-plan: " +
+            Message(streams,
+                    QT_TRANSLATE_NOOP("PlanMessages", "unknown preset '%1'; the presets are:"),
+                    {options.preset}));
     streams.err << PresetListText();
     return 2;
   }

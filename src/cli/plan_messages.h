@@ -27,6 +27,9 @@ struct PlanStreams {
 // in the run's language, its %1, %2, ... replaced by `arguments` in order.
 [[nodiscard]] std::string Message(const PlanStreams& streams, const char* source,
                                   std::initializer_list<std::string_view> arguments = {});
+// The same with `translator` (nullptr: English).
+[[nodiscard]] std::string TranslatedMessage(const QTranslator* translator, const char* source,
+                                            std::initializer_list<std::string_view> arguments = {});
 
 // Writes the message, escaped, and a newline to standard error.
 void Say(const PlanStreams& streams, std::string_view message);

@@ -10,6 +10,7 @@
 #include "cli/materials_options.h"
 #include "cli/model_outputs.h"
 #include "cli/plan_controls.h"
+#include "cli/plan_messages.h"
 #include "cli/plan_views.h"
 #include "cli/region_options.h"
 #include "cli/strength_options.h"
@@ -390,23 +391,30 @@ bool DrawsAnything(const PlanOptions& options) {
          !options.modelViews.empty() || !options.models.empty();
 }
 
-PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error) {
+PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error,
+                             const QTranslator* translator) {
   PlanOptions options;
   std::set<std::string_view> given;
   for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
     const OptionRow* row = FindOption(args[i]);
     if (!row) {
-      error = "unknown option '" + args[i] + "'";
+      error = TranslatedMessage(
+          translator, QT_TRANSLATE_NOOP("PlanMessages", "unknown option '%1'"), {args[i]});
       break;
     }
     const std::size_t count = ValueCount(*row);
     if (count > 0 && i + count >= args.size()) {
-      error = std::string(row->name) + " needs " +
-              (count == 1 ? std::string("a value") : std::string(row->values));
+      error =
+          count == 1
+              ? TranslatedMessage(translator, QT_TRANSLATE_NOOP("PlanMessages", "%1 needs a value"),
+                                  {row->name})
+              : TranslatedMessage(translator, QT_TRANSLATE_NOOP("PlanMessages", "%1 needs %2"),
+                                  {row->name, row->values});
       break;
     }
     if (!row->repeatable && count > 0 && !given.insert(row->name).second) {
-      error = std::string(row->name) + " is given more than once";
+      error = TranslatedMessage(
+          translator, QT_TRANSLATE_NOOP("PlanMessages", "%1 is given more than once"), {row->name});
       break;
     }
     const Values values(args.begin() + static_cast<std::ptrdiff_t>(i + 1),

@@ -13,6 +13,8 @@
 
 #include "model/camera.h"
 
+class QTranslator;
+
 namespace tavolux {
 
 struct StockCatalogue;
@@ -75,8 +77,10 @@ struct PlanOptions {
 
 // Parses the arguments (without the program name).  On a usage error returns
 // the problem, one line without the program's name, in `error`.
-[[nodiscard]] PlanOptions ParsePlanOptions(const std::vector<std::string>& args,
-                                           std::string& error);
+// The generic problems (an unknown option, a missing value, an option given
+// twice) are in the language of `translator` (nullptr: English).
+[[nodiscard]] PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error,
+                                           const QTranslator* translator = nullptr);
 
 // One option as --help lists it: its name, the words of its values (one
 // value a word, "" for none), whether it may be repeated, and its help.

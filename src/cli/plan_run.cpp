@@ -49,7 +49,7 @@ int RunTavoluxPlan(int argc, char** argv) {
     return kUsageStatus;
   }
   std::string problem;
-  const PlanOptions options = ParsePlanOptions(args, problem);
+  const PlanOptions options = ParsePlanOptions(args, problem, streams.translator);
   if (!problem.empty()) return UsageError(problem, streams);
   if (options.jobs > 0 && !options.batch)
     return UsageError(

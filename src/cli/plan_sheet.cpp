@@ -49,7 +49,10 @@ int WriteSheetFile(const DesignState& state, const std::string& path, const std:
                    TraceCanvas* trace, const PlanStreams& streams, bool& drew) {
   const std::string suffix = OutputExtension(path, "bmp");
   if (suffix != "bmp" && suffix != "png" && suffix != "svg") {
-    Say(streams, "tavolux-plan: --sheet writes .bmp, .png or .svg, not '" + path + "'");
+    Say(streams,
+        "tavolux-plan: " +
+            Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "%1 writes %2, %3 or %4, not '%5'"),
+                    {"--sheet", ".bmp", ".png", ".svg", path}));
     return 2;
   }
   if (trace) trace->BeginDrawing("sheet", plans::kSheetWidth, plans::kSheetHeight);
@@ -108,8 +111,13 @@ int WritePrintFile(const DesignState& state, const PrintOutput& output, TraceCan
   const bool bare = output.pageWidth > 0 && output.pageHeight > 0;
   const std::string kind = bare ? "png" : "pdf";
   if (OutputExtension(output.path, kind) != kind) {
-    Say(streams, std::string("tavolux-plan: --print writes ") +
-                     (bare ? ".png with --page" : ".pdf") + ", not '" + output.path + "'");
+    Say(streams,
+        "tavolux-plan: " +
+            (bare ? Message(streams,
+                            QT_TRANSLATE_NOOP("PlanMessages", "%1 writes %2 with %3, not '%4'"),
+                            {"--print", ".png", "--page", output.path})
+                  : Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "%1 writes %2, not '%3'"),
+                            {"--print", ".pdf", output.path})));
     return 2;
   }
   return bare ? WriteBarePage(state, output, trace, streams, drew)
