@@ -302,7 +302,8 @@ QByteArray DesignFileBytes(const DesignFileContent& content) {
   ForEachPanelControl([&](std::string_view control) {
     boxes.insert(Key(control), QString::fromStdString(panel.Text(control)));
   });
-  const PresetDesign* preset = PresetOfPanel(panel);
+  // A preset's texts name it in either units (the preset is of the lengths).
+  const PresetDesign* preset = PresetOfPanel(InchPanel(panel, content.textUnits));
   QJsonObject root;
   root.insert(Key(kFormatField), QLatin1String(kDesignFileFormat));
   const bool millimetres = content.textUnits == TextUnits::millimetres;
@@ -364,7 +365,7 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
   if (!note) return std::nullopt;
   content.note = note->toStdString();
   ReconcileLumber(content);
-  content.preset = PresetOfPanel(content.panel);
+  content.preset = PresetOfPanel(InchPanel(content.panel, content.textUnits));
   std::string presetNotice;
   if (!CheckPreset(root.value(Key(kPresetField)), content.preset, problem, presetNotice))
     return std::nullopt;

@@ -44,7 +44,8 @@ struct DesignFileContent {
   // The wood as the species table names it ("Western redcedar"); empty for
   // the default wood.
   std::string species;
-  // Set by reading: the preset whose 28 texts the panel holds, or nullptr.
+  // Set by reading: the preset whose 28 texts the panel holds (in inches,
+  // whichever units the texts are in), or nullptr.
   const PresetDesign* preset = nullptr;
   // Set by reading: what the file said that its texts did not bear out, and
   // what was made of it ("names the preset ... : it is opened as a custom

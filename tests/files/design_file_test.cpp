@@ -331,6 +331,23 @@ TEST_F(DesignFileTest, TextsInMillimetresAreRecordedAndReadBack) {
   EXPECT_EQ(ParseDesignFile(inchBytes, problem)->textUnits, TextUnits::inches);
 }
 
+// A preset typed in millimetres (tavolux-plan --input mm --preset) is that
+// preset: the file names it and reads back as it, as the same preset in
+// inches does (it was written as "preset": null and opened as a custom design).
+TEST_F(DesignFileTest, APresetsTextsInMillimetresNameThePreset) {
+  DesignFileContent mm = Content(PresetPanelTexts(kPresetDesigns[2]));
+  mm.panel = MillimetrePanel(mm.panel);
+  mm.textUnits = TextUnits::millimetres;
+  const QByteArray bytes = DesignFileBytes(mm);
+  EXPECT_TRUE(bytes.contains("\"preset\": \"7 Side Heptagon Adult Table\","))
+      << bytes.toStdString();
+  QString problem;
+  const auto read = ParseDesignFile(bytes, problem);
+  ASSERT_TRUE(read) << problem.toStdString();
+  EXPECT_EQ(read->preset, &kPresetDesigns[2]);
+  EXPECT_EQ(read->notice, "");
+}
+
 TEST_F(DesignFileTest, AnotherWoodIsRecordedAndTheDefaultWritesAsBefore) {
   DesignFileContent pine = Content(DefaultPanelTexts());
   const QByteArray before = DesignFileBytes(pine);

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "design/panel_units.h"
-#include "files/design_file.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/design_panel.h"
@@ -20,11 +19,6 @@ namespace tavolux {
 namespace {
 
 constexpr const char* kNoRecentDesigns = "(none)";
-
-// The preset whose texts the design's are, in whichever units they are.
-const PresetDesign* PresetOf(const DesignFileContent& design) {
-  return design.preset ? design.preset : PresetOfPanel(InchPanel(design.panel, design.textUnits));
-}
 
 }  // namespace
 
@@ -80,12 +74,11 @@ PanelSnapshot DesignFileController::Snapshot() const {
 }
 
 // The panel shows its lengths in inches, so a file whose texts are in
-// millimetres is shown as the same lengths in inches (and as the preset those
-// are, when they are one).
+// millimetres is shown as the same lengths in inches.
 PanelSnapshot DesignFileController::SnapshotOf(const DesignFileContent& design) const {
   PanelSnapshot snapshot;
   snapshot.panel = InchPanel(design.panel, design.textUnits);
-  const PresetDesign* preset = PresetOf(design);
+  const PresetDesign* preset = design.preset;
   snapshot.imperialUnits = design.imperialUnits;
   int index = 0;
   for (const MenuRow& row : kMainMenu) {
@@ -204,7 +197,7 @@ void DesignFileController::ShowOpenedDesign(const OpenedDesign& opened) {
   RecordStep(QStringLiteral("Open Design"), QString());
   history_->setClean();
   ShowDesignPath();
-  window_.drawOpened(PresetOf(opened.content));
+  window_.drawOpened(opened.content.preset);
 }
 
 void DesignFileController::FillRecentDesigns() {
