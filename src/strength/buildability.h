@@ -8,7 +8,7 @@
 //    distance in from the end cut.  At the row nearer the short edge the
 //    board is L = short + 2 a tan(deck angle) long between its end cuts (a
 //    the edge distance), and the screws of its two ends need L - 2 a >= s
-//    (s their spacing along the grain).  For a #10 deck screw (d = 0.19 in,
+//    (s their spacing along the grain).  For a #8 deck screw (d = 0.164 in,
 //    pre-drilled) a = 3 d and s = 5 d (EN 1995-1-1, Table 8.2: a4,c = 3d,
 //    a1 = (4 + |cos 0|) d).
 //  - Bolts: a 1/2 in bolt at least 4 D = 2 in from the end of the piece and
@@ -30,7 +30,7 @@
 
 namespace tavolux {
 
-inline constexpr double kDeckScrewDiameter = 0.19;      // in, a #10 deck screw
+inline constexpr double kDeckScrewDiameter = 0.164;     // in, a #8 deck screw
 inline constexpr double kBoltEndDistance = 2.0;         // in, 4 D
 inline constexpr double kBoltEdgeDistance = 0.75;       // in, 1.5 D
 inline constexpr double kBoardEndBearingAcross = 0.75;  // in
