@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Gusset Detail</source>
-        <translation>Detail Knotenplatte</translation>
+        <translation>Detail Knotenblech</translation>
     </message>
     <message>
         <source>3D View</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Note on Gusset Plates</source>
-        <translation>Hinweis zu den Knotenplatten</translation>
+        <translation>Hinweis zu den Knotenblechen</translation>
     </message>
     <message>
         <source>Note on Jigs</source>
@@ -403,6 +403,117 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Tavolux Patio Table Designs</source>
+        <translation>Tavolux Terrassentisch-Entwürfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Tavolux</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table</source>
+        <translation>Eigener Entwurf: Terrassentisch</translation>
+    </message>
+    <message>
+        <source>Design Panel</source>
+        <translation>Entwurfsfeld</translation>
+    </message>
+    <message>
+        <source>Gusset Detail</source>
+        <translation>Detail Knotenblech</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Heptagon Adult Table</source>
+        <translation>Siebeneckiger Tisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Heptagon Childrens Table</source>
+        <translation>Siebeneckiger Kindertisch</translation>
+    </message>
+    <message>
+        <source>Hexagon Adult Table</source>
+        <translation>Sechseckiger Tisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Hexagon Childrens Table</source>
+        <translation>Sechseckiger Kindertisch</translation>
+    </message>
+    <message>
+        <source>Illustration</source>
+        <translation>Abbildungen</translation>
+    </message>
+    <message>
+        <source>Note on Accuracy</source>
+        <translation>Hinweis zur Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Note on Angles</source>
+        <translation>Hinweis zu den Winkeln</translation>
+    </message>
+    <message>
+        <source>Note on Assembly</source>
+        <translation>Hinweis zum Zusammenbau</translation>
+    </message>
+    <message>
+        <source>Note on Gusset Plates</source>
+        <translation>Hinweis zu den Knotenblechen</translation>
+    </message>
+    <message>
+        <source>Note on Jigs</source>
+        <translation>Hinweis zu Vorrichtungen und Schablonen</translation>
+    </message>
+    <message>
+        <source>Octagon Adult Table</source>
+        <translation>Achteckiger Tisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Octagon Childrens Table</source>
+        <translation>Achteckiger Kindertisch</translation>
+    </message>
+    <message>
+        <source>Pentagon Adult Table</source>
+        <translation>Fünfeckiger Tisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Pentagon Childrens Table</source>
+        <translation>Fünfeckiger Kindertisch</translation>
+    </message>
+    <message>
+        <source>Seat Detail</source>
+        <translation>Detail Sitzbank</translation>
+    </message>
+    <message>
+        <source>Strange Looking Designs?</source>
+        <translation>Seltsam aussehende Entwürfe?</translation>
+    </message>
+    <message>
+        <source>Suggested Materials</source>
+        <translation>Empfohlene Materialien</translation>
+    </message>
+    <message>
+        <source>Support Detail</source>
+        <translation>Detail Traverse</translation>
+    </message>
+    <message>
+        <source>Table Layout</source>
+        <translation>Tischgrundriss</translation>
+    </message>
+    <message>
+        <source>Table Top Detail</source>
+        <translation>Detail Tischplatte</translation>
+    </message>
+    <message>
+        <source>What are the Design Limitations?</source>
+        <translation>Wo liegen die Grenzen des Entwurfs?</translation>
     </message>
 </context>
 </TS>

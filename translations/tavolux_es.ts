@@ -405,4 +405,115 @@
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Tavolux Patio Table Designs</source>
+        <translation>Tavolux, mesas de patio</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table</source>
+        <translation>Mesa de patio a medida</translation>
+    </message>
+    <message>
+        <source>Design Panel</source>
+        <translation>Panel de diseño</translation>
+    </message>
+    <message>
+        <source>Gusset Detail</source>
+        <translation>Detalle de la cartela</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Heptagon Adult Table</source>
+        <translation>Mesa heptagonal para adultos</translation>
+    </message>
+    <message>
+        <source>Heptagon Childrens Table</source>
+        <translation>Mesa heptagonal infantil</translation>
+    </message>
+    <message>
+        <source>Hexagon Adult Table</source>
+        <translation>Mesa hexagonal para adultos</translation>
+    </message>
+    <message>
+        <source>Hexagon Childrens Table</source>
+        <translation>Mesa hexagonal infantil</translation>
+    </message>
+    <message>
+        <source>Illustration</source>
+        <translation>Ilustraciones</translation>
+    </message>
+    <message>
+        <source>Note on Accuracy</source>
+        <translation>Nota sobre la precisión</translation>
+    </message>
+    <message>
+        <source>Note on Angles</source>
+        <translation>Nota sobre los ángulos</translation>
+    </message>
+    <message>
+        <source>Note on Assembly</source>
+        <translation>Nota sobre el montaje</translation>
+    </message>
+    <message>
+        <source>Note on Gusset Plates</source>
+        <translation>Nota sobre las cartelas</translation>
+    </message>
+    <message>
+        <source>Note on Jigs</source>
+        <translation>Nota sobre las plantillas y guías</translation>
+    </message>
+    <message>
+        <source>Octagon Adult Table</source>
+        <translation>Mesa octogonal para adultos</translation>
+    </message>
+    <message>
+        <source>Octagon Childrens Table</source>
+        <translation>Mesa octogonal infantil</translation>
+    </message>
+    <message>
+        <source>Pentagon Adult Table</source>
+        <translation>Mesa pentagonal para adultos</translation>
+    </message>
+    <message>
+        <source>Pentagon Childrens Table</source>
+        <translation>Mesa pentagonal infantil</translation>
+    </message>
+    <message>
+        <source>Seat Detail</source>
+        <translation>Detalle del banco</translation>
+    </message>
+    <message>
+        <source>Strange Looking Designs?</source>
+        <translation>¿Diseños de aspecto extraño?</translation>
+    </message>
+    <message>
+        <source>Suggested Materials</source>
+        <translation>Materiales recomendados</translation>
+    </message>
+    <message>
+        <source>Support Detail</source>
+        <translation>Detalle del travesaño</translation>
+    </message>
+    <message>
+        <source>Table Layout</source>
+        <translation>Planta de la mesa</translation>
+    </message>
+    <message>
+        <source>Table Top Detail</source>
+        <translation>Detalle del tablero</translation>
+    </message>
+    <message>
+        <source>What are the Design Limitations?</source>
+        <translation>¿Cuáles son los límites del diseño?</translation>
+    </message>
+</context>
 </TS>

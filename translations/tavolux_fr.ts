@@ -405,4 +405,115 @@
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Tavolux Patio Table Designs</source>
+        <translation>Tavolux, tables de patio</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table</source>
+        <translation>Table de patio sur mesure</translation>
+    </message>
+    <message>
+        <source>Design Panel</source>
+        <translation>Panneau du projet</translation>
+    </message>
+    <message>
+        <source>Gusset Detail</source>
+        <translation>Détail du gousset</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Heptagon Adult Table</source>
+        <translation>Table heptagonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Heptagon Childrens Table</source>
+        <translation>Table heptagonale pour enfants</translation>
+    </message>
+    <message>
+        <source>Hexagon Adult Table</source>
+        <translation>Table hexagonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Hexagon Childrens Table</source>
+        <translation>Table hexagonale pour enfants</translation>
+    </message>
+    <message>
+        <source>Illustration</source>
+        <translation>Illustrations</translation>
+    </message>
+    <message>
+        <source>Note on Accuracy</source>
+        <translation>Note sur la précision</translation>
+    </message>
+    <message>
+        <source>Note on Angles</source>
+        <translation>Note sur les angles</translation>
+    </message>
+    <message>
+        <source>Note on Assembly</source>
+        <translation>Note sur l'assemblage</translation>
+    </message>
+    <message>
+        <source>Note on Gusset Plates</source>
+        <translation>Note sur les goussets</translation>
+    </message>
+    <message>
+        <source>Note on Jigs</source>
+        <translation>Note sur les gabarits</translation>
+    </message>
+    <message>
+        <source>Octagon Adult Table</source>
+        <translation>Table octogonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Octagon Childrens Table</source>
+        <translation>Table octogonale pour enfants</translation>
+    </message>
+    <message>
+        <source>Pentagon Adult Table</source>
+        <translation>Table pentagonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Pentagon Childrens Table</source>
+        <translation>Table pentagonale pour enfants</translation>
+    </message>
+    <message>
+        <source>Seat Detail</source>
+        <translation>Détail du banc</translation>
+    </message>
+    <message>
+        <source>Strange Looking Designs?</source>
+        <translation>Des projets à l'allure étrange ?</translation>
+    </message>
+    <message>
+        <source>Suggested Materials</source>
+        <translation>Matériaux conseillés</translation>
+    </message>
+    <message>
+        <source>Support Detail</source>
+        <translation>Détail de la traverse</translation>
+    </message>
+    <message>
+        <source>Table Layout</source>
+        <translation>Plan de la table</translation>
+    </message>
+    <message>
+        <source>Table Top Detail</source>
+        <translation>Détail du plateau</translation>
+    </message>
+    <message>
+        <source>What are the Design Limitations?</source>
+        <translation>Quelles sont les limites du projet ?</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "windows/main/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPrinter>
@@ -155,10 +156,13 @@ QPrinter& MainWindow::Printer() {
   return *printer_;
 }
 
-std::string MainWindow::StatusText() const { return statusPanels_[0]->text().toStdString(); }
+std::string MainWindow::StatusText() const { return statusText_; }
 
 void MainWindow::SetStatusText(const std::string& text) {
-  statusPanels_[0]->setText(QString::fromStdString(text));
+  statusText_ = text;
+  // Shown in the window's language (context "Status"); a text without a
+  // translation, such as a design file's title, is shown as it is.
+  statusPanels_[0]->setText(QCoreApplication::translate("Status", text.c_str()));
 }
 
 bool MainWindow::MenuItemEnabled(std::string_view itemName) const {

@@ -183,6 +183,7 @@ class MainWindow : public QMainWindow {
   ImageView* image_ = nullptr;
   QStatusBar* statusBar_ = nullptr;
   std::array<QLabel*, 2> statusPanels_{};
+  std::string statusText_;  // the first status panel's text in English, as the design keeps it
   DesignPanel* panel_ = nullptr;
   std::unique_ptr<MainMenu> menu_;
   DesignFileController* files_ = nullptr;
