@@ -117,8 +117,12 @@ class Server {
     // An answer's head and body go out as separate writes: without this the
     // body would wait for the client's delayed acknowledgement of the head.
     server_.set_tcp_nodelay(true);
+    // The library's own options take SO_REUSEPORT, with which a second
+    // server on a port in use would share its traffic instead of being
+    // refused: only the address is reused (a restart binds at once).
     server_.set_socket_options([this](socket_t socket) {
-      httplib::default_socket_options(socket);
+      const int yes = 1;
+      ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
       socket_ = socket;
     });
     server_.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {

@@ -4,10 +4,11 @@ idle and slow connections that hold no other client up, a full queue, and a
 stop that finishes the requests in flight."""
 import signal
 import socket
+import subprocess
 import threading
 import unittest
 
-from serve_helpers import OCTAGON, Server, needs_programs, query
+from serve_helpers import OCTAGON, SERVE, Server, needs_programs, quiet_environment, query
 
 # Seconds a socket waits for an answer before the test gives up (a bound:
 # every read ends as soon as its bytes come).
@@ -131,6 +132,21 @@ class HostileClientTest(unittest.TestCase):
                 s.sendall(b"GET /api/book.pdf HTTP/1.1\r\nHost: x\r\n\r\n")
         self.assertEqual(200, self.server.get("/healthz")[0])
         self.assertEqual(200, self.server.get("/api/record")[0])
+
+
+class PortInUseTest(unittest.TestCase):
+    def test_a_second_server_on_a_port_in_use_is_refused(self):
+        needs_programs(self)
+        first = Server()
+        try:
+            second = subprocess.run(
+                [SERVE, "--listen", "127.0.0.1:%d" % first.port], capture_output=True,
+                text=True, env=quiet_environment(), timeout=PATIENCE)
+            self.assertEqual(1, second.returncode)
+            self.assertEqual("", second.stdout)
+            self.assertIn("cannot listen on 127.0.0.1:%d" % first.port, second.stderr)
+        finally:
+            first.stop()
 
 
 class QueueAndStopTest(unittest.TestCase):
