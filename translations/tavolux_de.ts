@@ -516,4 +516,15 @@
         <translation>Wo liegen die Grenzen des Entwurfs?</translation>
     </message>
 </context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a maximum %2 side limit.</source>
+        <translation>Leider nicht möglich: %1 Seiten gewählt, das Programm erlaubt höchstens %2 Seiten.</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a minimum %2 side limit.</source>
+        <translation>Leider nicht möglich: %1 Seiten gewählt, das Programm verlangt mindestens %2 Seiten.</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,15 @@
         <translation>¿Cuáles son los límites del diseño?</translation>
     </message>
 </context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a maximum %2 side limit.</source>
+        <translation>¡Lo sentimos! Ha elegido %1 lados, pero este programa admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a minimum %2 side limit.</source>
+        <translation>¡Lo sentimos! Ha elegido %1 lados, pero este programa exige como mínimo %2.</translation>
+    </message>
+</context>
 </TS>

@@ -516,4 +516,15 @@
         <translation>Quelles sont les limites du projet ?</translation>
     </message>
 </context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a maximum %2 side limit.</source>
+        <translation>Désolé ! Vous avez choisi %1 côtés, mais ce programme en permet au plus %2.</translation>
+    </message>
+    <message>
+        <source>Sorry! You selected %1 sides but this program has a minimum %2 side limit.</source>
+        <translation>Désolé ! Vous avez choisi %1 côtés, mais ce programme en demande au moins %2.</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 // Design Form, Design Panel, Close), the views, the plan sheet, the printer,
 // the plan book, the GIF conversion, the materials, the 3D view and the
 // Help windows.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPageSize>
 #include <QPrinter>
@@ -24,8 +25,8 @@
 #include "windows/main/main_window.h"
 #include "windows/main/qt_text.h"
 #include "windows/materials/materials_window.h"
-#include "windows/strength/strength_window.h"
 #include "windows/model/model_window.h"
+#include "windows/strength/strength_window.h"
 
 namespace tavolux {
 
@@ -170,15 +171,19 @@ void MainWindow::OnDesign() {
   };
   if (const std::string text = sideCountText(); sideCount(text) > kMaxPolygonSides) {
     platform_.ShowInformation(
-        QString::fromStdString("Sorry! You selected " + EscapedText(text) +
-                               " sides but this program has a maximum 15 side limit."));
+        QCoreApplication::translate(
+            "Messages",
+            "Sorry! You selected %1 sides but this program has a maximum %2 side limit.")
+            .arg(QString::fromStdString(EscapedText(text)), QString::number(kMaxPolygonSides)));
     state_.design.sideCount = kMaxPolygonSides;
     panel_->SetText("ComboBox1", std::to_string(kMaxPolygonSides));
   }
   if (const std::string text = sideCountText(); sideCount(text) < kFewestPolygonSides) {
     platform_.ShowInformation(
-        QString::fromStdString("Sorry! You selected " + EscapedText(text) +
-                               " sides but this program has a minimum 3 side limit."));
+        QCoreApplication::translate(
+            "Messages",
+            "Sorry! You selected %1 sides but this program has a minimum %2 side limit.")
+            .arg(QString::fromStdString(EscapedText(text)), QString::number(kFewestPolygonSides)));
     state_.design.sideCount = kFewestPolygonSides;
     panel_->SetText("ComboBox1", std::to_string(kFewestPolygonSides));
   }
