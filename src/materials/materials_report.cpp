@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "design/design_record.h"
+#include "materials/json_text.h"
 #include "materials/materials_tables.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
@@ -14,7 +15,6 @@ namespace tavolux {
 
 namespace {
 
-constexpr double kJsonResolution = 1e6;  // JSON numbers are rounded to a millionth
 
 std::string Length(double inches, bool imperialUnits) {
   return FormatLength(static_cast<float>(inches / kInchesPerFoot), imperialUnits);
@@ -37,29 +37,6 @@ std::string CsvRow(std::initializer_list<std::string> fields) {
   std::string row;
   for (const std::string& f : fields) row += (row.empty() ? "" : ",") + Csv(f);
   return row + "\n";
-}
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
-std::string JsonNumber(double v) {
-  if (!std::isfinite(v)) return "null";
-  const double rounded = std::round(v * kJsonResolution) / kJsonResolution;
-  return ShortestReal(rounded == 0 ? 0.0 : rounded);
 }
 
 std::string JsonOutline(const std::vector<PlanePoint>& outline) {

@@ -1,44 +1,17 @@
 #include "strength/strength_output.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 
+#include "materials/json_text.h"
 #include "strength/figure_text.h"
 
 namespace tavolux {
 
 namespace {
 
-constexpr double kJsonResolution = 1e6;
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
+std::string JsonNumber(const std::optional<double>& v) {
+  return v ? tavolux::JsonNumber(*v) : "null";
 }
-
-// The shortest text that reads back as the number rounded to a millionth.
-std::string JsonNumber(double v) {
-  if (!std::isfinite(v)) return "null";
-  const double rounded = std::round(v * kJsonResolution) / kJsonResolution;
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded).ptr;
-  return std::string(text, end);
-}
-
-std::string JsonNumber(const std::optional<double>& v) { return v ? JsonNumber(*v) : "null"; }
 
 std::string Fixed(double v, int decimals) { return FigureText(v, decimals); }
 
