@@ -207,6 +207,10 @@
         <source>Strength and Stability</source>
         <translation>Festigkeit und Standsicherheit</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

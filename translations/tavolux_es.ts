@@ -207,6 +207,10 @@
         <source>Strength and Stability</source>
         <translation>Resistencia y estabilidad</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -207,6 +207,10 @@
         <source>Strength and Stability</source>
         <translation>Résistance et stabilité</translation>
     </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

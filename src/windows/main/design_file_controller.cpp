@@ -1,6 +1,7 @@
 #include "windows/main/design_file_controller.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -18,7 +19,7 @@ namespace tavolux {
 
 namespace {
 
-constexpr const char* kNoRecentDesigns = "(none)";
+constexpr const char* kNoRecentDesigns = QT_TRANSLATE_NOOP("Menu", "(none)");
 
 }  // namespace
 
@@ -204,7 +205,8 @@ void DesignFileController::FillRecentDesigns() {
   QMenu* menu = menu_.MenuOpening(Command::recentDesigns);
   menu->clear();
   const QStringList recent = memory_.RecentDesigns();
-  if (recent.isEmpty()) menu->addAction(QString::fromLatin1(kNoRecentDesigns))->setEnabled(false);
+  if (recent.isEmpty())
+    menu->addAction(QCoreApplication::translate("Menu", kNoRecentDesigns))->setEnabled(false);
   for (qsizetype i = 0; i < recent.size(); ++i) {
     const QString path = recent[i];
     QAction* item = menu->addAction(
