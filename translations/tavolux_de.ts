@@ -531,4 +531,19 @@
         <translation>Leider nicht möglich: %1 Seiten gewählt, das Programm verlangt mindestens %2 Seiten.</translation>
     </message>
 </context>
+<context>
+    <name>Plans</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
 </TS>

@@ -531,4 +531,19 @@
         <translation>¡Lo sentimos! Ha elegido %1 lados, pero este programa exige como mínimo %2.</translation>
     </message>
 </context>
+<context>
+    <name>Plans</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+</context>
 </TS>

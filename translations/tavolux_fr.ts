@@ -531,4 +531,19 @@
         <translation>Désolé ! Vous avez choisi %1 côtés, mais ce programme en demande au moins %2.</translation>
     </message>
 </context>
+<context>
+    <name>Plans</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "windows/plans/plans_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -90,12 +91,12 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
   content_->setMinimumSize(kSheetWidth, kSheetHeight);
   scroller_->setWidget(content_);
 
-  saveButton_ =
-      MakeButton(buttonBar_, "BitBtn1", "Save", kSaveButtonPlace, QStyle::SP_DialogSaveButton);
-  printButton_ = MakeButton(buttonBar_, "BitBtn3", "Print", kPrintButtonPlace,
-                            QStyle::SP_FileDialogDetailedView);
-  goBackButton_ =
-      MakeButton(buttonBar_, "BitBtn2", "Go Back", kGoBackButtonPlace, QStyle::SP_ArrowBack);
+  saveButton_ = MakeButton(buttonBar_, "BitBtn1", QCoreApplication::translate("Plans", "Save"),
+                           kSaveButtonPlace, QStyle::SP_DialogSaveButton);
+  printButton_ = MakeButton(buttonBar_, "BitBtn3", QCoreApplication::translate("Plans", "Print"),
+                            kPrintButtonPlace, QStyle::SP_FileDialogDetailedView);
+  goBackButton_ = MakeButton(buttonBar_, "BitBtn2", QCoreApplication::translate("Plans", "Go Back"),
+                             kGoBackButtonPlace, QStyle::SP_ArrowBack);
   connect(saveButton_, &QPushButton::clicked, this, Guarded(platform_, this, &TForm5::Save));
   connect(printButton_, &QPushButton::clicked, this,
           Guarded(platform_, this, &TForm5::RequestPrint));
