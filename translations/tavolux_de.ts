@@ -546,4 +546,18 @@
         <translation>Zurück</translation>
     </message>
 </context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>Strength and Stability - %1</source>
+        <translation>Festigkeit und Standsicherheit - %1</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -546,4 +546,18 @@
         <translation>Volver</translation>
     </message>
 </context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>Strength and Stability - %1</source>
+        <translation>Resistencia y estabilidad - %1</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
 </TS>

@@ -546,4 +546,18 @@
         <translation>Retour</translation>
     </message>
 </context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>Strength and Stability - %1</source>
+        <translation>Résistance et stabilité - %1</translation>
+    </message>
+</context>
+<context>
+    <name>Illustration</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "windows/info/illustration_window.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -71,7 +72,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
   Picture(tipping, tipping->rect(), assets::kTippingDrawing, "Image4");
   PageControl1->setCurrentIndex(0);
 
-  BitBtn1 = new QPushButton(QIcon(QString::fromLatin1(assets::kCloseGlyph)), "&Close", this);
+  BitBtn1 = new QPushButton(QIcon(QString::fromLatin1(assets::kCloseGlyph)),
+                            QCoreApplication::translate("Illustration", "&Close"), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(408, 2, 201, 27);
   BitBtn1->setFont(PixelFont(kCloseFontFamily, 19, true));

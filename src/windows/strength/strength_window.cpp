@@ -1,6 +1,7 @@
 #include "windows/strength/strength_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,7 +72,7 @@ void StrengthWindow::ShowDesign(const TableDesign& design, const QString& title)
   design_ = design;
   cutList_ = MakeCutList(design_);
   model_ = BuildTableModel(design_, cutList_);
-  setWindowTitle("Strength and Stability - " + title);
+  setWindowTitle(QCoreApplication::translate("Strength", "Strength and Stability - %1").arg(title));
   Refresh();
   show();
   raise();
