@@ -1,7 +1,7 @@
-// tavolux: the desktop program.  Answers --help and --version (before any
-// display is opened), sets the application title, creates the
+// tavolux: the desktop program.  Answers --help and --version and ends a
+// usage error with status 2 (before any display is opened), sets the application title, creates the
 // main window, shows it, maximised, opens the design file named on
-// the command line, if any (a usage error ends it with status 2), and runs the event loop until the
+// the command line, if any, and runs the event loop until the
 // main window closes.  The illustration window TForm2, the About box TAboutBox and the Plans window
 // TForm5 are each made when a command first needs it, so that the main window shows without waiting
 // for them.  Fontconfig reads its configuration while the application connects to the display.
@@ -38,21 +38,20 @@ int main(int argc, char** argv) {
   // The PDF writer embeds a document's fonts in the order of a Qt hash table,
   // which follows the hash seed: a fixed seed gives the same PDF every run.
   QHashSeed::setDeterministicGlobalSeed();
-  const WindowCommandLine early = ReadWindowCommandLine(ArgumentsOf(argc, argv), true);
-  if (early.help || early.version) {
-    std::fputs((early.help ? WindowUsage() : WindowVersion()).toLocal8Bit().constData(), stdout);
+  const WindowCommandLine line = ReadWindowCommandLine(ArgumentsOf(argc, argv));
+  if (line.help || line.version) {
+    std::fputs((line.help ? WindowUsage() : WindowVersion()).toLocal8Bit().constData(), stdout);
     return 0;
   }
-  EarlyFontConfiguration fontConfiguration;
-  QtPlatform platform;
-  TavoluxApplication app(argc, argv, platform);
-  fontConfiguration.Wait();
-  const WindowCommandLine line = ReadWindowCommandLine(QCoreApplication::arguments(), false);
   if (!line.error.isEmpty()) {
     std::fprintf(stderr, "tavolux: %s\ntry 'tavolux --help'\n",
                  line.error.toLocal8Bit().constData());
     return 2;
   }
+  EarlyFontConfiguration fontConfiguration;
+  QtPlatform platform;
+  TavoluxApplication app(argc, argv, platform);
+  fontConfiguration.Wait();
   // The window's language: --language, else the locale's.
   QTranslator translator;
   const QString language = ChosenLanguage(

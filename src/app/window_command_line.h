@@ -1,9 +1,10 @@
 #pragma once
 // The command line of the tavolux window program: its own options (--help,
-// --version) and the design file it opens at start.  It is read twice: once
-// before the application object exists, so that --help and --version answer
-// without a display, and once after Qt has taken its own options (-platform,
-// -display, -style, ...) out of the arguments.
+// --version, --language) and the design file it opens at start.  It is read
+// before the application object exists, so that --help, --version and usage
+// errors answer without a display; Qt's own options (-platform NAME,
+// -display NAME, -style NAME, -reverse, ...) are passed over in that reading
+// and left for Qt.
 #include <QCommandLineOption>
 #include <QString>
 #include <QStringList>
@@ -22,11 +23,13 @@ struct WindowCommandLine {
 // The program's own options, in the order --help lists them.
 [[nodiscard]] std::vector<QCommandLineOption> WindowOptions();
 
-// Reads the arguments, the program's name first.  With `ignoreUnknown` an
-// option the program does not know is no error (the first reading, before
-// Qt has taken its options).  More than one design file is a usage error.
-[[nodiscard]] WindowCommandLine ReadWindowCommandLine(const QStringList& arguments,
-                                                      bool ignoreUnknown);
+// The arguments without Qt's own options and their values (the program's
+// name stays first; everything after "--" stays).
+[[nodiscard]] QStringList WithoutQtOptions(const QStringList& arguments);
+
+// Reads the arguments, the program's name first, passing over Qt's own
+// options.  An unknown option or more than one design file is a usage error.
+[[nodiscard]] WindowCommandLine ReadWindowCommandLine(const QStringList& arguments);
 
 // The --help text: the usage line, every option with its help, the argument.
 [[nodiscard]] QString WindowUsage();

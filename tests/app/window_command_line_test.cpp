@@ -9,7 +9,6 @@ namespace {
 
 struct LineCase {
   QStringList arguments;
-  bool ignoreUnknown;
   bool help;
   bool version;
   QString designFile;
@@ -18,22 +17,33 @@ struct LineCase {
 
 TEST(WindowCommandLine, ReadsOptionsAndTheDesignFile) {
   const LineCase cases[] = {
-      {{"tavolux"}, false, false, false, "", false},
-      {{"tavolux", "table.tavolux"}, false, false, false, "table.tavolux", false},
-      {{"tavolux", "--help"}, false, true, false, "", false},
-      {{"tavolux", "-h"}, false, true, false, "", false},
-      {{"tavolux", "--version"}, false, false, true, "", false},
-      {{"tavolux", "-v"}, false, false, true, "", false},
+      {{"tavolux"}, false, false, "", false},
+      {{"tavolux", "table.tavolux"}, false, false, "table.tavolux", false},
+      {{"tavolux", "--help"}, true, false, "", false},
+      {{"tavolux", "-h"}, true, false, "", false},
+      {{"tavolux", "--version"}, false, true, "", false},
+      {{"tavolux", "-v"}, false, true, "", false},
       // A file whose name starts with a dash, after "--".
-      {{"tavolux", "--", "--help"}, false, false, false, "--help", false},
-      {{"tavolux", "--bogus"}, false, false, false, "", true},
-      {{"tavolux", "a.tavolux", "b.tavolux"}, false, false, false, "", true},
-      // Before Qt takes its options: they are no error, --help still answers.
-      {{"tavolux", "-platform", "offscreen", "--help"}, true, true, false, "offscreen", false},
+      {{"tavolux", "--", "--help"}, false, false, "--help", false},
+      {{"tavolux", "--bogus"}, false, false, "", true},
+      {{"tavolux", "a.tavolux", "b.tavolux"}, false, false, "", true},
+      // Qt's own options, with their values, are passed over.
+      {{"tavolux", "-platform", "offscreen", "--help"}, true, false, "", false},
+      {{"tavolux", "-display", ":1", "-style", "Fusion", "-geometry", "640x480", "-title", "T",
+        "-qwindowgeometry", "1x1", "--platformtheme=gtk3", "-plugin", "p", "-reverse", "-session",
+        "s", "table.tavolux"},
+       false,
+       false,
+       "table.tavolux",
+       false},
+      {{"tavolux", "-platform", "offscreen", "--bogus"}, false, false, "", true},
+      {{"tavolux", "-style", "Fusion", "a.tavolux", "b.tavolux"}, false, false, "", true},
+      // After "--" nothing is Qt's.
+      {{"tavolux", "--", "-reverse"}, false, false, "-reverse", false},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const WindowCommandLine line = ReadWindowCommandLine(c.arguments, c.ignoreUnknown);
+    const WindowCommandLine line = ReadWindowCommandLine(c.arguments);
     EXPECT_EQ(line.help, c.help);
     EXPECT_EQ(line.version, c.version);
     EXPECT_EQ(line.designFile, c.designFile);

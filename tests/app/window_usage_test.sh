@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The tavolux window program's usage errors without any display: status 2 and
+# the message, before Qt looks for a platform; Qt's own options are passed over.
+set -u
+program=${1:?}
+source "$(dirname "$0")/../lib/checks.sh"
+
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" 2>&1 >/dev/null; }
+
+for args in "--bogus" "a.tavolux b.tavolux" "-platform offscreen --bogus" \
+  "-style Fusion -title T a.tavolux b.tavolux"; do
+  read -ra words <<<"$args"
+  err=$(run "${words[@]}")
+  check "usage error exit: $args" 2 $?
+  check "usage error points to --help: $args" "try 'tavolux --help'" "$(tail -1 <<<"$err")"
+done
+check "unknown option named" "tavolux: Unknown option 'bogus'." "$(run --bogus | head -1)"
+check "two files named" "tavolux: one design file at a time, got 2" \
+  "$(run a.tavolux b.tavolux | head -1)"
+run -display :0 -geometry 10x10 --help >/dev/null
+check "help after Qt's options exit" 0 $?
+
+finish "window usage"
