@@ -58,13 +58,15 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 // One option: its name, the words of its values as the usage shows them (one
-// value per word), whether it may be given more than once, its help (lines
-// separated by '\n') and how its values fill the options.  `apply` returns
+// value per word), whether it may be given more than once, whether it is an
+// output (something the run writes or prints), its help (lines separated by
+// '\n') and how its values fill the options.  `apply` returns
 // the usage problem, or an empty text.
 struct OptionRow {
   std::string_view name;
   std::string_view values;
   bool repeatable;
+  bool output;
   std::string_view help;
   std::string (*apply)(PlanOptions& options, const Values& values);
 };
@@ -76,18 +78,18 @@ std::size_t ValueCount(const OptionRow& row) {
 
 // The options table, in the order --help lists them.
 const OptionRow kOptionRows[] = {
-    {"--design", "FILE", false,
+    {"--design", "FILE", false, false,
      "start from a design file (.tavolux); --preset and --set\napply on top of it, in that order",
      [](PlanOptions& o, const Values& v) {
        o.design = v[0];
        return std::string();
      }},
-    {"--preset", "NAME", false, "start from a preset (its title or status text)",
+    {"--preset", "NAME", false, false, "start from a preset (its title or status text)",
      [](PlanOptions& o, const Values& v) {
        o.preset = v[0];
        return std::string();
      }},
-    {"--set", "CONTROL=TEXT", true,
+    {"--set", "CONTROL=TEXT", true, false,
      "set a panel text (the controls are listed below);\nrepeatable, applied in order",
      [](PlanOptions& o, const Values& v) {
        const std::size_t eq = v[0].find('=');
@@ -98,12 +100,12 @@ const OptionRow kOptionRows[] = {
        o.sets.emplace_back(control, v[0].substr(eq + 1));
        return std::string();
      }},
-    {"--metric", "", false, "write lengths in millimetres",
+    {"--metric", "", false, false, "write lengths in millimetres",
      [](PlanOptions& o, const Values&) {
        o.metric = true;
        return std::string();
      }},
-    {"--input", "in|mm", false,
+    {"--input", "in|mm", false, false,
      "the units of the panel texts: in (feet, inches and sixteenths;\n"
      "the default) or mm (each length row one value in its first\n"
      "control, widths and thicknesses in millimetres)",
@@ -111,57 +113,57 @@ const OptionRow kOptionRows[] = {
        o.inputMillimetres = v[0] == "mm";
        return InputUnitsProblem(v[0]);
      }},
-    {"--client", "WxH", false, "main window client size in pixels (default 1000x700)",
+    {"--client", "WxH", false, false, "main window client size in pixels (default 1000x700)",
      [](PlanOptions& o, const Values& v) {
        if (ParseSize(v[0], o.clientWidth, o.clientHeight))
          return TooManyPixels("--client", v[0], o.clientWidth, o.clientHeight, "pixels");
        return "--client needs WxH in pixels, got '" + v[0] + "'";
      }},
-    {"--record", "", false, "compute the design and print its record",
+    {"--record", "", false, true, "compute the design and print its record",
      [](PlanOptions& o, const Values&) {
        o.record = true;
        return std::string();
      }},
-    {"--save-design", "FILE", false, "write the design as set up to a design file (.tavolux)",
+    {"--save-design", "FILE", false, true, "write the design as set up to a design file (.tavolux)",
      [](PlanOptions& o, const Values& v) {
        o.saveDesign = v[0];
        return std::string();
      }},
-    {"--length", "FEET", false, "print a length as feet-inches, inches and millimetres",
+    {"--length", "FEET", false, true, "print a length as feet-inches, inches and millimetres",
      [](PlanOptions& o, const Values& v) {
        o.length = v[0];
        return std::string();
      }},
-    {"--gif", "IN.bmp OUT.gif", false, "convert a bitmap file into a GIF file",
+    {"--gif", "IN.bmp OUT.gif", false, true, "convert a bitmap file into a GIF file",
      [](PlanOptions& o, const Values& v) {
        o.gif.emplace(v[0], v[1]);
        return std::string();
      }},
-    {"--sheet", "FILE", false, "write the plan sheet (681x941): .bmp, .png or .svg",
+    {"--sheet", "FILE", false, true, "write the plan sheet (681x941): .bmp, .png or .svg",
      [](PlanOptions& o, const Values& v) {
        o.sheet = v[0];
        return std::string();
      }},
-    {"--print", "FILE", false, "write the printed plan sheet as a one-page .pdf",
+    {"--print", "FILE", false, true, "write the printed plan sheet as a one-page .pdf",
      [](PlanOptions& o, const Values& v) {
        o.print = v[0];
        return std::string();
      }},
-    {"--book", "FILE", false,
+    {"--book", "FILE", false, true,
      "write the plan book as one .pdf (the plan sheet, the lists and\n"
      "the full-size templates); paper of --page-size",
      [](PlanOptions& o, const Values& v) {
        o.book = v[0];
        return std::string();
      }},
-    {"--dxf", "FILE", false,
+    {"--dxf", "FILE", false, true,
      "write every piece at full size with its bolt holes as a .dxf drawing\n"
      "(inches, or millimetres with --metric)",
      [](PlanOptions& o, const Values& v) {
        o.dxf = v[0];
        return std::string();
      }},
-    {"--date", "YYYY-MM-DD", false, "the date the plans are dated (default today)",
+    {"--date", "YYYY-MM-DD", false, false, "the date the plans are dated (default today)",
      [](PlanOptions& o, const Values& v) {
        int year = 0, month = 0, day = 0;
        char dash1 = 0, dash2 = 0, rest = 0;
@@ -176,7 +178,7 @@ const OptionRow kOptionRows[] = {
        o.dateDay = day;
        return std::string();
      }},
-    {"--page-size", "A4|Letter", false, "paper of --print and --book (default Letter)",
+    {"--page-size", "A4|Letter", false, false, "paper of --print and --book (default Letter)",
      [](PlanOptions& o, const Values& v) {
        if (v[0] == "A4" || v[0] == "a4") {
          o.a4 = true;
@@ -185,20 +187,20 @@ const OptionRow kOptionRows[] = {
        if (v[0] == "Letter" || v[0] == "letter") return std::string();
        return "--page-size needs A4 or Letter, got '" + v[0] + "'";
      }},
-    {"--page", "WxH", false, "--print on a bare page of WxH printer pixels (.png)",
+    {"--page", "WxH", false, false, "--print on a bare page of WxH printer pixels (.png)",
      [](PlanOptions& o, const Values& v) {
        if (ParseSize(v[0], o.pageWidth, o.pageHeight))
          return TooManyPixels("--page", v[0], o.pageWidth, o.pageHeight, "printer pixels");
        return "--page needs WxH in printer pixels, got '" + v[0] + "'";
      }},
-    {"--id", "TEXT", false,
+    {"--id", "TEXT", false, false,
      "the design's identity on the sheet (default: as the\nlayout view sets it from the status "
      "text)",
      [](PlanOptions& o, const Values& v) {
        o.id = v[0];
        return std::string();
      }},
-    {"--view", "NAME FILE", true,
+    {"--view", "NAME FILE", true, true,
      "draw a main-window view (layout, support, seat, tabletop,\ngusset) on a CWx(CH-19) image: "
      ".png, .bmp or .svg;\nrepeatable, drawn in order on one image; or 3d, the model\n"
      "on an image of its own: .png, .svg or .pdf",
@@ -215,23 +217,23 @@ const OptionRow kOptionRows[] = {
        o.views.emplace_back(v[0], v[1]);
        return std::string();
      }},
-    {"--camera", "AZIMUTH,ELEVATION", false,
+    {"--camera", "AZIMUTH,ELEVATION", false, false,
      "where --view 3d looks from, in degrees (default 30,25)",
      [](PlanOptions& o, const Values& v) {
        if (ParseCamera(v[0], o.camera)) return std::string();
        return "--camera needs AZIMUTH,ELEVATION in degrees, got '" + v[0] + "'";
      }},
-    {"--exploded", "", false, "--view 3d and --model with the pieces pulled apart",
+    {"--exploded", "", false, false, "--view 3d and --model with the pieces pulled apart",
      [](PlanOptions& o, const Values&) {
        o.exploded = true;
        return std::string();
      }},
-    {"--labels", "", false, "--view 3d with the pieces' cut-list names",
+    {"--labels", "", false, false, "--view 3d with the pieces' cut-list names",
      [](PlanOptions& o, const Values&) {
        o.labels = true;
        return std::string();
      }},
-    {"--model", "FILE", true,
+    {"--model", "FILE", true, true,
      "write the model, every piece placed, as .obj (one group per\npiece copy) or binary .stl; "
      "inches, z up, floor at z = 0",
      [](PlanOptions& o, const Values& v) {
@@ -239,51 +241,51 @@ const OptionRow kOptionRows[] = {
        o.models.push_back(v[0]);
        return std::string();
      }},
-    {"--status", "TEXT", false,
+    {"--status", "TEXT", false, false,
      "status text before the first view (default: the\npreset's, else \"Custom Design Patio "
      "Table\")",
      [](PlanOptions& o, const Values& v) {
        o.status = v[0];
        return std::string();
      }},
-    {"--trace", "FILE", false,
+    {"--trace", "FILE", false, true,
      "write every canvas operation of the views, the sheet\nand the printed page, one a line",
      [](PlanOptions& o, const Values& v) {
        o.trace = v[0];
        return std::string();
      }},
-    {"--materials", "FILE", true,
+    {"--materials", "FILE", true, true,
      "write the cut list, the buy list and the hardware list:\n.json, .csv, else text (- for "
      "standard output);\nrepeatable; exits 1 when a piece is longer than the stock",
      [](PlanOptions& o, const Values& v) {
        o.materials.push_back(v[0]);
        return std::string();
      }},
-    {"--stock", "PRICES", true,
+    {"--stock", "PRICES", true, false,
      "stock of --materials: FEET:PRICE,... for every size, or\n\"2 X 4=FEET:PRICE,...\" for one; "
      "repeatable, in order",
      [](PlanOptions& o, const Values& v) {
        o.stock.push_back(v[0]);
        return StockPricesProblem(v[0]);
      }},
-    {"--region", "NAME", false,
+    {"--region", "NAME", false, false,
      "the lumber of a region for --materials and --book: its sections,\n"
      "lengths, prices and currency (us, the default, ca, uk, de, au)",
      [](PlanOptions& o, const Values& v) { return ApplyRegion(o, v[0]); }},
-    {"--catalogue", "FILE", false,
+    {"--catalogue", "FILE", false, false,
      "the lumber of a stock catalogue file (CSV, as\ndata/catalogues/*.csv) in place of a region's",
      [](PlanOptions& o, const Values& v) { return ApplyCatalogueFile(o, v[0]); }},
-    {"--kerf", "INCHES", false, "saw kerf of --materials (default 0.125)",
+    {"--kerf", "INCHES", false, false, "saw kerf of --materials (default 0.125)",
      [](PlanOptions& o, const Values& v) {
        o.kerf = v[0];
        return InchesProblem("--kerf", v[0]);
      }},
-    {"--trim", "INCHES", false, "trim off each end of a stock board (default 0.5)",
+    {"--trim", "INCHES", false, false, "trim off each end of a stock board (default 0.5)",
      [](PlanOptions& o, const Values& v) {
        o.trim = v[0];
        return InchesProblem("--trim", v[0]);
      }},
-    {"--budget", "MS", false,
+    {"--budget", "MS", false, false,
      "upper bound on the time for proving the buy list optimal\n(default 200), counted as "
      "work, not time: MS x 400,000 steps\nof the optimiser, so that the same input gives the "
      "same\nlist on every machine and under any load",
@@ -291,39 +293,40 @@ const OptionRow kOptionRows[] = {
        o.budget = v[0];
        return BudgetProblem(v[0]);
      }},
-    {"--spare", "", false, "buy one spare board of each lumber size (--materials, --book)",
+    {"--spare", "", false, false, "buy one spare board of each lumber size (--materials, --book)",
      [](PlanOptions& o, const Values&) {
        o.spareBoard = true;
        return std::string();
      }},
-    {"--strength", "FILE", false,
+    {"--strength", "FILE", false, true,
      "write the weight, stability, member checks and buildability:\n.json (SI units), else "
      "text (- for standard output)",
      [](PlanOptions& o, const Values& v) {
        o.strength = v[0];
        return std::string();
      }},
-    {"--species", "NAME", false,
+    {"--species", "NAME", false, false,
      "the wood of --strength and of the --materials weight, any case\n(default Treated "
      "Southern pine; a wrong name lists them)",
      [](PlanOptions& o, const Values& v) {
        o.species = v[0];
        return SpeciesProblem(v[0]);
      }},
-    {"--seat-load", "N", false, "the point load on a seat board or support (default 1300 N)",
+    {"--seat-load", "N", false, false, "the point load on a seat board or support (default 1300 N)",
      [](PlanOptions& o, const Values& v) { return LoadProblem("--seat-load", v[0], o.seatLoad); }},
-    {"--table-load", "N", false, "the point load on a table board or support (default 1000 N)",
+    {"--table-load", "N", false, false,
+     "the point load on a table board or support (default 1000 N)",
      [](PlanOptions& o, const Values& v) {
        return LoadProblem("--table-load", v[0], o.tableLoad);
      }},
-    {"--batch", "FILE", false,
+    {"--batch", "FILE", false, true,
      "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "
      "shell-quoted;\n# comments and blank lines are skipped",
      [](PlanOptions& o, const Values& v) {
        o.batch = v[0];
        return std::string();
      }},
-    {"--jobs", "N", false, "run --batch lines on N threads (default: one per core)",
+    {"--jobs", "N", false, false, "run --batch lines on N threads (default: one per core)",
      [](PlanOptions& o, const Values& v) {
        const auto n = ParseInteger(v[0]);
        if (!n || *n < 1 || *n > kMostJobs)
@@ -332,28 +335,28 @@ const OptionRow kOptionRows[] = {
        o.jobs = *n;
        return std::string();
      }},
-    {"--language", "CODE", false,
+    {"--language", "CODE", false, false,
      "write messages in this language: en, de, fr or es\n(default: the locale's)",
      [](PlanOptions& o, const Values& v) {
        o.language = v[0];
        return std::string();
      }},
-    {"--list-presets", "", false, "print the titles of the eight presets",
+    {"--list-presets", "", false, true, "print the titles of the eight presets",
      [](PlanOptions& o, const Values&) {
        o.listPresets = true;
        return std::string();
      }},
-    {"--version", "", false, "print the program's version",
+    {"--version", "", false, true, "print the program's version",
      [](PlanOptions& o, const Values&) {
        o.version = true;
        return std::string();
      }},
-    {"--help", "", false, "print this text",
+    {"--help", "", false, false, "print this text",
      [](PlanOptions& o, const Values&) {
        o.help = true;
        return std::string();
      }},
-    {"-h", "", false, "",
+    {"-h", "", false, false, "",
      [](PlanOptions& o, const Values&) {
        o.help = true;
        return std::string();
@@ -447,11 +450,22 @@ std::string PlanUsage() {
 }
 
 std::string PlanShortUsage() {
-  return "usage: tavolux-plan [--preset NAME] [--set CONTROL=TEXT]... OUTPUT...\n"
-         "  outputs: --record, --length FEET, --sheet FILE, --print FILE, --view NAME FILE,\n"
-         "           --gif IN.bmp OUT.gif, --materials FILE, --batch FILE, --list-presets,\n"
-         "           --version\n"
-         "try 'tavolux-plan --help' for every option\n";
+  constexpr std::size_t kLineWidth = 79;
+  const std::string start = "  outputs:";
+  std::string text = "usage: tavolux-plan [--preset NAME] [--set CONTROL=TEXT]... OUTPUT...\n";
+  std::string line = start;
+  for (const OptionRow& row : kOptionRows) {
+    if (!row.output) continue;
+    const std::string word =
+        std::string(row.name) + (row.values.empty() ? "" : " ") + std::string(row.values);
+    if (line != start) line += ",";
+    if (line != start && line.size() + word.size() + 1 >= kLineWidth) {
+      text += line + "\n";
+      line = std::string(start.size(), ' ');
+    }
+    line += " " + word;
+  }
+  return text + line + "\ntry 'tavolux-plan --help' for every option\n";
 }
 
 }  // namespace tavolux

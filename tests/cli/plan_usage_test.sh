@@ -24,6 +24,15 @@ err=$("$plan" 2>&1 >/dev/null)
 check "no options exit" 2 $?
 check "no options short usage" 1 "$(grep -c '^usage: tavolux-plan' <<<"$err")"
 check "no options points to --help" 1 "$(grep -c -- '--help' <<<"$err")"
+# The short usage lists every output, each as --help names it.
+for option in --record --save-design --length --gif --sheet --print --book --dxf --view --model \
+  --trace --materials --strength --batch --list-presets --version; do
+  check "short usage lists $option" 1 "$(grep -cE -- "[ ,]$option( |,|$)" <<<"$err")"
+done
+help=$("$plan" --help)
+for option in $(grep -oE -- '--[a-z-]+' <<<"$(sed -n '2,/^try/p' <<<"$err")" | sort -u); do
+  check "short usage option in --help: $option" 1 "$(grep -cE -- "^  $option( |$)" <<<"$help")"
+done
 
 # A usage error: one line naming it, then the pointer to --help.
 for args in "--bogus" "--sheet a.bmp --sheet b.bmp" "--trace a --trace b" "--preset"; do
@@ -48,6 +57,12 @@ for args in "--page 20000x20000|--page 20000x20000 has 400,000,000 printer pixel
 done
 check "no page written" 1 "$([[ -e $work/big.png ]] || echo 1)"
 check "A3 at 600 dpi fits" 0 "$("$plan" --page 7016x9921 --length 1 >/dev/null 2>&1; echo $?)"
+
+# A refused design is said once, however many outputs want it.
+err=$(without_qt_notes "$plan" --set ComboBox1=15 --set ComboBox7=1 --set ComboBox8=1 \
+  --record --sheet "$work/r.bmp" --materials - --strength -)
+check "refused design exit" 1 $?
+check "refused design said once" 1 "$(grep -c . <<<"$err")"
 
 # The presets, listed and offered when a name matches none.
 out=$("$plan" --list-presets)
