@@ -115,7 +115,9 @@ bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const Pla
     ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
     return true;
   } catch (const DesignError& e) {
-    Say(streams, WithFullStop(e.what()));
+    const std::string message = WithFullStop(e.what());
+    if (message != design.saidRefusal) Say(streams, message);
+    design.saidRefusal = message;
     return false;
   }
 }

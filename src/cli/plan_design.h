@@ -40,6 +40,9 @@ struct PlanDesign {
   std::string statusText;                // the status text in force
   std::string note;                      // the design file's note, kept for --save-design
   std::string species;  // the wood: --species, else the design file's; empty for the default
+  // The refusal last said of this design, so that the run's later outputs do
+  // not say it again; empty when none was said.
+  std::string saidRefusal;
 };
 
 // The design the options set up, from the design file of --design when
@@ -53,7 +56,8 @@ struct PlanDesign {
 void ApplySideRule(PlanDesign& design, const PlanStreams& streams);
 
 // Computes the design for the client size; false, with the failure's message
-// said, when a panel text does not convert or the arithmetic fails.
+// said, when a panel text does not convert or the arithmetic fails.  A
+// failure the same as the design's `saidRefusal` is not said again.
 [[nodiscard]] bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options,
                                      const PlanStreams& streams);
 

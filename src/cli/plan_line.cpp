@@ -52,6 +52,7 @@ int PrintRecord(PlanDesign& design, const PlanOptions& options, const PlanStream
   if (failure.empty()) return 0;
   streams.out.flush();
   Say(streams, failure);
+  design.saidRefusal = failure;
   return 1;
 }
 
