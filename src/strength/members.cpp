@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "materials/hardware_list.h"
 
@@ -124,7 +125,7 @@ void AddLeg(const TableDesign& d, const CutList& cutList, const WoodSpecies& spe
     m.deflectionRatio = axial / euler;
   }
   Judge(m);
-  out.push_back(m);
+  out.push_back(std::move(m));
 }
 
 // Hankinson's formula: the strength at `angle` radians to the grain.
@@ -153,7 +154,7 @@ void AddBoltBearing(const TableDesign& d, const CutList& cutList, const WoodSpec
                      : AtAngleToGrain(species.boltBearingParallel, species.boltBearingAcross,
                                       d.legAngle * std::numbers::pi / 180);
     Judge(m);
-    out.push_back(m);
+    out.push_back(std::move(m));
   }
 }
 
@@ -198,7 +199,7 @@ std::vector<MemberResult> MemberChecks(const TableDesign& d, const CutList& cutL
                                               Mm(p.thickness), load, species);
     board.strength *= FlatUseFactor(species, board.width, board.thickness);
     Judge(board);
-    out.push_back(board);
+    out.push_back(std::move(board));
   }
   AddSupport(d, cutList, PieceKind::tableSupport, tableLoad, species, out);
   AddSupport(d, cutList, PieceKind::seatSupport, seatLoad, species, out);
