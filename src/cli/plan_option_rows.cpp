@@ -1,0 +1,359 @@
+#include "cli/plan_option_rows.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+#include <string_view>
+
+#include "cli/input_units.h"
+#include "cli/materials_options.h"
+#include "cli/model_outputs.h"
+#include "cli/plan_controls.h"
+#include "cli/plan_messages.h"
+#include "cli/plan_views.h"
+#include "cli/region_options.h"
+#include "cli/strength_options.h"
+#include "design/design_check.h"
+#include "design/lumber_boxes.h"
+#include "design/panel_texts.h"
+#include "measures/date_text.h"
+#include "measures/number_text.h"
+
+namespace tavolux {
+
+namespace {
+
+// The largest --client, --page and --jobs value accepted.
+constexpr int kLargestPixelCount = 20000;
+// The most pixels of a --client image or a --page: a page of 600 dpi A3
+// (7016 x 9921) or Tabloid (6600 x 10200) fits, about 280 MB in memory.
+constexpr long long kMostImagePixels = 70'000'000;
+constexpr int kMostJobs = 1024;
+// The problem of a size whose image would hold more than kMostImagePixels,
+// or an empty text.
+std::string TooManyPixels(const std::string& option, const std::string& text, int width, int height,
+                          const char* pixels) {
+  const long long count = static_cast<long long>(width) * height;
+  if (count <= kMostImagePixels) return std::string();
+  return option + " " + text + " has " + WithThousands(count) + " " + pixels + ", more than the " +
+         WithThousands(kMostImagePixels) + " an image may have";
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto w = ParseInteger(text.substr(0, x));
+  const auto h = ParseInteger(text.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > kLargestPixelCount || *h > kLargestPixelCount)
+    return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+// The options table, in the order --help lists them.
+const OptionRow kOptionRows[] = {
+    {"--design", "FILE", false, false,
+     "start from a design file (.tavolux); --preset and --set\napply on top of it, in that order",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.design = v[0];
+       return std::string();
+     }},
+    {"--preset", "NAME", false, false, "start from a preset (its title or status text)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.preset = v[0];
+       return std::string();
+     }},
+    {"--set", "CONTROL=TEXT", true, false,
+     "set a panel text (the controls are listed below);\nrepeatable, applied in order",
+     [](PlanOptions& o, const OptionValues& v) {
+       const std::size_t eq = v[0].find('=');
+       if (eq == std::string::npos) return "--set needs CONTROL=TEXT, got '" + v[0] + "'";
+       const std::string control = v[0].substr(0, eq);
+       if (!IsCapturedControl(control) && !IsLumberControl(control))
+         return "unknown control '" + control + "'";
+       o.sets.emplace_back(control, v[0].substr(eq + 1));
+       return std::string();
+     }},
+    {"--metric", "", false, false, "write lengths in millimetres",
+     [](PlanOptions& o, const OptionValues&) {
+       o.metric = true;
+       return std::string();
+     }},
+    {"--input", "in|mm", false, false,
+     "the units of the panel texts: in (feet, inches and sixteenths;\n"
+     "the default) or mm (each length row one value in its first\n"
+     "control, widths and thicknesses in millimetres)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.inputMillimetres = v[0] == "mm";
+       return InputUnitsProblem(v[0]);
+     }},
+    {"--client", "WxH", false, false, "main window client size in pixels (default 1000x700)",
+     [](PlanOptions& o, const OptionValues& v) {
+       if (ParseSize(v[0], o.clientWidth, o.clientHeight))
+         return TooManyPixels("--client", v[0], o.clientWidth, o.clientHeight, "pixels");
+       return "--client needs WxH in pixels, got '" + v[0] + "'";
+     }},
+    {"--record", "", false, true, "compute the design and print its record",
+     [](PlanOptions& o, const OptionValues&) {
+       o.record = true;
+       return std::string();
+     }},
+    {"--save-design", "FILE", false, true, "write the design as set up to a design file (.tavolux)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.saveDesign = v[0];
+       return std::string();
+     }},
+    {"--length", "FEET", false, true, "print a length as feet-inches, inches and millimetres",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.length = v[0];
+       return std::string();
+     }},
+    {"--gif", "IN.bmp OUT.gif", false, true, "convert a bitmap file into a GIF file",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.gif.emplace(v[0], v[1]);
+       return std::string();
+     }},
+    {"--sheet", "FILE", false, true, "write the plan sheet (681x941): .bmp, .png or .svg",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.sheet = v[0];
+       return std::string();
+     }},
+    {"--print", "FILE", false, true, "write the printed plan sheet as a one-page .pdf",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.print = v[0];
+       return std::string();
+     }},
+    {"--book", "FILE", false, true,
+     "write the plan book as one .pdf (the plan sheet, the lists and\n"
+     "the full-size templates); paper of --page-size",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.book = v[0];
+       return std::string();
+     }},
+    {"--dxf", "FILE", false, true,
+     "write every piece at full size with its bolt holes as a .dxf drawing\n"
+     "(inches, or millimetres with --metric)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.dxf = v[0];
+       return std::string();
+     }},
+    {"--date", "YYYY-MM-DD", false, false, "the date the plans are dated (default today)",
+     [](PlanOptions& o, const OptionValues& v) {
+       int year = 0, month = 0, day = 0;
+       char dash1 = 0, dash2 = 0, rest = 0;
+       const bool read = std::sscanf(v[0].c_str(), "%4d%c%2d%c%2d%c", &year, &dash1, &month, &dash2,
+                                     &day, &rest) == 5;
+       // A year before 1 is refused: it would read as no date given (today).
+       if (!read || dash1 != '-' || dash2 != '-' || year < 1 ||
+           FormatDateText(year, month, day).empty())
+         return "--date needs a date as YYYY-MM-DD, got '" + v[0] + "'";
+       o.dateYear = year;
+       o.dateMonth = month;
+       o.dateDay = day;
+       return std::string();
+     }},
+    {"--page-size", "A4|Letter", false, false, "paper of --print and --book (default Letter)",
+     [](PlanOptions& o, const OptionValues& v) {
+       if (v[0] == "A4" || v[0] == "a4") {
+         o.a4 = true;
+         return std::string();
+       }
+       if (v[0] == "Letter" || v[0] == "letter") return std::string();
+       return "--page-size needs A4 or Letter, got '" + v[0] + "'";
+     }},
+    {"--page", "WxH", false, false, "--print on a bare page of WxH printer pixels (.png)",
+     [](PlanOptions& o, const OptionValues& v) {
+       if (ParseSize(v[0], o.pageWidth, o.pageHeight))
+         return TooManyPixels("--page", v[0], o.pageWidth, o.pageHeight, "printer pixels");
+       return "--page needs WxH in printer pixels, got '" + v[0] + "'";
+     }},
+    {"--id", "TEXT", false, false,
+     "the design's identity on the sheet (default: as the\nlayout view sets it from the status "
+     "text)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.id = v[0];
+       return std::string();
+     }},
+    {"--view", "NAME FILE", true, true,
+     "draw a main-window view (layout, support, seat, tabletop,\ngusset) on a CWx(CH-19) image: "
+     ".png, .bmp or .svg;\nrepeatable, drawn in order on one image; or 3d, the model\n"
+     "on an image of its own: .png, .svg or .pdf",
+     [](PlanOptions& o, const OptionValues& v) {
+       if (v[0] == "3d") {
+         if (!IsModelViewFile(v[1]))
+           return "--view 3d FILE must end in .png, .svg or .pdf, got '" + v[1] + "'";
+         o.modelViews.push_back(v[1]);
+         return std::string();
+       }
+       if (!IsPlanViewName(v[0])) return "unknown view '" + v[0] + "'";
+       if (!IsPlanViewFile(v[1]))
+         return "--view FILE must end in .png, .bmp or .svg, got '" + v[1] + "'";
+       o.views.emplace_back(v[0], v[1]);
+       return std::string();
+     }},
+    {"--camera", "AZIMUTH,ELEVATION", false, false,
+     "where --view 3d looks from, in degrees (default 30,25)",
+     [](PlanOptions& o, const OptionValues& v) {
+       if (ParseCamera(v[0], o.camera)) return std::string();
+       return "--camera needs AZIMUTH,ELEVATION in degrees, got '" + v[0] + "'";
+     }},
+    {"--exploded", "", false, false, "--view 3d and --model with the pieces pulled apart",
+     [](PlanOptions& o, const OptionValues&) {
+       o.exploded = true;
+       return std::string();
+     }},
+    {"--labels", "", false, false, "--view 3d with the pieces' cut-list names",
+     [](PlanOptions& o, const OptionValues&) {
+       o.labels = true;
+       return std::string();
+     }},
+    {"--model", "FILE", true, true,
+     "write the model, every piece placed, as .obj (one group per\npiece copy) or binary .stl; "
+     "inches, z up, floor at z = 0",
+     [](PlanOptions& o, const OptionValues& v) {
+       if (!IsModelFile(v[0])) return "--model FILE must end in .obj or .stl, got '" + v[0] + "'";
+       o.models.push_back(v[0]);
+       return std::string();
+     }},
+    {"--status", "TEXT", false, false,
+     "status text before the first view (default: the\npreset's, else \"Custom Design Patio "
+     "Table\")",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.status = v[0];
+       return std::string();
+     }},
+    {"--trace", "FILE", false, true,
+     "write every canvas operation of the views, the sheet\nand the printed page, one a line",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.trace = v[0];
+       return std::string();
+     }},
+    {"--materials", "FILE", true, true,
+     "write the cut list, the buy list and the hardware list:\n.json, .csv, else text (- for "
+     "standard output);\nrepeatable; exits 1 when a piece is longer than the stock",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.materials.push_back(v[0]);
+       return std::string();
+     }},
+    {"--stock", "PRICES", true, false,
+     "stock of --materials: FEET:PRICE,... for every size, or\n\"2 X 4=FEET:PRICE,...\" for one; "
+     "repeatable, in order",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.stock.push_back(v[0]);
+       return StockPricesProblem(v[0]);
+     }},
+    {"--region", "NAME", false, false,
+     "the lumber of a region for --materials and --book: its sections,\n"
+     "lengths, prices and currency (us, the default, ca, uk, de, au)",
+     [](PlanOptions& o, const OptionValues& v) { return ApplyRegion(o, v[0]); }},
+    {"--catalogue", "FILE", false, false,
+     "the lumber of a stock catalogue file (CSV, as\ndata/catalogues/*.csv) in place of a region's",
+     [](PlanOptions& o, const OptionValues& v) { return ApplyCatalogueFile(o, v[0]); }},
+    {"--kerf", "INCHES", false, false, "saw kerf of --materials (default 0.125)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.kerf = v[0];
+       return InchesProblem("--kerf", v[0]);
+     }},
+    {"--trim", "INCHES", false, false, "trim off each end of a stock board (default 0.5)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.trim = v[0];
+       return InchesProblem("--trim", v[0]);
+     }},
+    {"--budget", "MS", false, false,
+     "upper bound on the time for proving the buy list optimal\n(default 200), counted as "
+     "work, not time: MS x 400,000 steps\nof the optimiser, so that the same input gives the "
+     "same\nlist on every machine and under any load",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.budget = v[0];
+       return BudgetProblem(v[0]);
+     }},
+    {"--spare", "", false, false, "buy one spare board of each lumber size (--materials, --book)",
+     [](PlanOptions& o, const OptionValues&) {
+       o.spareBoard = true;
+       return std::string();
+     }},
+    {"--strength", "FILE", false, true,
+     "write the weight, stability, member checks and buildability:\n.json (SI units), else "
+     "text (- for standard output)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.strength = v[0];
+       return std::string();
+     }},
+    {"--species", "NAME", false, false,
+     "the wood of --strength and of the --materials weight, any case\n(default Treated "
+     "Southern pine; a wrong name lists them)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.species = v[0];
+       return SpeciesProblem(v[0]);
+     }},
+    {"--seat-load", "N", false, false, "the point load on a seat board or support (default 1300 N)",
+     [](PlanOptions& o, const OptionValues& v) {
+       return LoadProblem("--seat-load", v[0], o.seatLoad);
+     }},
+    {"--table-load", "N", false, false,
+     "the point load on a table board or support (default 1000 N)",
+     [](PlanOptions& o, const OptionValues& v) {
+       return LoadProblem("--table-load", v[0], o.tableLoad);
+     }},
+    {"--batch", "FILE", false, true,
+     "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "
+     "shell-quoted;\n# comments and blank lines are skipped",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.batch = v[0];
+       return std::string();
+     }},
+    {"--jobs", "N", false, false, "run --batch lines on N threads (default: one per core)",
+     [](PlanOptions& o, const OptionValues& v) {
+       const auto n = ParseInteger(v[0]);
+       if (!n || *n < 1 || *n > kMostJobs)
+         return "--jobs needs a number from 1 to " + std::to_string(kMostJobs) + ", got '" + v[0] +
+                "'";
+       o.jobs = *n;
+       return std::string();
+     }},
+    {"--language", "CODE", false, false,
+     "write messages in this language: en, de, fr or es\n(default: the locale's)",
+     [](PlanOptions& o, const OptionValues& v) {
+       o.language = v[0];
+       return std::string();
+     }},
+    {"--list-presets", "", false, true, "print the titles of the eight presets",
+     [](PlanOptions& o, const OptionValues&) {
+       o.listPresets = true;
+       return std::string();
+     }},
+    {"--version", "", false, true, "print the program's version",
+     [](PlanOptions& o, const OptionValues&) {
+       o.version = true;
+       return std::string();
+     }},
+    {"--help", "", false, false, "print this text",
+     [](PlanOptions& o, const OptionValues&) {
+       o.help = true;
+       return std::string();
+     }},
+    {"-h", "", false, false, "",
+     [](PlanOptions& o, const OptionValues&) {
+       o.help = true;
+       return std::string();
+     }},
+};
+
+}  // namespace
+
+std::span<const OptionRow> PlanOptionRows() { return kOptionRows; }
+
+const OptionRow* FindPlanOption(std::string_view name) {
+  for (const OptionRow& row : kOptionRows)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+std::size_t ValueCount(const OptionRow& row) {
+  if (row.values.empty()) return 0;
+  return static_cast<std::size_t>(std::count(row.values.begin(), row.values.end(), ' ')) + 1;
+}
+
+}  // namespace tavolux
