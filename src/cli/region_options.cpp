@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "materials/wood_species.h"
 #include "measures/escaped_text.h"
 
 namespace tavolux {
@@ -41,17 +40,6 @@ std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path) {
   if (!catalogue) return "--catalogue '" + EscapedText(path) + "': " + EscapedText(problem);
   options.catalogue = std::make_shared<const StockCatalogue>(std::move(*catalogue));
   return std::string();
-}
-
-void ApplyCatalogue(const StockCatalogue& catalogue, MaterialsOptions& materials) {
-  materials.stock = catalogue.stock;
-  materials.currency = catalogue.currency;
-  materials.boardFeet = catalogue.boardFeet;
-  for (const std::string& species : catalogue.species)
-    if (FindSpecies(species)) {
-      materials.species = species;
-      break;
-    }
 }
 
 }  // namespace tavolux

@@ -13,8 +13,4 @@ namespace tavolux {
 [[nodiscard]] std::string ApplyRegion(PlanOptions& options, const std::string& region);
 [[nodiscard]] std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path);
 
-// The catalogue's stock, currency and volume measure in the materials
-// options, and its first species the species table holds as the species.
-void ApplyCatalogue(const StockCatalogue& catalogue, MaterialsOptions& materials);
-
 }  // namespace tavolux

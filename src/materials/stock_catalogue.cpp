@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "materials/catalogue_texts.h"
+#include "materials/wood_species.h"
 #include "measures/metric_texts.h"
 #include "measures/number_text.h"
 
@@ -255,6 +256,17 @@ std::string AreaText(double squareFeet, bool imperial) {
 
 std::string PriceWithCurrency(const std::string& price, const std::string& currency) {
   return currency.empty() ? price : price + " " + currency;
+}
+
+void ApplyCatalogue(const StockCatalogue& catalogue, MaterialsOptions& materials) {
+  materials.stock = catalogue.stock;
+  materials.currency = catalogue.currency;
+  materials.boardFeet = catalogue.boardFeet;
+  for (const std::string& species : catalogue.species)
+    if (FindSpecies(species)) {
+      materials.species = species;
+      break;
+    }
 }
 
 }  // namespace tavolux

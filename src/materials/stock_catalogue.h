@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "materials/buy_list.h"
 #include "materials/stock_table.h"
 
 namespace tavolux {
@@ -56,6 +57,10 @@ struct StockCatalogue {
 // A shipped catalogue by its id or name, any case ("de", "Germany"); nullptr
 // when none is.
 [[nodiscard]] const StockCatalogue* FindCatalogue(std::string_view region);
+
+// The catalogue's stock, currency and volume measure in the materials
+// options, and its first species the species table holds as the species.
+void ApplyCatalogue(const StockCatalogue& catalogue, MaterialsOptions& materials);
 
 // The materials' quantities in the units shown: lineal feet "39 lineal ft"
 // or metres "11.9 lineal m" (without the word when `named` is false),

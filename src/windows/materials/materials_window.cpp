@@ -1,6 +1,7 @@
 #include "windows/materials/materials_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "canvas/painter_canvas.h"
 #include "materials/materials_report.h"
 #include "materials/materials_tables.h"
+#include "materials/stock_catalogue.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
@@ -188,6 +190,11 @@ void MaterialsWindow::BuildTabs() {
   auto* stockPage = new QWidget(this);
   auto* stockLayout = new QVBoxLayout(stockPage);
   auto* saw = new QFormLayout;
+  region_ = new QComboBox(stockPage);
+  region_->setObjectName("Region");
+  for (const StockCatalogue& catalogue : ShippedCatalogues())
+    region_->addItem(QString::fromStdString(catalogue.name), QString::fromStdString(catalogue.id));
+  saw->addRow("Region:", region_);
   kerf_ = new QDoubleSpinBox(stockPage);
   kerf_->setObjectName("Kerf");
   trim_ = new QDoubleSpinBox(stockPage);
@@ -218,6 +225,7 @@ void MaterialsWindow::BuildTabs() {
   for (QDoubleSpinBox* box : {kerf_, trim_})
     connect(box, &QDoubleSpinBox::valueChanged, this, &MaterialsWindow::OnSawChanged);
   connect(spare_, &QCheckBox::toggled, this, &MaterialsWindow::OnSawChanged);
+  connect(region_, &QComboBox::currentIndexChanged, this, &MaterialsWindow::OnRegionChosen);
 }
 
 void MaterialsWindow::FillStockTable() {
@@ -263,6 +271,21 @@ void MaterialsWindow::OnSawChanged() {
   options_.saw.kerf = kerf_->value();
   options_.saw.trim = trim_->value();
   options_.spareBoard = spare_->isChecked();
+  Refresh();
+}
+
+// The chosen region's lumber in place of the stock table, with the saw and
+// the spare board kept; edits to the stock table are given up.  The first
+// region, the United States, is the default stock as it is with no region.
+void MaterialsWindow::OnRegionChosen(int index) {
+  const MaterialsOptions defaults;
+  options_.stock = defaults.stock;
+  options_.currency = defaults.currency;
+  options_.boardFeet = defaults.boardFeet;
+  options_.species = defaults.species;
+  if (index > 0 && index < static_cast<int>(ShippedCatalogues().size()))
+    ApplyCatalogue(ShippedCatalogues()[static_cast<std::size_t>(index)], options_);
+  FillStockTable();
   Refresh();
 }
 

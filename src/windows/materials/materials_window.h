@@ -2,8 +2,8 @@
 // The Materials window: what to buy and cut for the design last computed.
 // Four tabs - the cut list, the buy list (its totals and a drawing of every
 // stock board with its cuts), the hardware list with its assumptions, and the
-// stock table (board lengths and prices per size, saw kerf, end trim and
-// whether to buy a spare board of each size),
+// stock table (the region whose lumber is bought, board lengths and prices
+// per size, saw kerf, end trim and whether to buy a spare board of each size),
 // editable in place: every edit makes the buy list again.  Buttons: Print,
 // Save as CSV and Close.
 //
@@ -18,6 +18,7 @@
 #include "materials/materials.h"
 
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPrinter;
@@ -52,6 +53,7 @@ class MaterialsWindow : public QWidget {
   void FillStockTable();
   void OnStockEdited(int row, int column);
   void OnSawChanged();
+  void OnRegionChosen(int index);
   void Refresh();
   void FillCutList();
   void FillBuyList();
@@ -75,6 +77,7 @@ class MaterialsWindow : public QWidget {
   QLabel* boards_ = nullptr;
   QTableWidget* hardware_ = nullptr;
   QLabel* assumptions_ = nullptr;
+  QComboBox* region_ = nullptr;
   QTableWidget* stock_ = nullptr;
   QDoubleSpinBox* kerf_ = nullptr;
   QDoubleSpinBox* trim_ = nullptr;

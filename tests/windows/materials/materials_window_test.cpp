@@ -3,12 +3,15 @@
 // table edits in place, and Save as CSV and Print go through the desktop seam.
 #include "windows/materials/materials_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "cli/materials_options.h"
+#include "cli/region_options.h"
 #include "design_fixture.h"
 #include "materials/materials_report.h"
 #include "materials/materials_tables.h"
@@ -94,6 +97,41 @@ TEST_F(MaterialsWindowTest, StockEditedInPlaceMakesTheBuyListAgain) {
   EXPECT_EQ(stock->item(row, 1)->text(), "16.00");
   In<QDoubleSpinBox>(window, "Kerf")->setValue(0.25);
   EXPECT_EQ(window->CurrentMaterials().saw.kerf, 0.25);
+  window->close();
+}
+
+// The region chosen on the Stock tab buys what tavolux-plan --region buys for
+// the same design; the United States, the default, buys the default stock.
+TEST_F(MaterialsWindowTest, ChosenRegionBuysItsLumberAsThePlanCommandDoes) {
+  MaterialsWindow* window = OpenMaterials();
+  ASSERT_NE(window, nullptr);
+  auto* region = In<QComboBox>(window, "Region");
+  auto* totals = In<QLabel>(window, "BuyTotals");
+  EXPECT_EQ(region->currentText(), "United States");
+  const QString usLabel = totals->text();
+  const std::string usJson = MaterialsJson(window->CurrentMaterials());
+  EXPECT_EQ(usJson, MaterialsJson(Expected()));
+
+  PlanOptions plan;
+  ASSERT_EQ(ApplyRegion(plan, "de"), "");
+  MaterialsOptions options = MaterialsOptionsOf(plan);
+  options.saw.budget = kProofBudget;
+  const Materials expected =
+      MakeMaterials(Computed(PresetPanel(kOctagonAdultPreset)).design, options);
+  ASSERT_GE(region->findData("de"), 0);
+  region->setCurrentIndex(region->findData("de"));
+  EXPECT_EQ(MaterialsText(window->CurrentMaterials(), true), MaterialsText(expected, true));
+  QStringList lines;
+  for (const std::string& line : BuyTotalLines(expected, true))
+    lines << QString::fromStdString(line);
+  const QString label = totals->text();
+  EXPECT_TRUE(label.endsWith(lines.join('\n'))) << label.toStdString();
+  EXPECT_TRUE(label.contains("EUR")) << label.toStdString();
+  EXPECT_NE(label, usLabel);
+
+  region->setCurrentIndex(0);
+  EXPECT_EQ(totals->text(), usLabel);
+  EXPECT_EQ(MaterialsJson(window->CurrentMaterials()), usJson);
   window->close();
 }
 
