@@ -66,10 +66,11 @@ std::string StockPricesProblem(const std::string& prices) {
   return problem;
 }
 
-std::string InchesProblem(const std::string& option, const std::string& text) {
+std::string InchesProblem(const std::string& option, const std::string& text, int mostInches) {
   const std::optional<double> v = Decimal(text);
-  if (v && *v >= 0 && *v < kLongestStockFeet * kInchesPerFoot) return {};
-  return option + " needs a length in inches, 0 or more, got '" + text + "'";
+  if (v && *v >= 0 && *v <= mostInches) return {};
+  return option + " needs a length in inches from 0 to " + std::to_string(mostInches) + ", got '" +
+         text + "'";
 }
 
 std::string BudgetProblem(const std::string& text) {

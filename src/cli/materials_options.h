@@ -15,8 +15,18 @@ namespace tavolux {
 
 // The problem with a --stock value, or an empty text when it reads.
 [[nodiscard]] std::string StockPricesProblem(const std::string& prices);
-// The problem with a --kerf, --trim or --budget value, or an empty text.
-[[nodiscard]] std::string InchesProblem(const std::string& option, const std::string& text);
+// The widest saw kerf --kerf accepts, in inches: a circular saw cuts about
+// 1/4", so a wider kerf is a typing slip, not a blade.
+constexpr int kWidestKerfInches = 1;
+// The longest end trim --trim accepts, in inches: checked or split ends are
+// cut back an inch or two, so a foot off each end is already generous.
+constexpr int kLongestTrimInches = 12;
+
+// The problem with a --kerf or --trim value (inches from 0 to mostInches,
+// the problem naming the option and the limit), or an empty text.
+[[nodiscard]] std::string InchesProblem(const std::string& option, const std::string& text,
+                                        int mostInches);
+// The problem with a --budget value, or an empty text.
 [[nodiscard]] std::string BudgetProblem(const std::string& text);
 
 // The materials options of a command line: the default stock table with

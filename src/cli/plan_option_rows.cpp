@@ -251,15 +251,18 @@ const OptionRow kOptionRows[] = {
     {"--catalogue", "FILE", false, false,
      "the lumber of a stock catalogue file (CSV, as\ndata/catalogues/*.csv) in place of a region's",
      [](PlanOptions& o, const OptionValues& v) { return ApplyCatalogueFile(o, v[0]); }},
-    {"--kerf", "INCHES", false, false, "saw kerf of --materials (default 0.125)",
+    {"--kerf", "INCHES", false, false,
+     "saw kerf of --materials (default 0.125), at most 1: a\ncircular saw cuts about 1/4\"",
      [](PlanOptions& o, const OptionValues& v) {
        o.kerf = v[0];
-       return InchesProblem("--kerf", v[0]);
+       return InchesProblem("--kerf", v[0], kWidestKerfInches);
      }},
-    {"--trim", "INCHES", false, false, "trim off each end of a stock board (default 0.5)",
+    {"--trim", "INCHES", false, false,
+     "trim off each end of a stock board (default 0.5), at most\n12: checked or split ends are "
+     "cut back an inch or two",
      [](PlanOptions& o, const OptionValues& v) {
        o.trim = v[0];
-       return InchesProblem("--trim", v[0]);
+       return InchesProblem("--trim", v[0], kLongestTrimInches);
      }},
     {"--budget", "MS", false, false,
      "upper bound on the time for proving the buy list optimal\n(default 200), counted as "

@@ -76,10 +76,28 @@ check "the json says it" "False S1 384" "$left"
 spare=$("$plan" --preset "$octagon" --materials - --spare | grep -c ': spare$')
 check "a spare board per section" 3 "$spare"
 
-for bad in "--stock 8:x" "--stock 2X4=8:1" "--kerf -1" "--trim abc" "--budget -5"; do
+for bad in "--stock 8:x" "--stock 2X4=8:1" "--kerf -1" "--trim abc" "--budget -5" \
+  "--kerf 1.01" "--trim 12.5" "--kerf 100"; do
   # shellcheck disable=SC2086
   "$plan" --materials - $bad >/dev/null 2>&1
   check "usage error: $bad" 2 $?
 done
+"$plan" --materials - --kerf 100 >/dev/null 2>"$work/kerf.err"
+check "the kerf error names the limit" 1 \
+  "$(grep -c "^tavolux-plan: --kerf needs a length in inches from 0 to 1, got '100'" "$work/kerf.err")"
+"$plan" --materials - --trim 100 >/dev/null 2>"$work/trim.err"
+check "the trim error names the limit" 1 \
+  "$(grep -c "^tavolux-plan: --trim needs a length in inches from 0 to 12, got '100'" "$work/trim.err")"
+"$plan" --materials - --kerf 1 --trim 12 >/dev/null 2>&1
+check "the limits themselves are allowed" 0 $?
+
+# With 2' stock and 3" trims a piece of 19 1/2" to 24" fits the board but not
+# with its trims: the reason says the trims cause it, unlike a longer piece.
+"$plan" --materials - --stock "2:1" --trim 3 >/dev/null 2>"$work/trims.err"
+check "trims leave pieces out" 1 $?
+grep -q "^  T1 .*, 8 of 1'- 7  1/2\": with 2 end trims of 3 \" it needs more than your longest stock, 2': needs a 4' board or a splice$" "$work/trims.err"
+check "the trims are the cause" 0 $?
+grep -q "^  S1 .*: longer than your longest stock, 2': needs a 4' board or a splice$" "$work/trims.err"
+check "a longer piece is only too long" 0 $?
 
 finish "materials cli"
