@@ -99,8 +99,9 @@ BuyList MakeBuyList(const CutList& cutList, const MaterialsOptions& options) {
     std::erase_if(demands[s], [&](const PieceDemand& d) {
       const double row = ShortestRow(d, options.saw);
       if (row <= section.longestStock + kLengthTolerance) return false;
-      section.leftOut.push_back(
-          {d.index, d.count, BoardNeeded(row - 2 * options.saw.trim, options.saw.trim)});
+      const double untrimmed = row - 2 * options.saw.trim;
+      section.leftOut.push_back({d.index, d.count, BoardNeeded(untrimmed, options.saw.trim),
+                                 untrimmed <= section.longestStock + kLengthTolerance});
       return true;
     });
   }

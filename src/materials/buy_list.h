@@ -29,7 +29,8 @@ struct MaterialsOptions {
 struct LeftOutPiece {
   int piece = 0;  // index into the cut list
   int count = 0;
-  double boardNeeded = 0;  // in, the shortest board in whole even feet that holds one
+  double boardNeeded = 0;   // in, the shortest board in whole even feet that holds one
+  bool trimsCause = false;  // the longest stock holds one, but not with the end trims
 };
 
 struct SectionPlan {

@@ -85,9 +85,12 @@ TextTable BuyListTable(const Materials& m, bool imperial) {
 std::string LeftOutText(const Materials& m, const SectionPlan& s, const LeftOutPiece& left,
                         bool imperial) {
   const CutPiece& p = m.cutList.pieces[left.piece];
-  const std::string longest =
-      s.longestStock > 0 ? "longer than your longest stock, " + Plain(s.longestStock, imperial)
-                         : "no stock of " + p.lumber + " is on offer";
+  std::string longest = "no stock of " + p.lumber + " is on offer";
+  if (s.longestStock > 0 && left.trimsCause)
+    longest = "with 2 end trims of " + Plain(m.saw.trim, imperial) +
+              " it needs more than your longest stock, " + Plain(s.longestStock, imperial);
+  else if (s.longestStock > 0)
+    longest = "longer than your longest stock, " + Plain(s.longestStock, imperial);
   const std::string needed = Plain(left.boardNeeded, imperial);
   // "an" before a number read eight..., eleven or eighteen.
   const bool vowel = needed.starts_with("8") ||
