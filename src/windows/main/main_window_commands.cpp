@@ -209,6 +209,9 @@ void MainWindow::ShowLayoutView(bool keepTitle) {
   state_.designId = LayoutDesignId(
       StatusText(), [this] { return platform_.RandomBelow(static_cast<int>(kDesignNumberBound)); });
   if (!keepTitle) state_.designTitle = LayoutDesignTitle(state_.design.sideCount);
+  // An open Strength window follows the design drawn.
+  if (auto* strength = findChild<StrengthWindow*>(); strength && strength->isVisible())
+    strength->FollowDesign(state_.design, QString::fromStdString(state_.designTitle));
   menu_->EnableWithTrait(kNeedsDesign, true);
   const DesignState drawn = state_;
   state_.design.layoutCornerRadius = LayoutRingRadius(drawn, metrics);

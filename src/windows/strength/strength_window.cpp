@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -63,20 +65,39 @@ StrengthWindow::StrengthWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   layout->addWidget(text_, 1);
+  closeButton_ = new QPushButton(QCoreApplication::translate("Strength", "Close"), this);
+  closeButton_->setObjectName("StrengthClose");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(closeButton_);
+  layout->addLayout(buttons);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(species_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(seatLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
   connect(tableLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
 }
 
 void StrengthWindow::ShowDesign(const TableDesign& design, const QString& title) {
+  FollowDesign(design, title);
+  show();
+  raise();
+  activateWindow();
+}
+
+void StrengthWindow::FollowDesign(const TableDesign& design, const QString& title) {
   design_ = design;
   cutList_ = MakeCutList(design_);
   model_ = BuildTableModel(design_, cutList_);
   setWindowTitle(QCoreApplication::translate("Strength", "Strength and Stability - %1").arg(title));
   Refresh();
-  show();
-  raise();
-  activateWindow();
+}
+
+void StrengthWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 QString StrengthWindow::ReportText() const { return text_->toPlainText(); }

@@ -3,9 +3,11 @@
 // tip, and can it be built - its weight, the loads that tip it, every member
 // check, the buildability notes and the warnings (the report of
 // tavolux-plan --strength), for the wood and the design loads chosen at its
-// top.  Every change of wood or load works the report out again.
+// top.  Every change of wood or load works the report out again.  Its Close
+// button and Escape close it.
 //
-// It is a top-level window owned by the window that opens it.
+// It is a top-level window owned by the window that opens it, which hands it
+// every design it computes while it is open.
 #include <QString>
 #include <QWidget>
 
@@ -15,8 +17,10 @@
 #include "strength/strength_report.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace tavolux {
@@ -30,12 +34,18 @@ class StrengthWindow : public QWidget {
   // Works out the report of a computed, checked design and shows the window
   // in front.
   void ShowDesign(const TableDesign& design, const QString& title);
+  // Works out the report of another computed, checked design, keeping the
+  // wood and loads chosen, without bringing the window in front.
+  void FollowDesign(const TableDesign& design, const QString& title);
 
   [[nodiscard]] const StrengthReport& Report() const { return report_; }
   [[nodiscard]] QComboBox* SpeciesBox() const { return species_; }
   [[nodiscard]] QSpinBox* SeatLoadBox() const { return seatLoad_; }
   [[nodiscard]] QSpinBox* TableLoadBox() const { return tableLoad_; }
   [[nodiscard]] QString ReportText() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Refresh();
@@ -49,6 +59,7 @@ class StrengthWindow : public QWidget {
   QSpinBox* tableLoad_ = nullptr;
   QLabel* warnings_ = nullptr;
   QPlainTextEdit* text_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 }  // namespace tavolux

@@ -1,11 +1,14 @@
 // The Strength and Stability window opened from Details: the report of the
 // panel's design as tavolux-plan --strength writes it, worked out again for
-// each wood and load chosen.
+// each wood and load chosen, following every design the main window draws
+// while it is open, and closed by its Close button or Escape.
 #include "windows/strength/strength_window.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "strength/strength_output.h"
@@ -27,10 +30,11 @@ class StrengthWindowTest : public WindowTest {
     return window;
   }
 
-  static QString PlanReport(const QStringList& extra) {
+  static QString PlanReport(const QStringList& extra,
+                            const QString& preset = "8 Side Octagon Adult Table") {
     QProcess plan;
     plan.start(QStringLiteral(TAVOLUX_PLAN_PATH),
-               QStringList{"--preset", "8 Side Octagon Adult Table", "--strength", "-"} + extra);
+               QStringList{"--preset", preset, "--strength", "-"} + extra);
     EXPECT_TRUE(plan.waitForFinished(30000));
     return QString::fromUtf8(plan.readAllStandardOutput());
   }
@@ -58,6 +62,36 @@ TEST_F(StrengthWindowTest, AnotherWoodAndLoadWorkTheReportOutAgain) {
   window->TableLoadBox()->setValue(800);
   EXPECT_EQ(window->ReportText(), PlanReport({"--species", "western redcedar", "--seat-load",
                                               "1500", "--table-load", "800"}));
+}
+
+TEST_F(StrengthWindowTest, FollowsTheDesignDrawnWhileOpenKeepingTheWoodChosen) {
+  StrengthWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->SpeciesBox()->setCurrentText("White oak");
+  form->Perform("N6SideHexagonAdultTable1");
+  EXPECT_EQ(window->windowTitle(), "Strength and Stability - 6 Side Hexagon Adult Table");
+  EXPECT_EQ(window->ReportText(),
+            PlanReport({"--species", "white oak"}, "6 Side Hexagon Adult Table"));
+  // A custom design drawn from the panel is followed too.
+  form->ShowDesignPanel();
+  Combo(1)->setEditText("5");
+  ClickDesign();
+  EXPECT_EQ(window->windowTitle().toStdString(),
+            "Strength and Stability - " + form->State().designTitle);
+  EXPECT_NE(window->ReportText(),
+            PlanReport({"--species", "white oak"}, "6 Side Hexagon Adult Table"));
+}
+
+TEST_F(StrengthWindowTest, CloseButtonAndEscapeCloseIt) {
+  StrengthWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window->findChild<QPushButton*>("StrengthClose"), Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
+  form->Perform("Strength1");
+  ASSERT_TRUE(window->isVisible());
+  // Escape pressed in the report closes the window.
+  QTest::keyClick(window->findChild<QPlainTextEdit*>("Report"), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
