@@ -552,6 +552,10 @@
         <source>Strength and Stability - %1</source>
         <translation>Festigkeit und Standsicherheit - %1</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>Illustration</name>

@@ -552,6 +552,10 @@
         <source>Strength and Stability - %1</source>
         <translation>Resistencia y estabilidad - %1</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>Illustration</name>

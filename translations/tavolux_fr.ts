@@ -552,6 +552,10 @@
         <source>Strength and Stability - %1</source>
         <translation>Résistance et stabilité - %1</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>Illustration</name>
