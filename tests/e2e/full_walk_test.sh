@@ -113,14 +113,39 @@ picture_is() {  # FILE FORMAT WIDTH HEIGHT, FORMAT a pattern of identify's %m
 
 pdf_ready() { pdfinfo "$1" 2>/dev/null | grep -q '^Pages: *1$'; }
 
+# Starts tavolux with ARGS on the display (as `program`) and waits for its
+# window, whose title matches TITLE.  A start that ends at once because it
+# could not connect to the display (now and then, under load, a fresh Xvfb
+# refuses a client) is started again, twice at most; any other end fails.
+start_tavolux() {  # TITLE ARGS...
+  local title=$1 attempt
+  shift
+  for attempt in 1 2 3; do
+    QT_QPA_PLATFORM=xcb "$tavolux" "$@" >"$X_SESSION_DIR/tavolux.log" 2>&1 &
+    program=$!
+    x_session_track "$program"
+    local deadline=$((SECONDS + 60))
+    until visible_window "$title" >/dev/null; do
+      if ! kill -0 "$program" 2>/dev/null; then
+        if ((attempt < 3)) && grep -q 'could not connect to display' "$X_SESSION_DIR/tavolux.log"; then
+          echo "the program could not connect to $DISPLAY; started again" >&2
+          continue 2
+        fi
+        fail "the program ended while waiting for its window"
+      fi
+      ((SECONDS < deadline)) || fail "waited 60 s for the window"
+      sleep 0.1
+    done
+    X_SESSION_WATCH=$program
+    return 0
+  done
+  fail "the program could not connect to $DISPLAY three times"
+}
+
 # --- start -------------------------------------------------------------------
 step "tavolux on $DISPLAY"
 date_before=$(today)
-QT_QPA_PLATFORM=xcb "$tavolux" >"$X_SESSION_DIR/tavolux.log" 2>&1 &
-program=$!
-x_session_track "$program"
-X_SESSION_WATCH=$program
-wait_for 60 "the main window" visible_window '  Tavolux Patio Table Designs   .+' >/dev/null
+start_tavolux '  Tavolux Patio Table Designs   .+'
 main=$(visible_window '  Tavolux Patio Table Designs   .+')
 title=$(xdotool getwindowname "$main")
 [[ "$title" == "  Tavolux Patio Table Designs   $date_before" ||
@@ -276,12 +301,8 @@ exit_program
 
 # --- tavolux FILE.tavolux ------------------------------------------------------------
 step "tavolux $design: the design opens drawn"
-QT_QPA_PLATFORM=xcb "$tavolux" "$design" >"$X_SESSION_DIR/tavolux.log" 2>&1 &
-program=$!
-x_session_track "$program"
-X_SESSION_WATCH=$program
 opened_title="octagon\.tavolux -   Tavolux Patio Table Designs   .+"
-wait_for 60 "the main window with the design" visible_window "$opened_title" >/dev/null
+start_tavolux "$opened_title" "$design"
 main=$(visible_window "$opened_title")
 # The opened design is drawn as its preset's command draws it; the plans
 # then follow that first layout, as tavolux-plan draws them.

@@ -73,7 +73,10 @@ x_session_display() {
   # The file exists before the server starts: the background job opens it
   # only once it runs, which may be after the first look below.
   : >"$number_file"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >"$log" 2>&1 &
+  # -noreset: by default the server resets when its last client leaves, and a
+  # client that connects during the reset (the program, just after the look
+  # below has closed its connection) is refused.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >"$log" 2>&1 &
   local server=$!
   x_session_track "$server"
   local number=""
