@@ -7,7 +7,7 @@
 #include "design/presets.h"
 #include "generator/completion_words.h"
 #include "materials/stock_catalogue.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 
 namespace tavolux::completion {
 

@@ -137,17 +137,17 @@ std::string ZshScript(std::string_view command, const std::vector<CompletedOptio
   const std::string function = FunctionName(command);
   std::string helpers;
   int helperCount = 0;
-  std::string specs;
+  std::string zshArguments;
   for (const CompletedOption& option : options) {
-    std::string spec =
+    std::string zshArgument =
         (option.repeatable ? "*" : "") + option.name + "[" + ZshDescription(option.help) + "]";
     for (const Values& values : option.values)
-      spec += ":" + ZshDescription(values.message) + ":" +
+      zshArgument += ":" + ZshDescription(values.message) + ":" +
               ZshAction(function, values, helpers, helperCount);
-    specs += " \\\n  " + Quoted(spec);
+    zshArguments += " \\\n  " + Quoted(zshArgument);
   }
   if (arguments.kind != ValueKind::kNone)
-    specs += " \\\n  " + Quoted("1:" +
+    zshArguments += " \\\n  " + Quoted("1:" +
                                 ZshDescription(arguments.message.empty() ? std::string("file")
                                                                          : arguments.message) +
                                 ":" + ZshAction(function, arguments, helpers, helperCount));
@@ -155,7 +155,7 @@ std::string ZshScript(std::string_view command, const std::vector<CompletedOptio
   text += "# zsh completion for " + std::string(command) +
           ", written by the build from the program's own lists.\n\n";
   text += helpers;
-  text += "\n_arguments -S" + specs + "\n";
+  text += "\n_arguments -S" + zshArguments + "\n";
   return text;
 }
 

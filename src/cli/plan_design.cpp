@@ -7,7 +7,7 @@
 #include "design/lumber_boxes.h"
 #include "design/panel_units.h"
 #include "drawing/conventions.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 #include "measures/date_text.h"
 #include "measures/number_text.h"
 #include "views/table_layout.h"

@@ -15,7 +15,7 @@
 #include "files/quoted_text.h"
 #include "files/regular_file.h"
 #include "materials/stock_table.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 #include "measures/number_text.h"
 
 namespace tavolux {

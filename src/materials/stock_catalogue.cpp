@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "materials/catalogue_texts.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 #include "measures/metric_texts.h"
 #include "measures/number_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The stock a buyer can get: for each lumber size the board lengths on sale
-// and their prices; the species they are cut from (wood_species.h).  The defaults are
+// and their prices; the species they are cut from (woods.h).  The defaults are
 // examples to edit, not quotes: 8, 10, 12, 14 and 16 ft boards at a price per
 // foot for each nominal size.
 #include <string>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "materials/stock_optimiser.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 
 namespace tavolux {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "design/table_design.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 #include "model/table_model.h"
 #include "strength/strength_report.h"
 

@@ -11,7 +11,7 @@
 
 #include "design/table_design.h"
 #include "materials/cut_list.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 #include "model/table_model.h"
 #include "model/vector3.h"
 

@@ -2,7 +2,7 @@
 // content only, and every kind of bad file is refused with its message.
 #include "files/design_file.h"
 
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

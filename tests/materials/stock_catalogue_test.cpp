@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 
 namespace tavolux {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "materials/buy_list.h"
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 #include "model/model_error.h"
 #include "model/solid_mass.h"
 #include "random_designs.h"

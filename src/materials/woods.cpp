@@ -1,4 +1,4 @@
-#include "materials/wood_species.h"
+#include "materials/woods.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 // The woods a table can be built from, as data: for each species its density
 // and the stiffness and strengths the strength report uses, with the grade
 // they assume and the public tables they come from (named in
-// wood_species.cpp beside each row).  Every figure is in SI units: kg/m³ and
+// woods.cpp beside each row).  Every figure is in SI units: kg/m³ and
 // MPa.
 //
 // A name is found in any case, by the species' name ("Western redcedar") or
