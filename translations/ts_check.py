@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Checks the shipped translations: every message translated (none left
 unfinished or empty), every placeholder of the source (%1 to %99, %n, %L1)
-kept, and the same sources in every language.
+kept, the same sources in every language, and no message kept in two files
+of one language.  A language's messages may be spread over several files
+named tavolux_LANGUAGE.ts (one for each part of the program); the files of a
+language are taken together.
    ts_check.py FILE.ts...   (exit status 1, with each fault on a line)"""
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
+from collections import defaultdict
+from pathlib import Path
 
 PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)")
 
@@ -19,18 +24,22 @@ def messages(path):
     return found
 
 
+def language(path):
+    return Path(path).stem.rsplit("_", 1)[-1]
+
+
 def main(paths):
     faults = []
-    sources = None
+    languages = defaultdict(dict)
     for path in paths:
         found = messages(path)
-        keys = set(found)
-        if sources is not None and keys != sources:
-            for context, source in sorted(keys ^ sources):
-                faults.append(f"{path}: {context} \"{source}\" is not in every language")
-        sources = keys if sources is None else sources
-        for (context, source), translation in sorted(found.items()):
+        joined = languages[language(path)]
+        for key, translation in sorted(found.items()):
+            context, source = key
             where = f"{path}: {context} \"{source}\""
+            if key in joined:
+                faults.append(f"{where} is also in {joined[key][0]}")
+            joined[key] = (path, translation)
             if translation is None or translation.get("type") in ("unfinished", "obsolete") \
                     or not (translation.text or "").strip():
                 faults.append(f"{where} is not translated")
@@ -39,9 +48,16 @@ def main(paths):
                 faults.append(f"{where} lost a placeholder: \"{translation.text}\"")
             if source.count("&") == 1 and translation.text.count("&") != 1:
                 faults.append(f"{where} lost its shortcut letter: \"{translation.text}\"")
+    sources = None
+    for name, joined in sorted(languages.items()):
+        keys = set(joined)
+        if sources is not None and keys != sources:
+            for context, source in sorted(keys ^ sources):
+                faults.append(f"{name}: {context} \"{source}\" is not in every language")
+        sources = keys if sources is None else sources
     for fault in faults:
         print(fault)
-    print(f"translations: {len(paths)} files, {len(faults)} faults")
+    print(f"translations: {len(paths)} files, {len(languages)} languages, {len(faults)} faults")
     return 1 if faults else 0
 
 
