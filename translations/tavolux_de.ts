@@ -307,6 +307,14 @@
         <translation>1/16 Zoll</translation>
     </message>
     <message>
+        <source>millimetres</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>in mm</source>
+        <translation>in mm</translation>
+    </message>
+    <message>
         <source>Design  </source>
         <translation>Zeichnen  </translation>
     </message>

@@ -307,6 +307,14 @@
         <translation>1/16 pulg</translation>
     </message>
     <message>
+        <source>millimetres</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>in mm</source>
+        <translation>en mm</translation>
+    </message>
+    <message>
         <source>Design  </source>
         <translation>Diseñar  </translation>
     </message>

@@ -307,6 +307,14 @@
         <translation>1/16 po</translation>
     </message>
     <message>
+        <source>millimetres</source>
+        <translation>millimètres</translation>
+    </message>
+    <message>
+        <source>in mm</source>
+        <translation>en mm</translation>
+    </message>
+    <message>
         <source>Design  </source>
         <translation>Dessiner  </translation>
     </message>

@@ -12,9 +12,8 @@ constexpr double kSquareFeetPerSquareMetre = 10.764262;
 // Beyond this many feet the split saturates instead of overflowing.
 constexpr double kLargestSplitFeet = 4.0e15;
 
-const char* const kFractions[16] = {"",       " 1/16\"", " 1/8\"",  " 3/16\"",
-                                    " 1/4\"", " 5/16\"", " 3/8\"",  " 7/16\"",
-                                    " 1/2\"", " 9/16\"", " 5/8\"",  " 11/16\"",
+const char* const kFractions[16] = {"",       " 1/16\"",  " 1/8\"", " 3/16\"", " 1/4\"", " 5/16\"",
+                                    " 3/8\"", " 7/16\"",  " 1/2\"", " 9/16\"", " 5/8\"", " 11/16\"",
                                     " 3/4\"", " 13/16\"", " 7/8\"", " 15/16\""};
 
 std::string InchText(int inches) {
@@ -38,8 +37,7 @@ LengthSplit SplitLength(float feetValue) {
   double feet = std::floor(x);
   s.feet = static_cast<long long>(feet);
   s.inches = static_cast<int>(std::floor((x - feet) * 12.0));
-  s.sixteenths =
-      static_cast<int>(std::floor(x * 192.0 - feet * 192.0 - s.inches * 16.0 + 0.51));
+  s.sixteenths = static_cast<int>(std::floor(x * 192.0 - feet * 192.0 - s.inches * 16.0 + 0.51));
   while (s.inches >= 12 || s.sixteenths >= 16) {
     if (s.inches >= 12) {
       s.feet += 1;
@@ -58,11 +56,15 @@ std::string MillimetreText(float feetValue) {
   // The rounded length in sixteenths of an inch; 1/16 in = 127/80 mm exactly.
   long long sixteenths = s.feet * 192 + s.inches * 16 + s.sixteenths;
   bool negative = sixteenths < 0;
-  unsigned long long scaled =
-      (negative ? 0ULL - static_cast<unsigned long long>(sixteenths)
-                : static_cast<unsigned long long>(sixteenths)) * 127ULL;
+  unsigned long long scaled = (negative ? 0ULL - static_cast<unsigned long long>(sixteenths)
+                                        : static_cast<unsigned long long>(sixteenths)) *
+                              127ULL;
   long long mm = static_cast<long long>((scaled + 40ULL) / 80ULL);  // halves away from zero
   return WithThousands(negative ? -mm : mm) + " mm ";
+}
+
+std::string NearestMillimetreText(double feet) {
+  return WithThousands(std::llround(feet * 304.8)) + " mm ";
 }
 
 std::string FormatLength(float feetValue, bool imperialUnits) {

@@ -27,5 +27,9 @@ std::string FormatInches(float feet, bool imperialUnits);
 // Whole millimetres of the length rounded to the nearest sixteenth, with a
 // thousands separator and a trailing " mm ": 3,048 mm
 std::string MillimetreText(float feet);
+// Whole millimetres of the length itself, rounded half away from zero, as
+// MillimetreText writes them (a length typed in millimetres: 750 mm, not
+// the 749 mm of its nearest sixteenth).
+std::string NearestMillimetreText(double feet);
 
 }  // namespace tavolux

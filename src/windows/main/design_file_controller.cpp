@@ -67,18 +67,21 @@ DesignFileController::DesignFileController(DesignFileWindow window, DesignPanel&
 
 PanelSnapshot DesignFileController::Snapshot() const {
   PanelSnapshot snapshot;
-  snapshot.panel = panel_.ReadAll();
+  snapshot.panel = panel_.Shown();
   snapshot.imperialUnits = panel_.Imperial();
+  snapshot.textUnits = panel_.TextUnitsShown();
   snapshot.tickedPreset = menu_.TickedPreset();
   snapshot.statusText = window_.statusText();
   return snapshot;
 }
 
-// The panel shows its lengths in inches, so a file whose texts are in
-// millimetres is shown as the same lengths in inches.
+// The file's texts, in their units: the panel shows them in the units the
+// file names (a file in millimetres with imperial units as the same lengths
+// in inches).
 PanelSnapshot DesignFileController::SnapshotOf(const DesignFileContent& design) const {
   PanelSnapshot snapshot;
-  snapshot.panel = InchPanel(design.panel, design.textUnits);
+  snapshot.panel = design.panel;
+  snapshot.textUnits = design.textUnits;
   const PresetDesign* preset = design.preset;
   snapshot.imperialUnits = design.imperialUnits;
   int index = 0;
@@ -100,7 +103,7 @@ PanelSnapshot DesignFileController::SnapshotOf(const DesignFileContent& design) 
 void DesignFileController::ApplySnapshot(const PanelSnapshot& snapshot) {
   const bool wasApplying = applyingSnapshot_;
   applyingSnapshot_ = true;
-  panel_.Show(snapshot.panel, snapshot.imperialUnits);
+  panel_.Show(snapshot.panel, snapshot.textUnits, snapshot.imperialUnits);
   menu_.SetTickedPreset(snapshot.tickedPreset);
   window_.setStatusText(snapshot.statusText);
   applyingSnapshot_ = wasApplying;
@@ -132,7 +135,8 @@ void DesignFileController::RecordStep(const QString& text, const QString& mergin
 
 DesignFileContent DesignFileController::CurrentDesign() const {
   DesignFileContent design;
-  design.panel = panel_.ReadAll();
+  design.panel = panel_.Shown();
+  design.textUnits = panel_.TextUnitsShown();
   design.imperialUnits = panel_.Imperial();
   design.note = designNote_;
   design.species = designSpecies_;

@@ -49,6 +49,14 @@ class FixedHeightItemDelegate : public QStyledItemDelegate {
 // context "Panel").
 QString PanelText(const char* text) { return QCoreApplication::translate("Panel", text); }
 
+// The size QLabel gives a caption of plain text, left-aligned, without
+// margin, indent or frame: the text's bounding box, measured once here (the
+// label's own size hint measures it three times).
+void SizeToText(QLabel* label) {
+  label->resize(
+      label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, label->text()).size());
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y,
                   bool underlined = false) {
   auto* label = new QLabel(parent);
@@ -60,12 +68,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, in
     label->setFont(font);
   }
   label->setText(PanelText(text));
-  // The size QLabel gives a caption of plain text, left-aligned, without
-  // margin, indent or frame: the text's bounding box, measured once here
-  // (the label's own size hint measures it three times).
   label->ensurePolished();
-  label->resize(
-      label->fontMetrics().boundingRect(0, 0, 2000, 2000, Qt::AlignLeft, label->text()).size());
+  SizeToText(label);
   label->move(x, y);
   return label;
 }
@@ -326,17 +330,24 @@ QString DesignPanel::Text(std::string_view control) const {
   return ControlNamed<QComboBox>(control)->currentText();
 }
 
-PanelTexts DesignPanel::Read() const {
+PanelTexts DesignPanel::Shown() const {
   PanelTexts panel;
   for (std::string_view control : kCapturedControls)
+    panel.SetText(control, Text(control).toStdString());
+  for (std::string_view control : kLumberControls)
     panel.SetText(control, Text(control).toStdString());
   return panel;
 }
 
 PanelTexts DesignPanel::ReadAll() const {
-  PanelTexts panel = Read();
-  for (std::string_view control : kLumberControls)
-    panel.SetText(control, Text(control).toStdString());
+  if (imperial_) return Shown();
+  return InchPanelKeeping(inchesAtSwitch_, millimetresAtSwitch_, Shown());
+}
+
+PanelTexts DesignPanel::Read() const {
+  const PanelTexts all = ReadAll();
+  PanelTexts panel;
+  for (std::string_view control : kCapturedControls) panel.SetText(control, all.Text(control));
   return panel;
 }
 
@@ -349,6 +360,51 @@ void DesignPanel::SetText(std::string_view control, const std::string& text) {
   Write(control, value);
   for (const PanelRow& row : kPanelRows)
     if (row.list.name == control) ShowWidthBoxIfCustom(row);
+}
+
+void DesignPanel::SetInchTexts(const std::vector<ControlText>& texts) {
+  if (imperial_) {
+    for (const auto& [control, text] : texts) SetText(control, std::string(text));
+    return;
+  }
+  PanelTexts inches = ReadAll();
+  for (const auto& [control, text] : texts) inches.SetText(control, std::string(text));
+  inchesAtSwitch_ = inches;
+  millimetresAtSwitch_ = MillimetrePanel(inches);
+  for (const auto& [control, text] : texts)
+    if (!IsUnusedInMillimetres(control)) SetText(control, millimetresAtSwitch_.Text(control));
+}
+
+std::span<QLineEdit* const> DesignPanel::UsedBoxes(const PanelRow& row) const {
+  const std::array<QLineEdit*, 3>& boxes = ControlsOf(row).boxes;
+  const int used = imperial_ || row.kind != RowKind::length ? BoxCount(row.units) : 1;
+  return {boxes.data(), static_cast<std::size_t>(used)};
+}
+
+void DesignPanel::ArrangeUnits() {
+  for (const PanelRow& row : kPanelRows) {
+    if (row.kind == RowKind::thickness) {
+      const ControlPlace& units = row.captions[2];
+      QLabel* caption = ControlNamed<QLabel>(units.name);
+      caption->setText(PanelText(imperial_ ? QT_TRANSLATE_NOOP("Panel", "in inches")
+                                           : QT_TRANSLATE_NOOP("Panel", "in mm")));
+      SizeToText(caption);
+      continue;
+    }
+    if (row.kind != RowKind::length) continue;
+    const std::array<QLineEdit*, 3>& boxes = ControlsOf(row).boxes;
+    const int count = BoxCount(row.units);
+    // In millimetres the first box spans the places of all the row's boxes.
+    const int right = row.boxes[count - 1].x + kLengthBoxWidth;
+    boxes[0]->resize(imperial_ ? kLengthBoxWidth : right - row.boxes[0].x, kBoxHeight);
+    for (int i = 1; i < count; ++i) boxes[i]->setVisible(imperial_);
+  }
+  QLabel* first = ControlNamed<QLabel>("Label12");
+  first->setText(PanelText(imperial_ ? QT_TRANSLATE_NOOP("Panel", "feet")
+                                     : QT_TRANSLATE_NOOP("Panel", "millimetres")));
+  SizeToText(first);
+  for (std::string_view other : {"Label13", "Label14"})
+    ControlNamed<QLabel>(other)->setVisible(imperial_);
 }
 
 void DesignPanel::Write(std::string_view control, const QString& value) {

@@ -6,6 +6,13 @@
 // texts and shows its own echoes; what its edits mean to the window it says
 // by signals.
 //
+// With Metric chosen the panel takes millimetres: each length row is one box,
+// its first (Edit3 holds the whole table height; the row's other boxes are
+// hidden and empty), and the widths and thicknesses are millimetres too.  The
+// design is still read in inches (Read converts with design/panel_units.h),
+// and switching the units back and forth gives back the texts in inches
+// exactly as they were for every row not edited meanwhile.
+//
 // A box whose text is no number shows no error while the user types: it
 // gets a red frame, the status bar names its row, and its row's echo keeps
 // the last length; RefuseBadBoxes refuses it, naming the row, with the box
@@ -23,10 +30,14 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/panel_texts.h"
+#include "design/panel_units.h"
+#include "design/presets.h"
 #include "windows/main/panel_rows.h"
 
 class QComboBox;
@@ -51,19 +62,29 @@ class DesignPanel : public QFrame {
   // default texts, imperial; bad boxes are named in `statusBar`.
   DesignPanel(Platform& platform, QStatusBar& statusBar, QWidget* surface);
 
-  // The 23 texts a design reads, as they stand.
+  // The 23 texts a design reads, in inches whichever units the panel shows.
   [[nodiscard]] PanelTexts Read() const;
-  // All 28 boxes: those 23 and the five lumber lists.
+  // All 28 boxes: those 23 and the five lumber lists, in inches.
   [[nodiscard]] PanelTexts ReadAll() const;
+  // All 28 boxes as they stand, in the units shown (TextUnitsShown).
+  [[nodiscard]] PanelTexts Shown() const;
+  [[nodiscard]] TextUnits TextUnitsShown() const {
+    return imperial_ ? TextUnits::inches : TextUnits::millimetres;
+  }
+  // A control's text as it stands, in the units shown.
   [[nodiscard]] QString Text(std::string_view control) const;
-  // Sets a control's text as the program does: a box's change handler runs
-  // (and its failure ends the caller); a lumber list shows its width box.
+  // Sets a control's text, in the units shown, as the program does: a box's
+  // change handler runs (and its failure ends the caller); a lumber list
+  // shows its width box.
   void SetText(std::string_view control, const std::string& text);
-  // Writes all 28 boxes and the units without running any handler (but
-  // unitsChanged), a lumber list reading "custom" giving its place to its
-  // width box; every row's echo, a row with a text that is no number left
-  // without one.
-  void Show(const PanelTexts& boxes, bool imperial);
+  // As SetText for each text, the texts in inches (a preset's); with Metric
+  // chosen each is shown in millimetres, and reads back exactly.
+  void SetInchTexts(const std::vector<ControlText>& texts);
+  // Writes all 28 boxes (their texts in `units`) and the units shown without
+  // running any handler (but unitsChanged), a lumber list reading "custom"
+  // giving its place to its width box; every row's echo, a row with a text
+  // that is no number left without one.
+  void Show(const PanelTexts& boxes, TextUnits units, bool imperial);
 
   [[nodiscard]] bool Imperial() const { return imperial_; }
   // The echo labels of every row, from the boxes as they stand.
@@ -128,6 +149,14 @@ class DesignPanel : public QFrame {
   void OnLumberPicked(const PanelRow& row);
   void ShowWidthBoxIfCustom(const PanelRow& row);
   void OnUnits(bool imperial);
+  // Writes the texts of every box without running any handler.
+  void WriteQuietly(const PanelTexts& boxes);
+  // The boxes and captions of the units shown: in millimetres a length row's
+  // first box spans the row and the others are hidden; the headings name
+  // the units (design_panel.cpp).
+  void ArrangeUnits();
+  // The boxes of the row that hold its texts in the units shown.
+  [[nodiscard]] std::span<QLineEdit* const> UsedBoxes(const PanelRow& row) const;
   // The chosen unit button is black and the one the Tab key stops at.
   void SetUnitButtons(QRadioButton* chosen, QRadioButton* other);
   // The row's echo; a row with a box that is no number keeps its echo.
@@ -139,6 +168,11 @@ class DesignPanel : public QFrame {
   Platform& platform_;
   QStatusBar& statusBar_;
   bool imperial_ = true;
+  // The panel in inches when Metric was last chosen (or shown from inches),
+  // and the millimetres it was shown as: a row or size whose millimetres are
+  // still these reads back as those inches exactly.
+  PanelTexts inchesAtSwitch_;
+  PanelTexts millimetresAtSwitch_;
   QGroupBox* echoFrame_ = nullptr;
   QGroupBox* lengthFrame_ = nullptr;
   QPushButton* designButton_ = nullptr;

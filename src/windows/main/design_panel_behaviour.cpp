@@ -28,6 +28,7 @@
 #include "design/panel_numbers.h"
 #include "measures/convert.h"
 #include "measures/lumber.h"
+#include "measures/metric_texts.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
 #include "windows/main/design_panel.h"
@@ -176,8 +177,7 @@ std::optional<std::string> DesignPanel::BoxProblem(const QLineEdit* box) const {
 void DesignPanel::MarkBadBoxes() {
   QString firstProblem;
   for (const PanelRow& row : kPanelRows)
-    for (QLineEdit* box : ControlsOf(row).boxes) {
-      if (!box) continue;
+    for (QLineEdit* box : UsedBoxes(row)) {
       const std::optional<std::string> problem = BoxProblem(box);
       SetBoxFrame(box, problem ? std::optional<QColor>(kBadBoxRed) : std::nullopt);
       if (problem && firstProblem.isEmpty())
@@ -194,8 +194,7 @@ void DesignPanel::MarkBadBoxes() {
 
 void DesignPanel::RefuseBadBoxes() {
   for (const PanelRow& row : kPanelRows)
-    for (QLineEdit* box : ControlsOf(row).boxes) {
-      if (!box) continue;
+    for (QLineEdit* box : UsedBoxes(row)) {
       if (const std::optional<std::string> problem = BoxProblem(box)) {
         box->setFocus();
         box->selectAll();
@@ -205,12 +204,18 @@ void DesignPanel::RefuseBadBoxes() {
 }
 
 void DesignPanel::ShowEcho(const PanelRow& row) {
-  for (const QLineEdit* box : ControlsOf(row).boxes)
-    if (box && BoxProblem(box)) return;  // marked; the echo keeps the last length
-  const double feet =
-      RowFeet(row, [this](std::string_view control) { return Text(control).toStdString(); });
+  for (const QLineEdit* box : UsedBoxes(row))
+    if (BoxProblem(box)) return;  // marked; the echo keeps the last length
+  // Millimetres are converted as the design reads them.
+  const std::optional<PanelTexts> inches =
+      imperial_ ? std::nullopt : std::optional<PanelTexts>(ReadAll());
+  const double feet = RowFeet(row, [this, &inches](std::string_view control) {
+    return inches ? inches->Text(control) : Text(control).toStdString();
+  });
   QLabel* label = ControlsOf(row).echo;
-  label->setText(QString::fromStdString(FormatLength(s(feet), imperial_)));
+  // Millimetres typed are echoed to the millimetre, not to the sixteenth.
+  label->setText(QString::fromStdString(imperial_ ? FormatLength(s(feet), true)
+                                                  : NearestMillimetreText(feet)));
   if (label->parentWidget() != echoFrame_) label->adjustSize();
 }
 
@@ -218,7 +223,9 @@ void DesignPanel::OnLumberPicked(const PanelRow& row) {
   const RowControls& controls = ControlsOf(row);
   const std::string size = controls.list->currentText().toStdString();
   const double widthInches = double(NominalToActualWidth(size)) * 12;
-  SetBoxText(controls.boxes[0], QString::fromStdString(FormatFixed(widthInches, 8, 2)));
+  const std::string width = FormatFixed(widthInches, 8, 2);
+  SetBoxText(controls.boxes[0],
+             QString::fromStdString(imperial_ ? width : MillimetresOfInches(width)));
   ShowWidthBoxIfCustom(row);
 }
 
@@ -229,8 +236,18 @@ void DesignPanel::ShowWidthBoxIfCustom(const PanelRow& row) {
   controls.boxes[0]->setVisible(controls.list->currentText() == QtText(kCustomSize));
 }
 
+// The texts are shown in the new units: in millimetres converted exactly, in
+// inches as they were for what was not edited in millimetres.
 void DesignPanel::OnUnits(bool imperial) {
+  const PanelTexts inches = ReadAll();
   imperial_ = imperial;
+  if (!imperial) {
+    inchesAtSwitch_ = inches;
+    millimetresAtSwitch_ = MillimetrePanel(inches);
+  }
+  WriteQuietly(imperial ? inches : millimetresAtSwitch_);
+  ArrangeUnits();
+  MarkBadBoxes();
   emit unitsChanged(imperial);
   if (imperial)
     SetUnitButtons(imperialButton_, metricButton_);
@@ -252,7 +269,7 @@ void DesignPanel::RefreshEchoes() {
   for (const PanelRow& row : kPanelRows) ShowEcho(row);
 }
 
-void DesignPanel::Show(const PanelTexts& boxes, bool imperial) {
+void DesignPanel::WriteQuietly(const PanelTexts& boxes) {
   auto write = [&](std::string_view control) {
     const QString text = QString::fromStdString(boxes.Text(control));
     if (control.starts_with("Edit")) {
@@ -265,6 +282,18 @@ void DesignPanel::Show(const PanelTexts& boxes, bool imperial) {
   };
   for (std::string_view control : kCapturedControls) write(control);
   for (std::string_view control : kLumberControls) write(control);
+}
+
+void DesignPanel::Show(const PanelTexts& boxes, TextUnits units, bool imperial) {
+  if (imperial) {
+    WriteQuietly(InchPanel(boxes, units));
+  } else if (units == TextUnits::inches) {
+    inchesAtSwitch_ = boxes;
+    millimetresAtSwitch_ = MillimetrePanel(boxes);
+    WriteQuietly(millimetresAtSwitch_);
+  } else {
+    WriteQuietly(boxes);
+  }
   for (const PanelRow& row : kPanelRows) {
     const RowControls& controls = ControlsOf(row);
     if (controls.list && controls.list->currentText() == QtText(kCustomSize)) {
@@ -278,6 +307,7 @@ void DesignPanel::Show(const PanelTexts& boxes, bool imperial) {
     (imperial ? imperialButton_ : metricButton_)->setChecked(true);
   }
   imperial_ = imperial;
+  ArrangeUnits();
   emit unitsChanged(imperial);
   if (imperial)
     SetUnitButtons(imperialButton_, metricButton_);

@@ -10,7 +10,9 @@ constexpr int kEditStepId = 1;
 }  // namespace
 
 bool SameDesign(const PanelSnapshot& a, const PanelSnapshot& b) {
-  if (a.imperialUnits != b.imperialUnits || a.tickedPreset != b.tickedPreset) return false;
+  if (a.imperialUnits != b.imperialUnits || a.textUnits != b.textUnits ||
+      a.tickedPreset != b.tickedPreset)
+    return false;
   for (std::string_view control : kCapturedControls)
     if (a.panel.Text(control) != b.panel.Text(control)) return false;
   for (std::string_view control : kLumberControls)

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "design/panel_texts.h"
+#include "design/panel_units.h"
 
 namespace tavolux {
 
 struct PanelSnapshot {
   PanelTexts panel;  // all 28 boxes
   bool imperialUnits = true;
-  int tickedPreset = -1;   // the ticked row among the preset group, -1 for none
+  TextUnits textUnits = TextUnits::inches;  // the units of the panel's texts
+  int tickedPreset = -1;                    // the ticked row among the preset group, -1 for none
   std::string statusText;  // carried along; not part of what makes two snapshots differ
 };
 

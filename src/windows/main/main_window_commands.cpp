@@ -230,8 +230,7 @@ void MainWindow::RunPreset(const PresetDesign& preset) {
   SetStatusText(std::string(preset.statusText));
   menu_->Enable(Command::print, true);
   state_.designTitle = preset.title;
-  for (const ControlText& box : PresetPanelTexts(preset))
-    panel_->SetText(box.first, std::string(box.second));
+  panel_->SetInchTexts(PresetPanelTexts(preset));
   panel_->hide();
   ShowLayoutView(true);
 }

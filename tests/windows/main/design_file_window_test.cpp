@@ -126,12 +126,19 @@ TEST_F(DesignFileWindowTest, ACustomMetricDesignOpensAsTheDesignButtonDrawsIt) {
   EXPECT_DOUBLE_EQ(form->State().design.tableDeckBoardWidth, 6.125 / 12);
   EXPECT_FALSE(form->State().imperialUnits);
   EXPECT_TRUE(Find<QRadioButton>("RadioButton1")->isChecked());
-  EXPECT_EQ(Edit(4)->text(), " 5 ");
+  // Shown in millimetres (2 ft 5 in 8/16 and 6 1/8 in), and back in inches
+  // as the file has them.
+  EXPECT_EQ(Edit(3)->text(), "749.3");
+  EXPECT_TRUE(Edit(4)->isHidden());
+  EXPECT_EQ(Edit(16)->text(), "155.575");
   EXPECT_FALSE(Edit(16)->isHidden());
   EXPECT_TRUE(Combo(5)->isHidden());
   EXPECT_TRUE(Item("CustomDesignTable1")->isChecked());
   EXPECT_EQ(form->State().designTitle, "15 Side Patio Table");
   EXPECT_EQ(form->DesignPath(), dir.path() + "/custom.tavolux");
+  QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+  EXPECT_EQ(Edit(4)->text(), " 5 ");
+  EXPECT_EQ(Edit(16)->text(), "6.125");
 }
 
 // The panel's boxes are feet, inches and sixteenths: a file written with its
@@ -342,7 +349,8 @@ TEST_F(DesignFileWindowTest, LastDesignIsRestoredAtStartOnlyWhenAskedFor) {
   EXPECT_FALSE(TestPlatform().settings.Value("start/lastDesign", {}).toByteArray().isEmpty());
   auto restored = std::make_unique<MainWindow>(TestPlatform());
   EXPECT_TRUE(restored->findChild<QAction*>("RestoreLastDesign1")->isChecked());
-  EXPECT_EQ(restored->findChild<QLineEdit*>("Edit7")->text(), "9");
+  // Kept in the millimetres shown: 1 ft 9 in 8/16.
+  EXPECT_EQ(restored->findChild<QLineEdit*>("Edit6")->text(), "546.1");
   EXPECT_FALSE(restored->State().imperialUnits);
   EXPECT_TRUE(restored->findChild<QRadioButton*>("RadioButton1")->isChecked());
   EXPECT_EQ(restored->windowTitle(), kBaseTitle);

@@ -137,8 +137,9 @@ TEST_F(PanelTest, UnitButtonsSwitchEveryEcho) {
   EXPECT_EQ(Text(16), "749 mm ");
   EXPECT_EQ(Text(17), "445 mm ");
   for (int label : echoes) EXPECT_TRUE(Text(label).ends_with(" mm ")) << "Label" << label;
-  TypeInto(Edit(5), "8");  // an edit echoes in the same unit
-  EXPECT_EQ(Text(16), "749 mm ");
+  TypeInto(Edit(3), "750");  // an edit echoes in the same unit, to the millimetre
+  EXPECT_EQ(Text(16), "750 mm ");
+  TypeInto(Edit(3), "749.3");
 
   QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
   EXPECT_TRUE(form->State().imperialUnits);

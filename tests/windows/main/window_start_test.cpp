@@ -122,10 +122,17 @@ TEST_F(StartTest, TabVisitsThePanelInItsOrder) {
     visited << focusName();
   }
   EXPECT_EQ(visited.join(' ').toStdString(), expected.join(' ').toStdString());
+  // In millimetres each length row is one box, its first.
   QTest::mouseClick(Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
-  Edit(12)->setFocus();
-  QTest::keyClick(Edit(12), Qt::Key_Tab);
-  EXPECT_EQ(focusName(), "RadioButton1");
+  Combo(1)->setFocus();
+  const QStringList metric = {"ComboBox1", "Edit1",  "Edit3",        "Edit6",
+                              "Edit9",     "Edit11", "RadioButton1", "ComboBox2"};
+  visited = {focusName()};
+  while (visited.size() < metric.size()) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << focusName();
+  }
+  EXPECT_EQ(visited.join(' ').toStdString(), metric.join(' ').toStdString());
   // Tab moves the focus without marking the design custom.
   EXPECT_TRUE(Item("N8SideOctagonAdultTable1")->isChecked());
 }
