@@ -100,14 +100,15 @@ bool IsBitmapFile(const std::string& path, const char* kindWithoutExtension) {
   return ext == "bmp" || ext == "png";
 }
 
-LineResult RunLine(const BatchLine& line) {
+// One line's run: its documents in the batch's language, its messages in English.
+LineResult RunLine(const BatchLine& line, const PlanStreams& batch) {
   std::ostringstream out, err;
   LineResult result;
   if (!line.problem.empty()) {
     err << "tavolux-plan: " << EscapedText(line.problem) << "\n";
     result.status = 2;
   } else {
-    result.status = RunPlanLine(line.options, PlanStreams{out, err});
+    result.status = RunPlanLine(line.options, PlanStreams{out, err, nullptr, nullptr, batch.texts});
   }
   result.out = out.str();
   result.err = err.str();
@@ -168,7 +169,7 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
       LineResult result;
       auto run = [&] {
         const BatchProcessors::Held held(shared);
-        result = RunLine(lines[i]);
+        result = RunLine(lines[i], streams);
       };
       if (DrawsScreenBitmapsOnly(lines[i].options))
         run();

@@ -115,7 +115,7 @@ bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const Pla
     ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
     return true;
   } catch (const DesignError& e) {
-    const std::string message = WithFullStop(e.what());
+    const std::string message = WithFullStop(e.Text(DocumentTexts(streams)));
     if (message != design.saidRefusal) Say(streams, message);
     design.saidRefusal = message;
     return false;

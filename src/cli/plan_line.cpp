@@ -46,7 +46,7 @@ int PrintRecord(PlanDesign& design, const PlanOptions& options, const PlanStream
   try {
     ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
   } catch (const DesignError& e) {
-    failure = WithFullStop(e.what());
+    failure = WithFullStop(e.Text(DocumentTexts(streams)));
   }
   streams.out << DesignRecordText(design.state);
   if (failure.empty()) return 0;

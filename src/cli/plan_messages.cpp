@@ -34,6 +34,10 @@ std::string TranslatedMessage(const QTranslator* translator, const char* source,
   return message;
 }
 
+const OutputTexts& DocumentTexts(const PlanStreams& streams) {
+  return streams.texts ? *streams.texts : EnglishTexts();
+}
+
 void SayCannotWrite(const PlanStreams& streams, std::string_view path, std::string_view reason) {
   Say(streams,
       "tavolux-plan: " + Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "cannot write %1: %2"),

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 struct PlanMemoryFiles;
@@ -21,7 +23,14 @@ struct PlanStreams {
   PlanMemoryFiles* memory = nullptr;
   // The language of the messages; English when unset.
   const QTranslator* translator = nullptr;
+  // The language of the documents a user reads (the book, the sheet, the
+  // views, the materials and strength texts, the design check's refusals);
+  // English when unset.  Machine outputs never use it.
+  const OutputTexts* texts = nullptr;
 };
+
+// The run's document language (English when the streams have none).
+[[nodiscard]] const OutputTexts& DocumentTexts(const PlanStreams& streams);
 
 // The message `source` (marked with QT_TRANSLATE_NOOP("PlanMessages", ...))
 // in the run's language, its %1, %2, ... replaced by `arguments` in order.

@@ -12,6 +12,7 @@
 #include "cli/plan_line.h"
 #include "cli/plan_messages.h"
 #include "cli/plan_options.h"
+#include "drawing/translated_texts.h"
 #include "platform/ui_language.h"
 
 namespace tavolux {
@@ -42,8 +43,11 @@ QString RunLanguage(const std::vector<std::string>& args) {
 int RunTavoluxPlan(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   QTranslator translator;
-  const bool translated = LoadTranslation(translator, RunLanguage(args));
-  const PlanStreams streams{std::cout, std::cerr, nullptr, translated ? &translator : nullptr};
+  const QString language = RunLanguage(args);
+  const bool translated = LoadTranslation(translator, language);
+  const TranslatedTexts texts(translated ? &translator : nullptr, language);
+  const PlanStreams streams{std::cout, std::cerr, nullptr, translated ? &translator : nullptr,
+                            &texts};
   if (args.empty()) {
     streams.err << PlanShortUsage();
     return kUsageStatus;

@@ -9,24 +9,33 @@ namespace tavolux {
 
 namespace {
 
+constexpr const char* kContext = "DesignCheck";
+
+std::string Tr(const OutputTexts& texts, std::string_view source) {
+  return texts.Translated(kContext, source.data());  // every source is a literal
+}
+
 // A value as the messages write it: at most four decimals, no trailing zeros.
-std::string NumberText(double value) {
-  if (!std::isfinite(value)) return value > 0 ? "beyond any size" : "not a number";
+std::string NumberText(double value, const OutputTexts& texts) {
+  if (!std::isfinite(value))
+    return Tr(texts, value > 0 ? QT_TRANSLATE_NOOP("DesignCheck", "beyond any size")
+                               : QT_TRANSLATE_NOOP("DesignCheck", "not a number"));
   std::string text = FormatFixed(value, 15, 4);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
   }
   if (text == "-0") text = "0";
-  return text;
+  return texts.Number(text);
 }
 
 bool IsCount(const DesignLimit& limit) {
   return limit.unit == "sides" || limit.unit == "boards per side";
 }
 
-std::string WithUnit(const std::string& number, const DesignLimit& limit) {
-  return IsCount(limit) ? number : number + " " + std::string(limit.unit);
+std::string WithUnit(const std::string& number, const DesignLimit& limit,
+                     const OutputTexts& texts) {
+  return IsCount(limit) ? number : number + " " + Tr(texts, limit.unit);
 }
 
 bool Within(const DesignLimit& limit, double value) {
@@ -34,53 +43,70 @@ bool Within(const DesignLimit& limit, double value) {
   return aboveLeast && value <= limit.most;
 }
 
-std::string RangeProblem(const DesignLimit& limit, double value) {
-  const std::string row(limit.row);
+std::string RangeProblem(const DesignLimit& limit, double value, const OutputTexts& texts) {
+  const std::string row = Tr(texts, limit.row);
+  const std::string number = NumberText(value, texts);
+  const std::string range = LimitRangeText(limit, texts);
   if (limit.unit == "boards per side")
-    return row + ": " + NumberText(value) + " boards per side; a ring holds " +
-           LimitRangeText(limit);
+    return texts.Filled(kContext,
+                        QT_TRANSLATE_NOOP("DesignCheck", "%1: %2 boards per side; a ring holds %3"),
+                        {row, number, range});
   if (limit.unit == "sides")
-    return row + ": " + NumberText(value) + " sides; a table has " + LimitRangeText(limit) +
-           " sides";
-  return row + ": the " + std::string(limit.quantity) + " would be " +
-         WithUnit(NumberText(value), limit) + "; it must be " + LimitRangeText(limit);
+    return texts.Filled(kContext,
+                        QT_TRANSLATE_NOOP("DesignCheck", "%1: %2 sides; a table has %3 sides"),
+                        {row, number, range});
+  return texts.Filled(kContext,
+                      QT_TRANSLATE_NOOP("DesignCheck", "%1: the %2 would be %3; it must be %4"),
+                      {row, Tr(texts, limit.quantity), WithUnit(number, limit, texts), range});
 }
 
 }  // namespace
 
-std::string LimitRangeText(const DesignLimit& limit) {
-  const std::string least = NumberText(limit.least);
+std::string LimitRangeText(const DesignLimit& limit, const OutputTexts& texts) {
+  const std::string least = WithUnit(NumberText(limit.least, texts), limit, texts);
   if (std::isinf(limit.most))
-    return (limit.leastExcluded ? "more than " : "at least ") + WithUnit(least, limit);
+    return texts.Filled(kContext,
+                        limit.leastExcluded ? QT_TRANSLATE_NOOP("DesignCheck", "more than %1")
+                                            : QT_TRANSLATE_NOOP("DesignCheck", "at least %1"),
+                        {least});
+  const std::string most = WithUnit(NumberText(limit.most, texts), limit, texts);
   if (limit.leastExcluded)
-    return "more than " + WithUnit(least, limit) + " and at most " +
-           WithUnit(NumberText(limit.most), limit);
-  return least + " to " + WithUnit(NumberText(limit.most), limit);
+    return texts.Filled(kContext, QT_TRANSLATE_NOOP("DesignCheck", "more than %1 and at most %2"),
+                        {least, most});
+  return texts.Filled(kContext, QT_TRANSLATE_NOOP("DesignCheck", "%1 to %2"),
+                      {NumberText(limit.least, texts), most});
 }
 
-std::string DesignLimitsText() {
+std::string DesignLimitsText(const OutputTexts& texts) {
   std::string text;
   for (const DesignLimit& limit : DesignLimits())
-    text += "  " + std::string(limit.row) + ": " + std::string(limit.quantity) + ", " +
-            LimitRangeText(limit) + " (" + std::string(limit.reason) + ")\n";
+    text += "  " +
+            texts.Filled(kContext, QT_TRANSLATE_NOOP("DesignCheck", "%1: %2, %3 (%4)"),
+                         {Tr(texts, limit.row), Tr(texts, limit.quantity),
+                          LimitRangeText(limit, texts), Tr(texts, limit.reason)}) +
+            "\n";
   return text;
 }
 
-std::optional<std::string> DesignProblem(const TableDesign& d) {
+std::optional<std::string> DesignProblem(const TableDesign& d, const OutputTexts& texts) {
   for (const DesignLimit& limit : DesignLimits()) {
     const double value = limit.value(d);
-    if (IsCount(limit) && !Within(limit, value)) return RangeProblem(limit, value);
+    if (IsCount(limit) && !Within(limit, value)) return RangeProblem(limit, value, texts);
     if (!limit.zeroMessage.empty() && !(value > 0))
-      return std::string(limit.row) + ": " + std::string(limit.zeroMessage);
+      return texts.Filled(kContext, QT_TRANSLATE_NOOP("DesignCheck", "%1: %2"),
+                          {Tr(texts, limit.row), Tr(texts, limit.zeroMessage)});
   }
   for (const DesignLimit& limit : DesignLimits())
     if (const double value = limit.value(d); !Within(limit, value))
-      return RangeProblem(limit, value);
+      return RangeProblem(limit, value, texts);
   return std::nullopt;
 }
 
 void CheckDesign(const TableDesign& design) {
-  if (auto problem = DesignProblem(design)) throw DesignError(*problem);
+  if (DesignProblem(design))
+    throw DesignError([design](const OutputTexts& texts) {
+      return DesignProblem(design, texts).value_or(std::string());
+    });
 }
 
 }  // namespace tavolux

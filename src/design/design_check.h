@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "design/table_design.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
@@ -47,19 +48,23 @@ struct DesignLimit {
 // Every limit of a design, in the order they are tried.
 [[nodiscard]] std::span<const DesignLimit> DesignLimits();
 
-// A limit's range as a user reads it: "1.5 to 12 in", "more than 0 in".
-[[nodiscard]] std::string LimitRangeText(const DesignLimit& limit);
+// A limit's range as a user reads it: "1.5 to 12 in", "more than 0 in"; in
+// the language of `texts`.
+[[nodiscard]] std::string LimitRangeText(const DesignLimit& limit,
+                                         const OutputTexts& texts = EnglishTexts());
 
 // The table of limits as --help and the README print it: one line a limit,
 // row, quantity, range and reason.
-[[nodiscard]] std::string DesignLimitsText();
+[[nodiscard]] std::string DesignLimitsText(const OutputTexts& texts = EnglishTexts());
 
 // The first problem of a computed design, as the message the user sees
-// (without the full stop), naming the row to change and the limit; nothing
-// for a table that can be built.
-[[nodiscard]] std::optional<std::string> DesignProblem(const TableDesign& design);
+// (without the full stop), naming the row to change and the limit, in the
+// language of `texts`; nothing for a table that can be built.
+[[nodiscard]] std::optional<std::string> DesignProblem(const TableDesign& design,
+                                                       const OutputTexts& texts = EnglishTexts());
 
-// Raises DesignError with the design's problem, if it has one.
+// Raises DesignError with the design's problem, if it has one; the error
+// words it in any language (DesignError::Text).
 void CheckDesign(const TableDesign& design);
 
 }  // namespace tavolux

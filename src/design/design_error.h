@@ -1,16 +1,32 @@
 #pragma once
 // Failures of a design command: conversion errors of panel texts and
 // floating-point failures, each carrying the message the user sees.
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "measures/escaped_text.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
 class DesignError : public std::runtime_error {
  public:
+  // A message in the same words in every language.
   using std::runtime_error::runtime_error;
+  // The message worded by `wording` in the language it is given; what() is
+  // its English.
+  explicit DesignError(std::function<std::string(const OutputTexts&)> wording)
+      : std::runtime_error(wording(EnglishTexts())), wording_(std::move(wording)) {}
+
+  // The message in the language of `texts`.
+  [[nodiscard]] std::string Text(const OutputTexts& texts) const {
+    return wording_ ? wording_(texts) : std::string(what());
+  }
+
+ private:
+  std::function<std::string(const OutputTexts&)> wording_;
 };
 
 inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";

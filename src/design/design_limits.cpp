@@ -7,6 +7,7 @@
 #include "design/checked_real.h"
 #include "design/design_check.h"
 #include "measures/angles.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
@@ -88,148 +89,253 @@ double SupportsClearance(const TableDesign& d) {
   return In(tableSupportsUnderside - seatSupportsTop) - 2 * kGussetThickness;
 }
 
-constexpr std::string_view kWidthZero = "the width must be more than 0";
-constexpr std::string_view kThicknessZero = "the thickness must be more than 0";
-constexpr std::string_view kMemberWidth =
-    "a 2 X 2 is 1 1/2 in wide, a 2 X 12 11 1/4 in; a foot allows a custom board a little wider";
-constexpr std::string_view kDeckThickness =
-    "1 X boards are 3/4 in thick, 4 X lumber 3 1/2 in; thinner or thicker is no deck";
-constexpr std::string_view kSupportThickness =
-    "supports and legs from 1 X (3/4 in) to 4 X (3 1/2 in) lumber";
+constexpr std::string_view kWidthZero =
+    QT_TRANSLATE_NOOP("DesignCheck", "the width must be more than 0");
+constexpr std::string_view kThicknessZero =
+    QT_TRANSLATE_NOOP("DesignCheck", "the thickness must be more than 0");
+constexpr std::string_view kMemberWidth = QT_TRANSLATE_NOOP(
+    "DesignCheck",
+    "a 2 X 2 is 1 1/2 in wide, a 2 X 12 11 1/4 in; a foot allows a custom board a little wider");
+constexpr std::string_view kDeckThickness = QT_TRANSLATE_NOOP(
+    "DesignCheck",
+    "1 X boards are 3/4 in thick, 4 X lumber 3 1/2 in; thinner or thicker is no deck");
+constexpr std::string_view kSupportThickness = QT_TRANSLATE_NOOP(
+    "DesignCheck", "supports and legs from 1 X (3/4 in) to 4 X (3 1/2 in) lumber");
 
 // Ordered: the counts and the members' own sizes before what the computation
 // makes of them, so that the first message names the row the user typed.
 const std::array<DesignLimit, 38> kLimits = {{
-    {"Number of Sides", "side count", [](const TableDesign& d) { return double(d.sideCount); }, 3,
-     24, false, "sides", "",
-     "a polygon has at least 3 sides; drawings set more than 15 to 15, and past 24 a side is "
-     "little longer than its boards are wide"},
-    {"Table Decking Amount", "boards per side",
+    {QT_TRANSLATE_NOOP("DesignCheck", "Number of Sides"),
+     QT_TRANSLATE_NOOP("DesignCheck", "side count"),
+     [](const TableDesign& d) { return double(d.sideCount); }, 3, 24, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "sides"), "",
+     QT_TRANSLATE_NOOP(
+         "DesignCheck",
+         "a polygon has at least 3 sides; drawings set more than 15 to 15, and past 24 a side is "
+         "little longer than its boards are wide")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Decking Amount"),
+     QT_TRANSLATE_NOOP("DesignCheck", "boards per side"),
      [](const TableDesign& d) { return double(d.tableDeckCount); }, 1, kMostBoardsPerRing, false,
-     "boards per side", "", "a ring holds at least one board; twelve make a ring 1 1/2 to 13 ft deep"},
-    {"Seat Decking Amount", "boards per side",
+     QT_TRANSLATE_NOOP("DesignCheck", "boards per side"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "a ring holds at least one board; twelve make a ring 1 1/2 to 13 ft deep")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Decking Amount"),
+     QT_TRANSLATE_NOOP("DesignCheck", "boards per side"),
      [](const TableDesign& d) { return double(d.seatDeckCount); }, 1, kMostBoardsPerRing, false,
-     "boards per side", "", "a ring holds at least one board; twelve make a ring 1 1/2 to 13 ft deep"},
-    {"Table Supports", "width", [](const TableDesign& d) { return In(d.tableSupportSize); }, 1.5,
-     12, false, "in", kWidthZero, kMemberWidth},
-    {"Seat Supports", "width", [](const TableDesign& d) { return In(d.seatSupportSize); }, 1.5, 12,
-     false, "in", kWidthZero, kMemberWidth},
-    {"Legs Size", "width", [](const TableDesign& d) { return In(d.legSize); }, 1.5, 12, false, "in",
-     kWidthZero, kMemberWidth},
-    {"Table Decking", "board width", [](const TableDesign& d) { return In(d.tableDeckBoardWidth); },
-     1.5, 12, false, "in", kWidthZero, kMemberWidth},
-    {"Seat Decking", "board width", [](const TableDesign& d) { return In(d.seatDeckBoardWidth); },
-     1.5, 12, false, "in", kWidthZero, kMemberWidth},
-    {"Table Deck Thickness", "thickness",
-     [](const TableDesign& d) { return In(d.tableDeckThickness); }, 0.75, 3.5, false, "in",
-     kThicknessZero, kDeckThickness},
-    {"Seat Deck Thickness", "thickness",
-     [](const TableDesign& d) { return In(d.seatDeckThickness); }, 0.75, 3.5, false, "in",
-     kThicknessZero, kDeckThickness},
-    {"Support Thickness", "thickness", [](const TableDesign& d) { return In(d.supportThickness); },
-     0.75, 3.5, false, "in", kThicknessZero, kSupportThickness},
-    {"Table Height", "leg length", [](const TableDesign& d) { return In(d.legLength); }, 0, kNoLimit,
-     true, "in", "the legs would have no length", "a leg is a piece of wood"},
-    {"Table Height", "table supports' bolt height on the legs",
-     [](const TableDesign& d) { return In(d.legTableBoltLength); }, 0, kNoLimit, true, "in",
-     "the table supports would not clear the floor", "the supports hang from the legs"},
-    {"Seat Height", "seat supports' bolt height on the legs",
-     [](const TableDesign& d) { return In(d.legSeatBoltLength); }, 0, kNoLimit, true, "in",
-     "the seat supports would not clear the floor", "the supports hang from the legs"},
-    {"Seat Height", "seat below the table top",
-     [](const TableDesign& d) { return In(d.tableHeight - d.seatHeight); }, 0, kNoLimit, true, "in",
-     "the seat must be below the table top", "one sits below the table"},
-    {"Deck Gap Openings", "table decking ring depth",
-     [](const TableDesign& d) { return In(d.tableDeckDepth); }, 0, kNoLimit, true, "in",
-     "the table decking ring would have no depth", "a ring is its boards and the gaps between"},
-    {"Deck Gap Openings", "seat decking ring depth",
-     [](const TableDesign& d) { return In(d.seatDeckDepth); }, 0, kNoLimit, true, "in",
-     "the seat decking ring would have no depth", "a ring is its boards and the gaps between"},
-    {"Support Thickness", "table support length",
-     [](const TableDesign& d) { return In(d.tableSupportLength); }, 0, kNoLimit, true, "in",
-     "the table supports would have no length", "a support is a piece of wood"},
-    {"Seat To Table", "seat support length",
-     [](const TableDesign& d) { return In(d.seatSupportLength); }, 0, kNoLimit, true, "in",
-     "the seat supports would have no length", "a support is a piece of wood"},
+     QT_TRANSLATE_NOOP("DesignCheck", "boards per side"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "a ring holds at least one board; twelve make a ring 1 1/2 to 13 ft deep")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Supports"), QT_TRANSLATE_NOOP("DesignCheck", "width"),
+     [](const TableDesign& d) { return In(d.tableSupportSize); }, 1.5, 12, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kWidthZero, kMemberWidth},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Supports"), QT_TRANSLATE_NOOP("DesignCheck", "width"),
+     [](const TableDesign& d) { return In(d.seatSupportSize); }, 1.5, 12, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kWidthZero, kMemberWidth},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Legs Size"), QT_TRANSLATE_NOOP("DesignCheck", "width"),
+     [](const TableDesign& d) { return In(d.legSize); }, 1.5, 12, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kWidthZero, kMemberWidth},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Decking"),
+     QT_TRANSLATE_NOOP("DesignCheck", "board width"),
+     [](const TableDesign& d) { return In(d.tableDeckBoardWidth); }, 1.5, 12, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kWidthZero, kMemberWidth},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Decking"),
+     QT_TRANSLATE_NOOP("DesignCheck", "board width"),
+     [](const TableDesign& d) { return In(d.seatDeckBoardWidth); }, 1.5, 12, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kWidthZero, kMemberWidth},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Deck Thickness"),
+     QT_TRANSLATE_NOOP("DesignCheck", "thickness"),
+     [](const TableDesign& d) { return In(d.tableDeckThickness); }, 0.75, 3.5, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kThicknessZero, kDeckThickness},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Deck Thickness"),
+     QT_TRANSLATE_NOOP("DesignCheck", "thickness"),
+     [](const TableDesign& d) { return In(d.seatDeckThickness); }, 0.75, 3.5, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kThicknessZero, kDeckThickness},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Support Thickness"),
+     QT_TRANSLATE_NOOP("DesignCheck", "thickness"),
+     [](const TableDesign& d) { return In(d.supportThickness); }, 0.75, 3.5, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), kThicknessZero, kSupportThickness},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "leg length"),
+     [](const TableDesign& d) { return In(d.legLength); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the legs would have no length"),
+     QT_TRANSLATE_NOOP("DesignCheck", "a leg is a piece of wood")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "table supports' bolt height on the legs"),
+     [](const TableDesign& d) { return In(d.legTableBoltLength); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the table supports would not clear the floor"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the supports hang from the legs")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "seat supports' bolt height on the legs"),
+     [](const TableDesign& d) { return In(d.legSeatBoltLength); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the seat supports would not clear the floor"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the supports hang from the legs")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "seat below the table top"),
+     [](const TableDesign& d) { return In(d.tableHeight - d.seatHeight); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the seat must be below the table top"),
+     QT_TRANSLATE_NOOP("DesignCheck", "one sits below the table")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Deck Gap Openings"),
+     QT_TRANSLATE_NOOP("DesignCheck", "table decking ring depth"),
+     [](const TableDesign& d) { return In(d.tableDeckDepth); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the table decking ring would have no depth"),
+     QT_TRANSLATE_NOOP("DesignCheck", "a ring is its boards and the gaps between")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Deck Gap Openings"),
+     QT_TRANSLATE_NOOP("DesignCheck", "seat decking ring depth"),
+     [](const TableDesign& d) { return In(d.seatDeckDepth); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the seat decking ring would have no depth"),
+     QT_TRANSLATE_NOOP("DesignCheck", "a ring is its boards and the gaps between")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Support Thickness"),
+     QT_TRANSLATE_NOOP("DesignCheck", "table support length"),
+     [](const TableDesign& d) { return In(d.tableSupportLength); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the table supports would have no length"),
+     QT_TRANSLATE_NOOP("DesignCheck", "a support is a piece of wood")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat To Table"),
+     QT_TRANSLATE_NOOP("DesignCheck", "seat support length"),
+     [](const TableDesign& d) { return In(d.seatSupportLength); }, 0, kNoLimit, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"),
+     QT_TRANSLATE_NOOP("DesignCheck", "the seat supports would have no length"),
+     QT_TRANSLATE_NOOP("DesignCheck", "a support is a piece of wood")},
     // The sizes tables have.
-    {"Table Height", "table top height", [](const TableDesign& d) { return In(d.tableHeight); }, 16,
-     48, false, "in", "",
-     "children's tables stand from about 18 in, bar tables 40 to 42 in; 48 in is above any"},
-    {"Seat Height", "seat height", [](const TableDesign& d) { return In(d.seatHeight); }, 8, 36,
-     false, "in", "", "a toddler's bench is about 8 in high, a bar stool's seat 30 in"},
-    {"Seat To Table", "distance from the table top to the seat ring",
-     [](const TableDesign& d) { return In(d.seatToTable); }, 0, 24, false, "in", "",
-     "the seat ring lies outside the table top; beyond 2 ft no one reaches the table"},
-    {"Deck Gap Openings", "gap between deck boards",
-     [](const TableDesign& d) { return In(d.deckGap); }, 0, 1, false, "in", "",
-     "deck gaps are 1/8 to 1/2 in; 1 in is wider than any and narrower than every board"},
-    {"Table Centre Hole", "centre hole diameter",
-     [](const TableDesign& d) { return In(d.centreHole); }, 0, 12, false, "in", "",
-     "an umbrella pole takes 1 1/2 to 2 in, a planter a foot; a wider hole leaves a ring, not a "
-     "top"},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "table top height"),
+     [](const TableDesign& d) { return In(d.tableHeight); }, 16, 48, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP(
+         "DesignCheck",
+         "children's tables stand from about 18 in, bar tables 40 to 42 in; 48 in is above any")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "seat height"),
+     [](const TableDesign& d) { return In(d.seatHeight); }, 8, 36, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "a toddler's bench is about 8 in high, a bar stool's seat 30 in")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat To Table"),
+     QT_TRANSLATE_NOOP("DesignCheck", "distance from the table top to the seat ring"),
+     [](const TableDesign& d) { return In(d.seatToTable); }, 0, 24, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP(
+         "DesignCheck",
+         "the seat ring lies outside the table top; beyond 2 ft no one reaches the table")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Deck Gap Openings"),
+     QT_TRANSLATE_NOOP("DesignCheck", "gap between deck boards"),
+     [](const TableDesign& d) { return In(d.deckGap); }, 0, 1, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP(
+         "DesignCheck",
+         "deck gaps are 1/8 to 1/2 in; 1 in is wider than any and narrower than every board")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Centre Hole"),
+     QT_TRANSLATE_NOOP("DesignCheck", "centre hole diameter"),
+     [](const TableDesign& d) { return In(d.centreHole); }, 0, 12, false,
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "an umbrella pole takes 1 1/2 to 2 in, a planter a foot; a wider hole "
+                       "leaves a ring, not a "
+                       "top")},
     // What the computation makes of them: every piece can be cut and fits.
-    {"Seat To Table", "legs' slope from upright",
-     [](const TableDesign& d) { return d.legAngle; }, 0, 45, true, "degrees", "",
-     "legs lean out so that their feet stand apart; past 45 degrees they push out more than they "
-     "carry"},
-    {"Table Supports", "table supports' short edge",
-     [](const TableDesign& d) {
-       return SupportShortEdge(d.tableSupportLength, d.tableSupportSize, d.legAngle);
-     },
-     0, kNoLimit, true, "in", "", "the outer end's cut at the leg angle must stay on the support"},
-    {"Seat Supports", "seat supports' short edge",
-     [](const TableDesign& d) {
-       return SupportShortEdge(d.seatSupportLength, d.seatSupportSize, d.legAngle);
-     },
-     0, kNoLimit, true, "in", "", "the outer end's cut at the leg angle must stay on the support"},
-    {"Seat Height", "clear height between the table and the seat supports",
-     SupportsClearance, 0, kNoLimit, false, "in", "",
-     "the two gusset plates between them, 1/2 in each, must fit"},
-    {"Seat Height", "height of the lowest gusset plate",
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat To Table"),
+     QT_TRANSLATE_NOOP("DesignCheck", "legs' slope from upright"),
+     [](const TableDesign& d) { return d.legAngle; }, 0, 45, true,
+     QT_TRANSLATE_NOOP("DesignCheck", "degrees"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "legs lean out so that their feet stand apart; past 45 degrees they push "
+                       "out more than they "
+                       "carry")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Supports"),
+     QT_TRANSLATE_NOOP("DesignCheck", "table supports' short edge"),
+     [](const TableDesign&
+            d) { return SupportShortEdge(d.tableSupportLength, d.tableSupportSize, d.legAngle); },
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "the outer end's cut at the leg angle must stay on the support")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Supports"),
+     QT_TRANSLATE_NOOP("DesignCheck", "seat supports' short edge"),
+     [](const TableDesign&
+            d) { return SupportShortEdge(d.seatSupportLength, d.seatSupportSize, d.legAngle); },
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "the outer end's cut at the leg angle must stay on the support")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "clear height between the table and the seat supports"),
+     SupportsClearance, 0, kNoLimit, false, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck", "the two gusset plates between them, 1/2 in each, must fit")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "height of the lowest gusset plate"),
      [](const TableDesign& d) {
        return In(d.seatHeight - d.seatDeckThickness - d.seatSupportSize) - kGussetThickness;
      },
-     0, kNoLimit, true, "in", "", "the gusset plate under the seat supports must clear the floor"},
-    {"Table Decking Amount", "gusset plates' narrower side", GussetNarrowSide, 0,
-     kPlywoodSheetWidth, false, "in", "",
-     "the plates are cut from a 4 x 8 ft plywood sheet; they grow with the table top"},
-    {"Number of Sides", "room at a leg's top beside the next support", LegRoomBesideSupport, 0,
-     kNoLimit, false, "in", "",
-     "the corner lines close in toward the centre; the legs meet the supports where they are "
-     "far enough apart"},
-    {"Table Supports", "room between the legs and the gusset plate", LegRoomBesideGusset, 0,
-     kNoLimit, false, "in", "", "the legs meet the table supports beyond the gusset plate under them"},
-    {"Table Supports", "room for the table supports' gusset bolt",
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "the gusset plate under the seat supports must clear the floor")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Decking Amount"),
+     QT_TRANSLATE_NOOP("DesignCheck", "gusset plates' narrower side"), GussetNarrowSide, 0,
+     kPlywoodSheetWidth, false, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP(
+         "DesignCheck",
+         "the plates are cut from a 4 x 8 ft plywood sheet; they grow with the table top")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Number of Sides"),
+     QT_TRANSLATE_NOOP("DesignCheck", "room at a leg's top beside the next support"),
+     LegRoomBesideSupport, 0, kNoLimit, false, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP(
+         "DesignCheck",
+         "the corner lines close in toward the centre; the legs meet the supports where they are "
+         "far enough apart")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Supports"),
+     QT_TRANSLATE_NOOP("DesignCheck", "room between the legs and the gusset plate"),
+     LegRoomBesideGusset, 0, kNoLimit, false, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck",
+                       "the legs meet the table supports beyond the gusset plate under them")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Supports"),
+     QT_TRANSLATE_NOOP("DesignCheck", "room for the table supports' gusset bolt"),
      [](const TableDesign& d) { return In(d.supportGussetHole1) - kBoltRadius; }, 0, kNoLimit, true,
-     "in", "", "the bolt lies on the support, past its inner end"},
-    {"Table Supports", "room for the table supports' leg bolt",
+     QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck", "the bolt lies on the support, past its inner end")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Supports"),
+     QT_TRANSLATE_NOOP("DesignCheck", "room for the table supports' leg bolt"),
      [](const TableDesign& d) {
        return SupportCentreReach(d.tableSupportLength, d.tableSupportSize, d.legAngle) -
               In(d.tableLegHole) - kBoltRadius;
      },
-     0, kNoLimit, true, "in", "", "the bolt lies on the support, before its outer end"},
-    {"Seat Supports", "room for the seat supports' leg bolt",
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck", "the bolt lies on the support, before its outer end")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Supports"),
+     QT_TRANSLATE_NOOP("DesignCheck", "room for the seat supports' leg bolt"),
      [](const TableDesign& d) {
        return SupportCentreReach(d.seatSupportLength, d.seatSupportSize, d.legAngle) -
               In(d.seatLegHole) - kBoltRadius;
      },
-     0, kNoLimit, true, "in", "", "the bolt lies on the support, before its outer end"},
-    {"Table Supports", "leg bolt beyond the gusset bolts",
-     [](const TableDesign& d) { return In(d.tableLegHole - d.supportGussetHole2) - 2 * kBoltRadius; },
-     0, kNoLimit, true, "in", "", "the leg must meet the support beyond the gusset plate"},
-    {"Seat Height", "seat supports' bolt below the table supports' on the legs",
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck", "the bolt lies on the support, before its outer end")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Supports"),
+     QT_TRANSLATE_NOOP("DesignCheck", "leg bolt beyond the gusset bolts"),
+     [](const TableDesign& d) {
+       return In(d.tableLegHole - d.supportGussetHole2) - 2 * kBoltRadius;
+     },
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck", "the leg must meet the support beyond the gusset plate")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Seat Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "seat supports' bolt below the table supports' on the legs"),
      [](const TableDesign& d) {
        return In(d.legTableBoltLength - d.legSeatBoltLength) - 2 * kBoltRadius;
      },
-     0, kNoLimit, true, "in", "", "two bolts cannot share a hole"},
-    {"Table Height", "room for the table supports' bolt at the leg's top",
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck", "two bolts cannot share a hole")},
+    {QT_TRANSLATE_NOOP("DesignCheck", "Table Height"),
+     QT_TRANSLATE_NOOP("DesignCheck", "room for the table supports' bolt at the leg's top"),
      [](const TableDesign& d) {
        // The top end is cut at the leg angle: the centre line reaches half the
        // cut's run past the long edge's end.
        const double run = In(TanDeg(static_cast<float>(d.legAngle)) * d.legSize);
        return In(d.legLength) + run / 2 - In(d.legTableBoltLength) - kBoltRadius;
      },
-     0, kNoLimit, true, "in", "", "the bolt lies on the leg, below its top"},
+     0, kNoLimit, true, QT_TRANSLATE_NOOP("DesignCheck", "in"), "",
+     QT_TRANSLATE_NOOP("DesignCheck", "the bolt lies on the leg, below its top")},
 }};
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "drawing/translated_texts.h"
+
+#include <QLocale>
+
+namespace tavolux {
+
+TranslatedTexts::TranslatedTexts(const QTranslator* translator, const QString& language)
+    : translator_(translator),
+      decimalComma_(translator && QLocale(language).decimalPoint() == QStringLiteral(",")) {}
+
+std::string TranslatedTexts::Translated(const char* context, const char* source) const {
+  if (!translator_) return source;
+  const std::lock_guard<std::mutex> lock(lookup_);
+  const QString text = translator_->translate(context, source);
+  return text.isEmpty() ? std::string(source) : text.toStdString();
+}
+
+bool TranslatedTexts::DecimalComma() const { return decimalComma_; }
+
+}  // namespace tavolux

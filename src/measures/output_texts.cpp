@@ -1,0 +1,47 @@
+#include "measures/output_texts.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tavolux {
+
+namespace {
+
+class English final : public OutputTexts {
+ public:
+  std::string Translated(const char*, const char* source) const override { return source; }
+  bool DecimalComma() const override { return false; }
+};
+
+}  // namespace
+
+std::string OutputTexts::Filled(const char* context, const char* source,
+                                std::initializer_list<std::string_view> arguments) const {
+  return FilledText(Translated(context, source), arguments);
+}
+
+std::string OutputTexts::Number(std::string number) const {
+  if (DecimalComma()) std::replace(number.begin(), number.end(), '.', ',');
+  return number;
+}
+
+const OutputTexts& EnglishTexts() {
+  static const English english;
+  return english;
+}
+
+std::string FilledText(std::string_view text, std::initializer_list<std::string_view> arguments) {
+  std::string filled;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
+    if (text[i] == '%' && n >= 1 && n <= arguments.size() && n <= 9) {
+      filled += *(arguments.begin() + (n - 1));
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
+}  // namespace tavolux

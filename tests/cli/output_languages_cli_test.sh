@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The documents a user reads speak the language chosen with --language (or
+# the locale): the design check's refusals, the materials and strength texts,
+# the sheet and the plan book; the machine outputs do not change with it.
+set -u
+plan=${TAVOLUX_PLAN:?}
+
+source "$(dirname "$0")/../lib/checks.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A runtime folder of its own, so that Qt adds no note about it to the messages.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
+
+# The design check's refusals, with the reader's decimal comma; English as before.
+while IFS='|' read -r language want; do
+  err=$("$plan" --language "$language" --set Edit3=5.25 --sheet "$work/s.bmp" 2>&1)
+  check "refusal exit ($language)" 1 $?
+  check "refusal ($language)" "$want" "$err"
+done <<'CASES'
+en|Table Height: the table top height would be 68.5 in; it must be 16 to 48 in.
+de|Tischhöhe: Höhe der Tischplatte – es ergäben sich 68,5 Zoll; zulässig ist 16 bis 48 Zoll.
+fr|Hauteur de la table : hauteur du plateau – on obtiendrait 68,5 po ; il faut de 16 à 48 po.
+es|Altura de la mesa: altura del tablero – resultaría 68,5 pulg; debe ser de 16 a 48 pulg.
+CASES
+err=$(LANG=de_DE.UTF-8 "$plan" --preset "6 Side Hexagon Adult Table" --set Edit6=3 --record 2>&1 >/dev/null)
+check "refusal from the locale" "Sitzhöhe: die Sitzfläche muss unter der Tischplatte liegen." "$err"
+check "record unchanged by the language" "$("$plan" --set Edit3=5.25 --record 2>/dev/null)" \
+  "$("$plan" --language de --set Edit3=5.25 --record 2>/dev/null)"
+
+finish "output languages"
