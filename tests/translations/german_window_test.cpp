@@ -16,6 +16,10 @@
 
 #include "platform/fake_platform.h"
 #include "platform/ui_language.h"
+#include "shown_texts.h"
+#include "windows/info/about_box.h"
+#include "windows/info/illustration_window.h"
+#include "windows/main/help_notes.h"
 #include "windows/main/main_window.h"
 #include "windows/main/panel_rows.h"
 #include "windows/main/qt_text.h"
@@ -26,7 +30,7 @@ namespace {
 // Object name -> the text it shows: the menus' titles, the items' captions,
 // the panel's captions and buttons (not the echoes, which show lengths) and
 // the status bar's panels.
-std::map<QString, QString> ShownTexts(const MainWindow& window) {
+std::map<QString, QString> MainWindowTexts(const MainWindow& window) {
   std::map<QString, QString> texts;
   for (const QMenu* menu : window.findChildren<QMenu*>())
     if (!menu->objectName().isEmpty()) texts[menu->objectName()] = menu->title();
@@ -54,7 +58,7 @@ TEST(GermanWindow, NoEnglishIsLeftInTheMenusThePanelAndTheStatusBar) {
   std::map<QString, QString> english;
   {
     const MainWindow window(platform);
-    english = ShownTexts(window);
+    english = MainWindowTexts(window);
   }
   QTranslator german;
   ASSERT_TRUE(LoadTranslation(german, "de"));
@@ -63,7 +67,7 @@ TEST(GermanWindow, NoEnglishIsLeftInTheMenusThePanelAndTheStatusBar) {
   std::string status;
   {
     const MainWindow window(platform);
-    shown = ShownTexts(window);
+    shown = MainWindowTexts(window);
     status = window.StatusText();
   }
   QCoreApplication::removeTranslator(&german);
@@ -81,6 +85,55 @@ TEST(GermanWindow, NoEnglishIsLeftInTheMenusThePanelAndTheStatusBar) {
   EXPECT_GT(compared, 60);
   // The status text the design keeps stays English.
   EXPECT_EQ(status, "Tavolux Patio Table Designs");
+}
+
+// The words each language writes as English does, and names (the web
+// address, shown without its scheme).
+std::set<QString> Allowed(const QString& language) {
+  std::set<QString> allowed{QString::fromLatin1(kWebAddress).section("//", 1)};
+  const std::map<QString, std::set<QString>> words = {
+      {"de", {"OK"}}, {"fr", {"OK", "Photos", "Angles"}}, {"es", {}}};
+  allowed.insert(words.at(language).begin(), words.at(language).end());
+  return allowed;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The About box and the illustration window as they are shown, the main
+// window's titles and every help note the Help menu shows.
+std::map<QString, QString> InfoTexts() {
+  FakePlatform platform;
+  std::map<QString, QString> texts;
+  TAboutBox about(platform);
+  about.FormActivate();
+  for (const auto& [place, text] : ShownTexts(about)) texts["about/" + place] = text;
+  TForm2 illustration;
+  for (const auto& [place, text] : ShownTexts(illustration)) texts["illustration/" + place] = text;
+  MainWindow window(platform);
+  window.AttachWindows({.illustration = &illustration});
+  texts["main:title"] = window.windowTitle();
+  for (const HelpNote& note : kHelpNotes)
+    window.findChild<QAction*>(QtText(note.menuItem))->trigger();
+  window.findChild<QAction*>("Illustration1")->trigger();
+  texts["illustration:title"] = illustration.windowTitle();
+  for (std::size_t i = 0; i < platform.messages.size(); ++i)
+    texts[QStringLiteral("message%1").arg(i)] = platform.messages[i].text;
+  return texts;
+}
+
+TEST(WindowLanguages, TheInfoWindowsAndHelpNotesSpeakEachLanguage) {
+  for (const QString& language : ShippedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(LoadTranslation(translator, language));
+    const TwoLanguages both = InBothLanguages(translator, InfoTexts);
+    EXPECT_GT(both.english.size(), 20u);
+    EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
+  }
 }
 
 }  // namespace

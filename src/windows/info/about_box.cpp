@@ -1,7 +1,7 @@
 #include "windows/info/about_box.h"
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <algorithm>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "assets/asset_paths.h"
 #include "drawing/product_texts.h"
@@ -32,8 +33,8 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setPalette(p);
 }
 
-QLabel* StretchedPicture(QWidget* parent, const char* name, const QRect& place, const char* resource,
-                         bool transparent) {
+QLabel* StretchedPicture(QWidget* parent, const char* name, const QRect& place,
+                         const char* resource, bool transparent) {
   auto* picture = new QLabel(parent);
   picture->setObjectName(QString::fromLatin1(name));
   picture->setGeometry(place);
@@ -42,6 +43,8 @@ QLabel* StretchedPicture(QWidget* parent, const char* name, const QRect& place, 
   picture->setAttribute(Qt::WA_TranslucentBackground, transparent);
   return picture;
 }
+
+QString AboutText(const char* source) { return QCoreApplication::translate("AboutBox", source); }
 
 QLabel* FixedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -55,18 +58,23 @@ QLabel* FixedLabel(QWidget* parent, const char* name, const QRect& place, const 
 
 QStringList AboutMemoLines() {
   return {
-      QStringLiteral("These plans are for the personal use of the owner of this program;"),
-      QStringLiteral("check every dimension against your own lumber before you cut."),
+      AboutText(QT_TRANSLATE_NOOP(
+          "AboutBox", "These plans are for the personal use of the owner of this program;")),
+      AboutText(QT_TRANSLATE_NOOP("AboutBox",
+                                  "check every dimension against your own lumber before you cut.")),
       QString(),
-      QStringLiteral("SAFETY WARNING"),
-      QStringLiteral("Always load test you finished table to ensure it will support the "),
-      QStringLiteral("intended loads."),
+      AboutText(QT_TRANSLATE_NOOP("AboutBox", "SAFETY WARNING")),
+      AboutText(QT_TRANSLATE_NOOP(
+          "AboutBox", "Always load test you finished table to ensure it will support the ")),
+      AboutText(QT_TRANSLATE_NOOP("AboutBox", "intended loads.")),
   };
 }
 
+QString AboutVersionText() { return AboutText(kVersionText); }
+
 TAboutBox::TAboutBox(Platform& platform, QWidget* parent) : QDialog(parent) {
   setObjectName("AboutBox");
-  setWindowTitle("About");
+  setWindowTitle(AboutText(QT_TRANSLATE_NOOP("AboutBox", "About")));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(kAboutClientWidth, kAboutClientHeight);
@@ -95,8 +103,10 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent) : QDialog(parent) {
   Version = FixedLabel(Panel1, "Version", {88, 40, 305, 13}, QString());
   SetTextColour(Version, kMaroon);
   Version->setFont(PixelFont(kBoxFontFamily, 11));
-  StaticText1 = FixedLabel(Panel1, "StaticText1", {8, 62, 465, 19},
-                           QStringLiteral("Designs Construction Plans for Round Patio/Picnic Tables "));
+  StaticText1 =
+      FixedLabel(Panel1, "StaticText1", {8, 62, 465, 19},
+                 AboutText(QT_TRANSLATE_NOOP(
+                     "AboutBox", "Designs Construction Plans for Round Patio/Picnic Tables ")));
   StaticText1->setFrameStyle(QFrame::NoFrame);
   SetTextColour(StaticText1, kMaroon);
   StaticText1->setFont(PixelFont(kBoxFontFamily, 11));
@@ -126,7 +136,8 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent) : QDialog(parent) {
   centred.setAlignment(Qt::AlignHCenter);
   all.mergeBlockFormat(centred);
 
-  Comments = FixedLabel(Panel1, "Comments", {2, 223, 477, 16}, QStringLiteral("A Windows Computer Program"));
+  Comments = FixedLabel(Panel1, "Comments", {2, 223, 477, 16},
+                        AboutText(QT_TRANSLATE_NOOP("AboutBox", "A Windows Computer Program")));
   Comments->setWordWrap(true);
 
   // Moving over any control but the address label must not reach the panel.
@@ -138,7 +149,7 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent) : QDialog(parent) {
     control->setMouseTracking(true);
   }
 
-  OKButton = new QPushButton("OK", this);
+  OKButton = new QPushButton(AboutText(QT_TRANSLATE_NOOP("AboutBox", "OK")), this);
   OKButton->setObjectName("OKButton");
   OKButton->setGeometry(210, 264, 75, 25);
   OKButton->setFont(PixelFont(kBoxFontFamily, 16, true));
@@ -150,7 +161,7 @@ TAboutBox::TAboutBox(Platform& platform, QWidget* parent) : QDialog(parent) {
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void TAboutBox::FormActivate() { Version->setText(QString::fromLatin1(kVersionText)); }
+void TAboutBox::FormActivate() { Version->setText(AboutVersionText()); }
 
 void TAboutBox::OKButtonClick() { accept(); }
 

@@ -2,6 +2,7 @@
 // TAboutBox: the product's title, version and description, the maker's web
 // address, an owner's notice and the safety warning.  Shown modally with
 // exec(), which returns when OK (or Enter, or the title bar) has closed it.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QStringList>
 
@@ -15,10 +16,13 @@ namespace tavolux {
 class Platform;
 class WebAddressLabel;
 
-// The six lines of the About box's memo.
+// The six lines of the About box's memo, in the window's language.
 QStringList AboutMemoLines();
 
-inline constexpr const char* kVersionText = "Version 4.2 - Revised Sep 27, 2001";
+inline constexpr const char* kVersionText =
+    QT_TRANSLATE_NOOP("AboutBox", "Version 4.2 - Revised Sep 27, 2001");
+// The version line in the window's language.
+QString AboutVersionText();
 
 class TAboutBox : public QDialog {
   Q_OBJECT

@@ -63,12 +63,13 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
       "QTabBar::tab:selected { border-style: inset; background: #e8e4dc; }"
       "QTabWidget::pane { border: none; }");
 
-  QWidget* photos = AddPicturePage("Photos");
+  QWidget* photos = AddPicturePage("Photos", QT_TRANSLATE_NOOP("IllustrationWindow", "Photos"));
   Picture(photos, QRect(0, 0, 360, 240), assets::kFrameAssemblyPhoto, "Image1");
   Picture(photos, QRect(360, 0, 246, 240), assets::kTableParasolPhoto, "Image2");
-  QWidget* angles = AddPicturePage("Angles");
+  QWidget* angles = AddPicturePage("Angles", QT_TRANSLATE_NOOP("IllustrationWindow", "Angles"));
   Picture(angles, angles->rect(), assets::kSquareDrawing, "Image3");
-  QWidget* tipping = AddPicturePage("Table Tipping");
+  QWidget* tipping =
+      AddPicturePage("Table Tipping", QT_TRANSLATE_NOOP("IllustrationWindow", "Table Tipping"));
   Picture(tipping, tipping->rect(), assets::kTippingDrawing, "Image4");
   PageControl1->setCurrentIndex(0);
 
@@ -89,10 +90,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixe
     move(screen->availableGeometry().center() - rect().center());
 }
 
-QWidget* TForm2::AddPicturePage(const QString& title) {
+QWidget* TForm2::AddPicturePage(const QString& title, const char* caption) {
   auto* page = new QWidget;
   page->setObjectName(title);
-  PageControl1->addTab(page, title);
+  PageControl1->addTab(page, QCoreApplication::translate("IllustrationWindow", caption));
   // A white panel with a lowered bevel fills the page.
   auto* panel = new QFrame(page);
   panel->setObjectName(title + " panel");

@@ -34,7 +34,9 @@ class TForm2 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QWidget* AddPicturePage(const QString& title);
+  // A page named `title` whose tab shows `caption` (context "IllustrationWindow")
+  // in the window's language.
+  QWidget* AddPicturePage(const QString& title, const char* caption);
 };
 
 }  // namespace tavolux

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "windows/main/design_panel.h"
 #include "windows/main/main_menu.h"
+#include "windows/titles/window_titles.h"
 
 namespace tavolux {
 
@@ -253,7 +254,7 @@ bool DesignFileController::SavedAs(const std::optional<QString>& path) {
 
 void DesignFileController::ShowDesignPath() {
   const DesignState& state = window_.state;
-  const QString title = QString::fromStdString("  " + state.productTitle + "   " + state.dateText);
+  const QString title = QStringLiteral("  ") + ShownTitle(state, "   ");
   if (designPath_.isEmpty()) {
     window_.widget.setWindowTitle(title);
     return;

@@ -1,5 +1,6 @@
 #include "windows/main/help_notes.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 #include "measures/convert.h"
@@ -19,10 +20,20 @@ const HelpNote& FindHelpNote(std::string_view menuItem) {
   throw std::logic_error("no help note " + std::string(menuItem));
 }
 
-std::string HelpNoteText(const HelpNote& note, bool imperialUnits) {
-  std::string text(note.text);
+QString HelpNoteParagraphs(std::string_view text) {
+  const QStringList paragraphs = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                     .split(QLatin1String(kHelpNoteParagraphBreak));
+  QStringList shown;
+  for (const QString& paragraph : paragraphs)
+    shown << QCoreApplication::translate(kHelpNotesContext, paragraph.toUtf8().constData());
+  return shown.join(QLatin1String(kHelpNoteParagraphBreak));
+}
+
+QString HelpNoteText(const HelpNote& note, bool imperialUnits) {
+  QString text = HelpNoteParagraphs(note.text);
   if (!note.textAfterLength.empty())
-    text += FormatInches(kGussetPlywoodFeet, imperialUnits) + std::string(note.textAfterLength);
+    text += QString::fromStdString(FormatInches(kGussetPlywoodFeet, imperialUnits)) +
+            HelpNoteParagraphs(note.textAfterLength);
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The nine help notes of the Help menu: their menu items, captions and texts.
+#include <QString>
 #include <array>
 #include <string>
 #include <string_view>
@@ -52,8 +53,16 @@ inline constexpr std::array<HelpNote, 9> kHelpNotes = {{
 
 const HelpNote& FindHelpNote(std::string_view menuItem);
 
-// The note's text; the Suggested Materials note writes the plywood thickness
-// in the chosen units.
-std::string HelpNoteText(const HelpNote& note, bool imperialUnits);
+// The translations' context of the notes' paragraphs, and what parts them.
+inline constexpr const char* kHelpNotesContext = "HelpNotes";
+inline constexpr const char* kHelpNoteParagraphBreak = "\n\r";
+
+// `text` in the window's language, one paragraph at a time (a paragraph
+// without a translation is shown as it is).
+QString HelpNoteParagraphs(std::string_view text);
+
+// The note's text in the window's language; the Suggested Materials note
+// writes the plywood thickness in the chosen units.
+QString HelpNoteText(const HelpNote& note, bool imperialUnits);
 
 }  // namespace tavolux

@@ -20,14 +20,15 @@
 #include "windows/main/image_view.h"
 #include "windows/main/picture_icon.h"
 #include "windows/main/window_style.h"
+#include "windows/titles/window_titles.h"
 
 namespace tavolux {
 
 namespace {
 
 constexpr const char* kStartStatusText = "Tavolux Patio Table Designs";
-constexpr const char* kVersionLine =
-    " Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001";
+constexpr const char* kVersionLine = QT_TRANSLATE_NOOP(
+    "MainWindow", " Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001");
 
 }  // namespace
 
@@ -105,12 +106,12 @@ void MainWindow::FormCreate() {
   panel_->RefreshEchoes();
   statusPanels_[0]->setFixedWidth(static_cast<int>(width() / 1.5));
   SetStatusText(kStartStatusText);
-  statusPanels_[1]->setText(QString::fromUtf8(kVersionLine));
+  statusPanels_[1]->setText(QCoreApplication::translate("MainWindow", kVersionLine));
   const QDate today = platform_.Today();
   state_.date = {today.year(), today.month(), today.day()};
   state_.dateText = FormatDateText(state_.date);
   state_.productTitle = kProductTitle;
-  setWindowTitle(QString::fromStdString("  " + state_.productTitle + "   " + state_.dateText));
+  setWindowTitle(QStringLiteral("  ") + ShownTitle(state_, "   "));
 }
 
 void MainWindow::FinishUnseenParts() {

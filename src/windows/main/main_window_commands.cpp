@@ -27,6 +27,7 @@
 #include "windows/materials/materials_window.h"
 #include "windows/model/model_window.h"
 #include "windows/strength/strength_window.h"
+#include "windows/titles/window_titles.h"
 
 namespace tavolux {
 
@@ -368,8 +369,7 @@ void MainWindow::ShowIllustration() {
   platform_.Beep();
   panel_->hide();
   if (QWidget* const illustration = Illustration()) {
-    illustration->setWindowTitle(
-        QString::fromStdString(state_.productTitle + "  " + state_.dateText));
+    illustration->setWindowTitle(ShownTitle(state_, "  "));
     illustration->show();
     illustration->raise();
     illustration->activateWindow();
@@ -380,7 +380,7 @@ void MainWindow::ShowIllustration() {
 
 void MainWindow::ShowHelpNote(const HelpNote& note) {
   if (note.setsStatusText) SetStatusText(std::string(note.caption));
-  platform_.ShowNote(QString::fromStdString(HelpNoteText(note, state_.imperialUnits)));
+  platform_.ShowNote(HelpNoteText(note, state_.imperialUnits));
 }
 
 }  // namespace tavolux

@@ -23,6 +23,7 @@
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/plans/plans_window_style.h"
+#include "windows/titles/window_titles.h"
 
 namespace tavolux {
 namespace {
@@ -157,9 +158,7 @@ void TForm5::BringToFront() {
   activateWindow();
 }
 
-void TForm5::ShowDesignTitle() {
-  setWindowTitle(QString::fromStdString("  " + state_.productTitle + "  " + state_.dateText));
-}
+void TForm5::ShowDesignTitle() { setWindowTitle(QStringLiteral("  ") + ShownTitle(state_, "  ")); }
 
 bool TForm5::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) ShowDesignTitle();

@@ -1,0 +1,203 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über Tavolux</translation>
+    </message>
+    <message>
+        <source>Version 4.2 - Revised Sep 27, 2001</source>
+        <translation>Version 4.2 - überarbeitet am 27.09.2001</translation>
+    </message>
+    <message>
+        <source>Designs Construction Plans for Round Patio/Picnic Tables </source>
+        <translation>Entwirft Baupläne für runde Terrassen- und Picknicktische </translation>
+    </message>
+    <message>
+        <source>A Windows Computer Program</source>
+        <translation>Ein Computerprogramm für Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>These plans are for the personal use of the owner of this program;</source>
+        <translation>Diese Pläne sind nur für den persönlichen Gebrauch des Besitzers dieses Programms bestimmt;</translation>
+    </message>
+    <message>
+        <source>check every dimension against your own lumber before you cut.</source>
+        <translation>prüfen Sie jedes Maß an Ihrem eigenen Holz nach, bevor Sie zuschneiden.</translation>
+    </message>
+    <message>
+        <source>SAFETY WARNING</source>
+        <translation>SICHERHEITSHINWEIS</translation>
+    </message>
+    <message>
+        <source>Always load test you finished table to ensure it will support the </source>
+        <translation>Belasten Sie den fertigen Tisch immer probeweise, um sicherzugehen, dass er die </translation>
+    </message>
+    <message>
+        <source>intended loads.</source>
+        <translation>vorgesehenen Lasten trägt.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source> Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001</source>
+        <translation> Zoraradorevor Evuzodor und Pläne - Version 4.2 - überarbeitet am 27.09.2001</translation>
+    </message>
+</context>
+<context>
+    <name>IllustrationWindow</name>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Table Tipping</source>
+        <translation>Kippen des Tisches</translation>
+    </message>
+</context>
+<context>
+    <name>HelpNotes</name>
+    <message>
+        <source>All designs are limited to a maximum of two angles. One angle for the decking and the other angle is for all other cuts.</source>
+        <translation>Alle Entwürfe kommen mit höchstens zwei Winkeln aus: einer für die Belagbretter, der andere für alle übrigen Schnitte.</translation>
+    </message>
+    <message>
+        <source>The Help screen illustrates how to check the angle cuts.</source>
+        <translation>Die Hilfeseite zeigt, wie man die Winkelschnitte prüft.</translation>
+    </message>
+    <message>
+        <source>Good quality tables are generally made using red cedar lumber which tends to resist wood rot and twisting.</source>
+        <translation>Gute Tische werden meist aus Rotzeder (Western Red Cedar) gebaut, die Fäulnis und Verdrehen gut widersteht.</translation>
+    </message>
+    <message>
+        <source>This program design uses only two angles. One angle is for the leg and support framing components while the other angle is for the seat and table decking components.</source>
+        <translation>Dieses Programm entwirft mit nur zwei Winkeln. Ein Winkel gilt für die Beine und die Teile des Stützrahmens, der andere für die Belagbretter von Sitz und Tischplatte.</translation>
+    </message>
+    <message>
+        <source>Always gusset the support frames first, then bolt the legs in place. Finally, you will have to either nail or screw the components around each bolt connection to permanently secure the frame.</source>
+        <translation>Versehen Sie immer zuerst die Stützrahmen mit den Knotenblechen und schrauben Sie dann die Beine an. Zum Schluss werden die Teile rund um jede Schraubverbindung genagelt oder verschraubt, damit der Rahmen dauerhaft fest bleibt.</translation>
+    </message>
+    <message>
+        <source>It may take a little more time but accuracy of all cut and drilled components is essential to ensure the best and quickest table assembly.</source>
+        <translation>Es kostet etwas mehr Zeit, aber nur genau zugeschnittene und gebohrte Teile ergeben einen guten und schnellen Zusammenbau des Tisches.</translation>
+    </message>
+    <message>
+        <source>For a compass, use a wood member with a nail for the centre point. Draw a circle to the gusset outer radius. Draw the point to point lines around the circle. Draw staight lines to the centre point. Place the gusset radius set holes on these lines.</source>
+        <translation>Als Zirkel dient eine Holzlatte mit einem Nagel im Mittelpunkt. Zeichnen Sie einen Kreis mit dem Außenradius des Knotenblechs. Verbinden Sie die Punkte rund um den Kreis mit geraden Linien. Ziehen Sie gerade Linien zum Mittelpunkt. Setzen Sie die Bohrungen des Knotenblechs auf dem angegebenen Radius auf diese Linien.</translation>
+    </message>
+    <message>
+        <source>No Jigs are required. Drill the holes precisely as shown on the plans and bolt the components together.</source>
+        <translation>Vorrichtungen oder Schablonen sind nicht nötig. Bohren Sie die Löcher genau wie in den Plänen gezeigt und verschrauben Sie die Teile miteinander.</translation>
+    </message>
+    <message>
+        <source>This program has very few limits on design procedures. If necessary, it will loop through various functions attempting to satisfy the users input request. If the design does not work out, please redesign and try again.</source>
+        <translation>Dieses Programm setzt dem Entwurf nur wenige Grenzen. Wenn nötig, durchläuft es verschiedene Berechnungen mehrmals, um Ihre Eingaben zu erfüllen. Geht der Entwurf nicht auf, ändern Sie ihn bitte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Program limitations are 3 to 15 sides limiting the design to two angles. Even if the users input request exceeds the programs limitations, it will always try to design the table and may return a messy drawing. Go back to the design panel and try again.</source>
+        <translation>Das Programm ist auf 3 bis 15 Seiten und damit auf zwei Winkel begrenzt. Auch wenn Ihre Eingaben diese Grenzen überschreiten, versucht es immer, den Tisch zu entwerfen, und liefert dann womöglich eine wirre Zeichnung. Kehren Sie zum Entwurfsfeld zurück und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Suggested Materials:   Dry seasoned red cedar lumber species which resists warping and will last for a long time, </source>
+        <translation>Empfohlene Materialien:   trockenes, abgelagertes Rotzedernholz, das sich kaum verzieht und lange hält, </translation>
+    </message>
+    <message>
+        <source> spruce or fir plywood for the gussets and rust resistant bolts, acorn nuts and flat washers, screws and nails (galvanized or plated).</source>
+        <translation> Sperrholz aus Fichte oder Tanne für die Knotenbleche sowie rostbeständige Schrauben, Hutmuttern und Unterlegscheiben, Holzschrauben und Nägel (feuerverzinkt oder galvanisch verzinkt).</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>%1,  %2 %3, %4</source>
+        <translation>%1, %3. %2 %4</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+</TS>

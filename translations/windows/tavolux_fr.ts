@@ -1,0 +1,203 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos de Tavolux</translation>
+    </message>
+    <message>
+        <source>Version 4.2 - Revised Sep 27, 2001</source>
+        <translation>Version 4.2 - révisée le 27 sept. 2001</translation>
+    </message>
+    <message>
+        <source>Designs Construction Plans for Round Patio/Picnic Tables </source>
+        <translation>Conçoit les plans de tables rondes de terrasse et de pique-nique </translation>
+    </message>
+    <message>
+        <source>A Windows Computer Program</source>
+        <translation>Un programme informatique pour Windows</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>These plans are for the personal use of the owner of this program;</source>
+        <translation>Ces plans sont réservés à l&apos;usage personnel du propriétaire de ce programme ;</translation>
+    </message>
+    <message>
+        <source>check every dimension against your own lumber before you cut.</source>
+        <translation>vérifiez chaque cote sur votre propre bois avant de couper.</translation>
+    </message>
+    <message>
+        <source>SAFETY WARNING</source>
+        <translation>AVERTISSEMENT DE SÉCURITÉ</translation>
+    </message>
+    <message>
+        <source>Always load test you finished table to ensure it will support the </source>
+        <translation>Faites toujours un essai de charge de la table terminée pour vous assurer qu&apos;elle supportera les </translation>
+    </message>
+    <message>
+        <source>intended loads.</source>
+        <translation>charges prévues.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source> Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001</source>
+        <translation> Zoraradorevor Evuzodor et plans - Version 4.2 - révisée le 27 sept. 2001</translation>
+    </message>
+</context>
+<context>
+    <name>IllustrationWindow</name>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation>Angles</translation>
+    </message>
+    <message>
+        <source>Table Tipping</source>
+        <translation>Basculement de la table</translation>
+    </message>
+</context>
+<context>
+    <name>HelpNotes</name>
+    <message>
+        <source>All designs are limited to a maximum of two angles. One angle for the decking and the other angle is for all other cuts.</source>
+        <translation>Tous les projets se limitent à deux angles au plus : l&apos;un pour les lames du plateau, l&apos;autre pour toutes les autres coupes.</translation>
+    </message>
+    <message>
+        <source>The Help screen illustrates how to check the angle cuts.</source>
+        <translation>L&apos;écran d&apos;aide montre comment vérifier les coupes d&apos;angle.</translation>
+    </message>
+    <message>
+        <source>Good quality tables are generally made using red cedar lumber which tends to resist wood rot and twisting.</source>
+        <translation>Les tables de bonne qualité sont généralement faites en cèdre rouge, qui résiste bien à la pourriture et au vrillage.</translation>
+    </message>
+    <message>
+        <source>This program design uses only two angles. One angle is for the leg and support framing components while the other angle is for the seat and table decking components.</source>
+        <translation>Ce programme ne travaille qu&apos;avec deux angles. L&apos;un sert aux pieds et aux pièces des cadres porteurs, l&apos;autre aux lames des assises et du plateau.</translation>
+    </message>
+    <message>
+        <source>Always gusset the support frames first, then bolt the legs in place. Finally, you will have to either nail or screw the components around each bolt connection to permanently secure the frame.</source>
+        <translation>Posez toujours d&apos;abord les goussets des cadres porteurs, puis boulonnez les pieds en place. Enfin, clouez ou vissez les pièces autour de chaque assemblage boulonné pour fixer définitivement le cadre.</translation>
+    </message>
+    <message>
+        <source>It may take a little more time but accuracy of all cut and drilled components is essential to ensure the best and quickest table assembly.</source>
+        <translation>Cela demande un peu plus de temps, mais la précision de toutes les pièces coupées et percées est indispensable pour assembler la table au mieux et au plus vite.</translation>
+    </message>
+    <message>
+        <source>For a compass, use a wood member with a nail for the centre point. Draw a circle to the gusset outer radius. Draw the point to point lines around the circle. Draw staight lines to the centre point. Place the gusset radius set holes on these lines.</source>
+        <translation>En guise de compas, prenez une latte de bois avec un clou au centre. Tracez un cercle au rayon extérieur du gousset. Tracez les lignes de point à point autour du cercle. Tracez des lignes droites jusqu&apos;au centre. Placez sur ces lignes les trous du gousset, au rayon indiqué.</translation>
+    </message>
+    <message>
+        <source>No Jigs are required. Drill the holes precisely as shown on the plans and bolt the components together.</source>
+        <translation>Aucun gabarit n&apos;est nécessaire. Percez les trous exactement comme indiqué sur les plans et boulonnez les pièces entre elles.</translation>
+    </message>
+    <message>
+        <source>This program has very few limits on design procedures. If necessary, it will loop through various functions attempting to satisfy the users input request. If the design does not work out, please redesign and try again.</source>
+        <translation>Ce programme impose très peu de limites à la conception. Si nécessaire, il reprend plusieurs calculs pour tenter de respecter les valeurs saisies. Si le projet ne donne rien de bon, modifiez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>Program limitations are 3 to 15 sides limiting the design to two angles. Even if the users input request exceeds the programs limitations, it will always try to design the table and may return a messy drawing. Go back to the design panel and try again.</source>
+        <translation>Le programme est limité à 3 à 15 côtés, ce qui limite le projet à deux angles. Même si les valeurs saisies dépassent ces limites, il essaiera toujours de concevoir la table et peut rendre un dessin confus. Revenez au panneau du projet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Suggested Materials:   Dry seasoned red cedar lumber species which resists warping and will last for a long time, </source>
+        <translation>Matériaux conseillés :   du cèdre rouge sec et bien stabilisé, qui résiste au gauchissement et dure longtemps, </translation>
+    </message>
+    <message>
+        <source> spruce or fir plywood for the gussets and rust resistant bolts, acorn nuts and flat washers, screws and nails (galvanized or plated).</source>
+        <translation> de contreplaqué d&apos;épicéa ou de sapin pour les goussets, et des boulons, écrous borgnes, rondelles plates, vis et clous résistant à la rouille (galvanisés ou zingués).</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>%1,  %2 %3, %4</source>
+        <translation>%1 %3 %2 %4</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+</context>
+</TS>
