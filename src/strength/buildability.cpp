@@ -63,7 +63,7 @@ void CheckBolts(const TableDesign& d, const CutPiece& p, std::vector<Buildabilit
       out.push_back(
           {p.id, Joined({"The ", hole.joint, " bolt of the ", p.name, " is ", InchesText(end),
                          " from its end, less than ", InchesText(kBoltEndDistance),
-                         " (four bolt diameters), and may split the end out; "
+                         " (two bolt diameters), and may split the end out; "
                          "lengthen the piece or move the joint"})});
     if (edge + kTolerance < kBoltEdgeDistance)
       out.push_back({p.id, Joined({"The ", hole.joint, " bolt of the ", p.name, " is ",

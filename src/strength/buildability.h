@@ -11,10 +11,15 @@
 //    (s their spacing along the grain).  For a #8 deck screw (d = 0.164 in,
 //    pre-drilled) a = 3 d and s = 5 d (EN 1995-1-1, Table 8.2: a4,c = 3d,
 //    a1 = (4 + |cos 0|) d).
-//  - Bolts: a 1/2 in bolt at least 4 D = 2 in from the end of the piece and
-//    1.5 D = 3/4 in from its edges (NDS 2018, Tables 12.5.1A and 12.5.1C:
-//    the end distance for the full design value of a softwood member in
-//    compression, the edge distance for l/D <= 6).
+//  - Bolts: a 1/2 in bolt at least 2 D = 1 in from the end of the solid
+//    lumber it passes through, and 1.5 D = 3/4 in from its edges (NDS 2018,
+//    Tables 12.5.1A and 12.5.1C).  Every bolt of the frame bears across the
+//    grain of a support or along a leg toward its floor end, away from the
+//    end it is near (compression): 4 D gives the bolt its full design value,
+//    a shorter end distance e the reduced value C_delta = e / 4 D, and less
+//    than 2 D (C_delta = 0.5) is not allowed.  The gusset plates'
+//    cross-laminated plywood has no end grain to split and is not held to
+//    this rule.
 //  - Board ends: each mitred end bears on half of its support's thickness,
 //    at least 3/4 in across, and along the corner line on at least 1 1/2 in
 //    of the support's top (or on the whole end where it is shorter).
@@ -31,7 +36,7 @@
 namespace tavolux {
 
 inline constexpr double kDeckScrewDiameter = 0.164;     // in, a #8 deck screw
-inline constexpr double kBoltEndDistance = 2.0;         // in, 4 D
+inline constexpr double kBoltEndDistance = 1.0;         // in, 2 D
 inline constexpr double kBoltEdgeDistance = 0.75;       // in, 1.5 D
 inline constexpr double kBoardEndBearingAcross = 0.75;  // in
 inline constexpr double kBoardEndBearingAlong = 1.5;    // in

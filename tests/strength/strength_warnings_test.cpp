@@ -85,12 +85,6 @@ TEST(StrengthWarnings, OneDesignForEachWarning) {
        "treated southern pine",
        1300,
        "Table deck board 3 is 5/8\" (15.8 mm) long on its short side"},
-      {"leg's top bolt near its end",
-       kOctagon,
-       {},
-       "treated southern pine",
-       1300,
-       "The table support bolt of the Leg is 1  7/16\""},
       {"bolt near an edge",
        kOctagon,
        {{"Edit13", "1.25"}},
@@ -144,6 +138,42 @@ TEST(StrengthWarnings, BoardEndsOffTheirSupports) {
   const StrengthReport r = MakeStrengthReport(d, cutList, BuildTableModel(d, cutList), {});
   EXPECT_TRUE(HasWarning(r, "Table deck board 1's ends rest on 0\" (0.0 mm) of the Table support"))
       << AllWarnings(r);
+}
+
+TEST(StrengthWarnings, ABoltWarnsOnlyNearerItsEndThanTwoDiameters) {
+  // The least end distance of a 1/2" bolt is 2 D = 1"; 4 D = 2" earns its
+  // full design value.  The pentagon's and hexagon's inner gusset bolts sit
+  // 1 7/16" from the supports' inner ends and the legs' top bolts 1 7/16" to
+  // 1 9/16" from their tops: short of 2", past 1", no warning.  The
+  // octagon's inner gusset bolts sit 11/16" from those ends: a warning.
+  struct EndCase {
+    const char* preset;
+    std::string expected;  // the only end-distance warning, or empty for none
+  };
+  const EndCase cases[] = {
+      {"5 Side Pentagon Childrens Table", ""},
+      {"6 Side Hexagon Adult Table", ""},
+      {kOctagon,
+       "The gusset bolt of the Table support is 11/16\" (17.5 mm) from its end, less "
+       "than 1\" (25.4 mm) (two bolt diameters)"},
+  };
+  for (const EndCase& c : cases) {
+    const StrengthReport r = ReportOf({c.preset, c.preset, {}, "treated southern pine", 1300, ""});
+    std::vector<std::string> endWarnings;
+    for (const std::string& w : r.warnings)
+      if (w.find("from its end") != std::string::npos &&
+          w.find("Table support") != std::string::npos)
+        endWarnings.push_back(w);
+    for (const std::string& w : r.warnings)
+      if (w.find("from its end") != std::string::npos && w.find("Leg") != std::string::npos)
+        ADD_FAILURE() << c.preset << ": " << w;
+    if (c.expected.empty()) {
+      EXPECT_TRUE(endWarnings.empty()) << c.preset << AllWarnings(r);
+    } else {
+      ASSERT_EQ(endWarnings.size(), 1u) << c.preset << AllWarnings(r);
+      EXPECT_EQ(endWarnings[0].rfind(c.expected, 0), 0u) << endWarnings[0];
+    }
+  }
 }
 
 TEST(StrengthWarnings, TippingBelowTheDesignLoads) {
