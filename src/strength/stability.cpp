@@ -5,13 +5,10 @@
 #include <limits>
 #include <numbers>
 
-#include "model/solid_mass.h"
-
 namespace tavolux {
 
 namespace {
 
-constexpr double kCubicMetresPerCubicInch = 0.0254 * 0.0254 * 0.0254;
 // A leg vertex lower than this (inches) stands on the floor.
 constexpr double kOnFloor = 1e-6;
 
@@ -58,33 +55,6 @@ std::vector<SupportEdge> SupportEdges(const std::vector<Vec3>& polygon, int side
     edges.push_back({normal, Dot(normal, a), DirectionOf(normal, sideCount)});
   }
   return edges;
-}
-
-MassProperties TableMass(const TableModel& model, const WoodSpecies& species) {
-  // The copies of a piece are rigid images of its first: the same volume,
-  // and their centres the same weighted means of their own vertices.
-  MassProperties result;
-  Vec3 moment;
-  const Solid* first = nullptr;
-  VolumeCentre piece;
-  for (const Solid& solid : model.solids) {
-    Vec3 centre;
-    if (first && solid.pieceId == first->pieceId &&
-        solid.vertices.size() == first->vertices.size() && !solid.vertices.empty()) {
-      centre = WeightedCentre(solid, piece.weights);
-    } else {
-      first = &solid;
-      piece = SolidVolumeCentre(solid);
-      centre = piece.centre;
-    }
-    const double density =
-        solid.kind == PieceKind::gussetPlate ? kPlywoodDensityKg : species.density;
-    const double mass = piece.volume * kCubicMetresPerCubicInch * density;
-    result.mass += mass;
-    moment += mass * Millimetres(centre);
-  }
-  if (result.mass > 0) result.centre = (1 / result.mass) * moment;
-  return result;
 }
 
 std::vector<Vec3> SupportPolygon(const TableModel& model) {

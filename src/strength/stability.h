@@ -1,10 +1,6 @@
 #pragma once
-// The table as a rigid body on its feet.
-//
-// Mass and centre of mass: each solid of the model weighs its volume (from
-// its faces, model/solid_mass.h) times its density (the species, or the
-// gusset plywood); the centre of mass is the mass-weighted mean of the
-// solids' centres of volume.
+// The table as a rigid body on its feet (its mass and centre of mass:
+// mass_properties.h).
 //
 // The support polygon is the convex hull, on the floor, of every vertex of
 // the legs that touches it.  For an edge of the polygon with outward normal n
@@ -24,16 +20,10 @@
 #include "design/table_design.h"
 #include "materials/woods.h"
 #include "model/table_model.h"
+#include "strength/mass_properties.h"
 #include "strength/strength_report.h"
 
 namespace tavolux {
-
-struct MassProperties {
-  double mass = 0;  // kg
-  Vec3 centre;      // mm
-};
-
-[[nodiscard]] MassProperties TableMass(const TableModel& model, const WoodSpecies& species);
 
 // The feet's convex hull on the floor (z = 0), mm, counter-clockwise seen
 // from above; empty when fewer than three feet points are not in line.

@@ -77,6 +77,42 @@ TEST(SolidMass, BoxVolumeAndCentreWhereverItIsPlaced) {
   EXPECT_NEAR(vc.centre.z, 9, 1e-9);
 }
 
+TEST(SolidMass, ThePrismFormulaAgreesWithTheFacesOnEverySolidOfEveryPreset) {
+  // The closed form of an extruded outline or holed plate, and each copy's
+  // centre as an affine combination of four of its vertices, against the
+  // tetrahedra of the solid's own faces: turned-over copies and the gusset
+  // plates with their hole included; the box above is a prism too.
+  const Solid box = Placed(ExtrudedOutline({{0, 0}, {2, 0}, {2, 3}, {0, 3}}, 4),
+                           {{100, -50, 7}, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}});
+  const SolidMass boxMass = SolidVolume(box);
+  EXPECT_NEAR(boxMass.volume, 24, 1e-9);
+  EXPECT_NEAR(boxMass.centre.x, 101.5, 1e-9);
+  EXPECT_NEAR(boxMass.centre.z, 9, 1e-9);
+  EXPECT_EQ(boxMass.loop, 4u);
+  for (const PresetDesign& preset : kPresetDesigns) {
+    const TableDesign d = ComputedFromTexts(PresetPanelTexts(preset)).design;
+    const TableModel model = BuildTableModel(d, MakeCutList(d));
+    double volume = 0;
+    Vec3 moment;
+    for (const Solid& solid : model.solids) {
+      const VolumeCentre faces = SolidVolumeCentre(solid);
+      const SolidMass prism = SolidVolume(solid);
+      EXPECT_GT(prism.loop, 0u) << preset.title << " " << solid.pieceId;
+      EXPECT_NEAR(prism.volume, faces.volume, 1e-9 * faces.volume) << solid.pieceId;
+      EXPECT_NEAR(Length(prism.centre - faces.centre), 0, 1e-9) << solid.pieceId;
+      volume += faces.volume;
+      moment += faces.volume * faces.centre;
+    }
+    // One wood everywhere (the plates' plywood set to it): the mass is the
+    // total volume's, the centre the volume-weighted mean of the solids'.
+    WoodSpecies wood;
+    wood.density = kPlywoodDensityKg;
+    const MassProperties mass = TableMass(model, wood);
+    EXPECT_NEAR(mass.mass, volume * std::pow(0.0254, 3) * kPlywoodDensityKg, 1e-9 * mass.mass);
+    EXPECT_NEAR(Length(mass.centre - (25.4 / volume) * moment), 0, 1e-9) << preset.title;
+  }
+}
+
 TEST(SolidMass, PlateWithItsCentreHole) {
   // A 10 x 10 x 1 plate with a hole of diameter 4 as a 16-sided polygon:
   // 100 - 16 / 2 x 2² x sin(22.5°) = 100 - 12.2459 = 87.7541 in³, centred.
@@ -86,6 +122,9 @@ TEST(SolidMass, PlateWithItsCentreHole) {
   EXPECT_NEAR(vc.centre.x, 5, 1e-9);
   EXPECT_NEAR(vc.centre.y, 5, 1e-9);
   EXPECT_NEAR(vc.centre.z, 0.5, 1e-9);
+  const SolidMass prism = SolidVolume(plate);
+  EXPECT_NEAR(prism.volume, vc.volume, 1e-9);
+  EXPECT_NEAR(Length(prism.centre - vc.centre), 0, 1e-9);
   EXPECT_EQ(plate.faces.size(), 4u * 16);
   // A hole reaching an edge is no plate.
   EXPECT_THROW((void)ExtrudedRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {5, 5}, 10, 4, 1),
