@@ -1,6 +1,7 @@
 #include "cli/plan_design.h"
 
 #include <QRandomGenerator>
+#include <sstream>
 
 #include "design/checked_design.h"
 #include "design/design_error.h"
@@ -108,6 +109,16 @@ void ApplySideRule(PlanDesign& design, const PlanStreams& streams) {
                 {text, std::to_string(kFewestPolygonSides)}));
     design.panel.SetText(kSideCountControl, std::to_string(kFewestPolygonSides));
   }
+}
+
+std::string LayoutTitle(const PlanDesign& design) {
+  if (design.preset) return std::string(design.preset->title);
+  PlanDesign ruled;
+  ruled.panel = design.panel;
+  std::ostringstream unheard;
+  ApplySideRule(ruled, PlanStreams{unheard, unheard});
+  const std::optional<int> sides = ParseInteger(ruled.panel.Text(kSideCountControl));
+  return sides ? LayoutDesignTitle(*sides) : "";
 }
 
 bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {

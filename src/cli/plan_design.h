@@ -55,6 +55,11 @@ struct PlanDesign {
 // integer is left for ComputeDesign to refuse.
 void ApplySideRule(PlanDesign& design, const PlanStreams& streams);
 
+// The design's title as its layout shows it: a preset's own, else the one
+// built from its side count after the side rule ("9 Side Patio Table");
+// empty when the count is no number.
+[[nodiscard]] std::string LayoutTitle(const PlanDesign& design);
+
 // Computes the design for the client size; false, with the failure's message
 // said, when a panel text does not convert or the arithmetic fails.  A
 // failure the same as the design's `saidRefusal` is not said again.

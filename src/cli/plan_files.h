@@ -14,9 +14,12 @@ namespace tavolux {
 // The files of a run kept in memory, for a caller that must touch no file
 // (the server): a design file the run reads is taken from `inputs` by its
 // path, and every output, "-" included, goes to `outputs` under its path.
+// The run also leaves there the title of the design it set up (as
+// LayoutTitle), for a caller that names its outputs after it.
 struct PlanMemoryFiles {
   std::map<std::string, QByteArray> inputs;
   std::map<std::string, QByteArray> outputs;
+  std::string designTitle;
 };
 
 // True when written; otherwise false with "cannot write PATH: REASON" said.

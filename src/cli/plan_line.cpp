@@ -125,6 +125,7 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
     streams.err << PresetListText();
     return 2;
   }
+  if (streams.memory) streams.memory->designTitle = LayoutTitle(*design);
   int status = 0;
   if (options.saveDesign && !SaveDesign(*design, *options.saveDesign, streams)) status = 1;
   if (options.length) status = PrintLength(*options.length, design->state.imperialUnits, streams);

@@ -237,7 +237,7 @@ ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& bod
     if (output == files.outputs.end()) return {500, kPlainText, "", "tavolux-serve: no output\n"};
     answer.body = output->second.toStdString();
   }
-  answer.fileName = FileNameOf(DesignTitle(run.options, body)) + run.fileSuffix;
+  answer.fileName = FileNameOf(files.designTitle) + run.fileSuffix;
   return answer;
 }
 

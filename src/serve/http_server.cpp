@@ -133,9 +133,16 @@ class Server {
       res.set_content("tavolux-serve: " + ReasonText(405) + "\n", kPlainText);
       return httplib::Server::HandlerResponse::Handled;
     });
-    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-      if (res.body.empty())
-        res.set_content("tavolux-serve: " + ReasonText(res.status) + "\n", kPlainText);
+    server_.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
+      if (!res.body.empty()) return;
+      // A POST that says nothing of a body has none: its design file is
+      // empty, refused with the message tavolux-plan gives an empty file.
+      if (res.status == 400 && req.method == "POST" && !req.has_header("Content-Length") &&
+          !req.has_header("Transfer-Encoding") && IsApiPath(req.path)) {
+        Api(req, res, std::string());
+        return;
+      }
+      res.set_content("tavolux-serve: " + ReasonText(res.status) + "\n", kPlainText);
     });
     server_.set_exception_handler(
         [](const httplib::Request&, httplib::Response& res, std::exception_ptr) {

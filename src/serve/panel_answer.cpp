@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <sstream>
 
 #include "cli/plan_design.h"
 #include "design/checked_real.h"
@@ -17,7 +16,6 @@
 #include "measures/lumber.h"
 #include "measures/number_text.h"
 #include "model/camera.h"
-#include "views/table_layout.h"
 #include "windows/main/panel_rows.h"
 
 namespace tavolux {
@@ -110,16 +108,6 @@ std::optional<PlanDesign> SetUpRequestDesign(const PlanOptions& options,
 
 }  // namespace
 
-std::string DesignTitle(const PlanOptions& options, const std::optional<std::string>& body) {
-  std::optional<PlanDesign> design = SetUpRequestDesign(options, body);
-  if (!design) return "";
-  if (design->preset) return std::string(design->preset->title);
-  std::ostringstream unheard;
-  ApplySideRule(*design, PlanStreams{unheard, unheard});
-  const std::optional<int> sides = ParseInteger(design->panel.Text("ComboBox1"));
-  return sides ? LayoutDesignTitle(*sides) : "";
-}
-
 std::optional<std::string> PanelJson(const PlanOptions& options,
                                      const std::optional<std::string>& body) {
   const std::optional<PlanDesign> design = SetUpRequestDesign(options, body);
@@ -142,7 +130,7 @@ std::optional<std::string> PanelJson(const PlanOptions& options,
       problems[control] = QString::fromStdString(*problem);
   }
   const QJsonObject panel{
-      {"title", QString::fromStdString(DesignTitle(options, body))},
+      {"title", QString::fromStdString(LayoutTitle(*design))},
       {"preset", design->preset ? Text(design->preset->title) : QString()},
       {"status", QString::fromStdString(design->statusText)},
       {"metric", !design->state.imperialUnits},

@@ -2,7 +2,8 @@
 // /api/panel.json: the design panel as the window shows it for the design a
 // request sets up (its preset, design file and --set texts, its units), so
 // that the web page draws the same panel without a rule of its own:
-//   {"title" (as DesignTitle), "preset", "status", "metric",
+//   {"title" (as its layout shows it: plan_design.h's LayoutTitle),
+//    "preset", "status", "metric",
 //    "texts": {CONTROL: TEXT, ...}                 all 28 boxes,
 //    "rows": [{"title", "kind": "length"|"lumber"|"thickness",
 //              "boxes": [CONTROL, ...], "list": CONTROL or "",
@@ -21,12 +22,6 @@
 #include "cli/plan_options.h"
 
 namespace tavolux {
-
-// The design's title as its layout shows it: a preset's own, else the one
-// built from its side count after the side rule ("9 Side Patio Table");
-// empty when the options name no preset or the count is no number.
-[[nodiscard]] std::string DesignTitle(const PlanOptions& options,
-                                      const std::optional<std::string>& body);
 
 // The panel's JSON for the options (and the design file body, if any);
 // nothing when the options name no preset.

@@ -190,11 +190,28 @@ class ServeApiTest(unittest.TestCase):
         self.assertEqual(plan_run(["--preset", "Nothing"])[2], answer)
 
     def test_refused_design_file_body(self):
-        bad = b'{"format": "tavolux-design", "version": 99}'
-        code, _, answer = self.server.request("POST", "/api/record", body=bad)
-        status, _, err = plan_run(["--design", "design.tavolux", "--record"], body=bad)
-        self.assertEqual((400, 1), (code, status))
-        self.assertEqual(err, answer)
+        # A POST without Content-Length has an empty body, as one with 0.
+        for body, without_length in [(b'{"format": "tavolux-design", "version": 99}', False),
+                                     (b"", False), (b"", True)]:
+            with self.subTest(body=body, without_length=without_length):
+                if without_length:
+                    code, answer = self.post_without_length("/api/sheet.png?id=7")
+                else:
+                    code, _, answer = self.server.request("POST", "/api/record", body=body)
+                status, _, err = plan_run(["--design", "design.tavolux", "--record"], body=body)
+                self.assertEqual((400, 1), (code, status))
+                self.assertEqual(err, answer)
+
+    def post_without_length(self, path):
+        """(status, body) of a POST that sends no Content-Length header."""
+        connection = self.server.connection()
+        try:
+            connection.putrequest("POST", path)
+            connection.endheaders()
+            response = connection.getresponse()
+            return response.status, response.read()
+        finally:
+            connection.close()
 
     def test_parameters_that_name_files_or_outputs_are_refused(self):
         for name, value in [("sheet", "/tmp/x.bmp"), ("design", "/etc/passwd"),
