@@ -135,7 +135,8 @@ std::vector<std::string> AssemblyStepTexts(const TableDesign& d) {
   };
 }
 
-void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList) {
+void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList,
+                      const JointDetailContext* details, std::vector<JointDetailDrawing>* drawn) {
   PageFlow flow(book, "Assembly");
   flow.Paragraph(kAssemblyNoteText);
   flow.Space(book.TextHeight() / 2);
@@ -151,12 +152,15 @@ void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutLi
   const int left = book.area().left + 1;
   const int width = book.area().width() - 2;
   const int height = Dots(kPictureHeightMm);
+  int number = 0;
   for (const AssemblyStep& step : Steps(design)) {
+    ++number;
     TableModel shown;
     for (const Solid& solid : whole.solids)
       if (step.built(solid)) shown.solids.push_back(solid);
     if (shown.solids.empty()) {
       flow.Paragraph(step.text);
+      if (details) AddJointDetailsOfStep(flow, *details, number, drawn);
       continue;
     }
     flow.KeepTogether(flow.ParagraphHeight(step.text) + height + book.TextHeight());
@@ -172,6 +176,7 @@ void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutLi
       DrawThreeDView(scene, settings, width, height, canvas);
       painter.translate(-left, -top);
     });
+    if (details) AddJointDetailsOfStep(flow, *details, number, drawn);
   }
 }
 

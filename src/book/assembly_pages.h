@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "book/book_document.h"
+#include "book/joint_detail_pages.h"
 #include "design/table_design.h"
 #include "materials/cut_list.h"
 
 namespace tavolux {
 
-void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList);
+// With `details`, each step is followed by the close-ups of the joints it
+// makes (joint_detail_pages.h), added to `drawn` when given.
+void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList,
+                      const JointDetailContext* details = nullptr,
+                      std::vector<JointDetailDrawing>* drawn = nullptr);
 
 // The texts of the assembly steps, in order.
 [[nodiscard]] std::vector<std::string> AssemblyStepTexts(const TableDesign& design);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "book/page_flow.h"
+#include "book/wood_source_texts.h"
 #include "drawing/product_texts.h"
 #include "materials/cut_list.h"
 #include "materials/hardware_list.h"
@@ -125,11 +126,16 @@ Seating SeatingOf(const TableDesign& d) {
   return s;
 }
 
-void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits) {
+void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits,
+                          const WoodSpecies* species) {
   PageFlow flow(book, "Before you build");
   const int gap = book.TextHeight() / 2;
   if (design.sideCount >= 3) {
     flow.Paragraph(SeatingText(SeatingOf(design), design.sideCount, imperialUnits));
+    flow.Space(gap);
+  }
+  if (species) {
+    flow.Paragraph(WoodNoteText(*species));
     flow.Space(gap);
   }
   for (const std::string& text : {ToolsText(design, imperialUnits), DrillingText(), PilotText(),

@@ -8,6 +8,7 @@
 
 #include "book/book_document.h"
 #include "design/table_design.h"
+#include "materials/woods.h"
 
 namespace tavolux {
 
@@ -30,6 +31,9 @@ struct Seating {
 // General Notes' word on red cedar and the Suggested Materials note.
 [[nodiscard]] std::vector<std::string> MaterialsNoteTexts(bool imperialUnits);
 
-void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits);
+// With `species`, the page names the wood its figures assume, and their
+// sources.
+void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits,
+                          const WoodSpecies* species = nullptr);
 
 }  // namespace tavolux

@@ -94,8 +94,13 @@ QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, Boo
   AddListPages(book, materials, state.imperialUnits);
   const CutList& cutList = materials.cutList;
   AddStrengthPageOf(book, state.design, cutList, options.strength);
-  AddBuildingNotesPage(book, state.design, state.imperialUnits);
-  AddAssemblyPages(book, state.design, cutList);
+  const WoodSpecies& species =
+      options.strength.species ? *options.strength.species : DefaultSpecies();
+  AddBuildingNotesPage(book, state.design, state.imperialUnits, &species);
+  const JointDetailContext details{&state.design, &cutList, &species, state.imperialUnits,
+                                   options.materials.saw.trim};
+  std::vector<JointDetailDrawing> detailsDrawn;
+  AddAssemblyPages(book, state.design, cutList, &details, &detailsDrawn);
   TilePlan tiles;
   TemplateShape gusset;
   int firstTile = 0;
@@ -112,6 +117,7 @@ QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, Boo
     layout->templateFirstTilePage = firstTile;
     layout->gussetTiles = tiles;
     layout->gussetShape = gusset;
+    layout->jointDetails = std::move(detailsDrawn);
   }
   return bytes;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "book/book_document.h"
+#include "book/joint_detail_pages.h"
 #include "book/template_pages.h"
 #include "design/design_state.h"
 #include "materials/buy_list.h"
@@ -36,6 +37,7 @@ struct BookLayout {
   int templateFirstTilePage = 0;  // 1-based page number of tile (1, 1)
   TilePlan gussetTiles;
   TemplateShape gussetShape;
+  std::vector<JointDetailDrawing> jointDetails;  // the assembly steps' close-ups, in order
 };
 
 // The book of the design as last computed; empty when the PDF could not be

@@ -6,6 +6,7 @@
 
 #include "book/book_colours.h"
 #include "book/page_flow.h"
+#include "book/wood_source_texts.h"
 #include "strength/figure_text.h"
 #include "strength/strength_output.h"
 
@@ -126,6 +127,7 @@ void AddStrengthPage(BookDocument& book, const TableDesign& design, const Streng
                  FigureText(r.weight, 1) + " kg (" + FigureText(r.weight / kKilogramsPerPound, 1) +
                  " lb), its centre of mass " + FigureText(r.centreOfMass.z, 0) +
                  " mm above the floor.");
+  flow.Paragraph(WoodSourcesText(s));
   flow.Paragraph(
       "A load W d / e tips the table about the edge of its feet: W its weight, d the "
       "distance from the centre of mass in to that edge, e how far beyond it the load "

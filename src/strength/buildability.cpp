@@ -27,8 +27,8 @@ std::string InchesText(double inches) {
 }
 
 void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<BuildabilityIssue>& out) {
-  const double edge = 3 * kDeckScrewDiameter;
-  const double spacing = 5 * kDeckScrewDiameter;
+  const double edge = kDeckScrewEdgeDistance;
+  const double spacing = kDeckScrewSpacing;
   const double tanDeck = std::tan(d.deckAngle * std::numbers::pi / 180);
   const double row = std::max(p.shortEdge, 0.0) + 2 * edge * tanDeck;
   const double between = row - 2 * edge;

@@ -42,6 +42,10 @@ inline constexpr double kBoardEndBearingAcross = 0.75;  // in
 inline constexpr double kBoardEndBearingAlong = 1.5;    // in
 inline constexpr double kThinnestBoardEnd = 0.5;        // in
 
+// A deck screw's edge distance a and its spacing s along the grain.
+inline constexpr double kDeckScrewEdgeDistance = 3 * kDeckScrewDiameter;
+inline constexpr double kDeckScrewSpacing = 5 * kDeckScrewDiameter;
+
 [[nodiscard]] std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& design,
                                                                 const CutList& cutList);
 

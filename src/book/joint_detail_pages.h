@@ -1,0 +1,66 @@
+#pragma once
+// Close-up drawings of the table's joints in the plan book, drawn from the
+// design's own numbers at a stated scale (full size, else 1:2, else the
+// largest book scale that fits) and placed with the assembly step that makes
+// the joint:
+//  - the gusset joint, from above, at one corner line: the gusset plate, the
+//    support on that line and its neighbours' square inner ends meeting at
+//    the centre, the two bolt holes with their size and their distances from
+//    the centre, from the support's inner end and edges and from the plate's
+//    corner (with the table frame's step);
+//  - a deck board's end, from above: the outermost board of a ring over its
+//    support, the next side's board meeting it on the corner line and the
+//    next board in across the deck gap; its two screws with their size and
+//    pilot, their distances from the end cut and from the edges, the end
+//    cut's set back, how far the end bears on the support, the deck gap and
+//    the end trim (with the step that screws that ring down).
+// The fasteners are named as the hardware list's joint table gives them, so
+// the drawings and the list cannot disagree.
+#include <string>
+#include <vector>
+
+#include "book/detail_view.h"
+#include "book/page_flow.h"
+#include "design/table_design.h"
+#include "materials/cut_list.h"
+#include "materials/woods.h"
+
+namespace tavolux {
+
+enum class JointDetailKind { gusset, seatDeckEnd, tableDeckEnd };
+
+struct JointDetailContext {
+  const TableDesign* design = nullptr;
+  const CutList* cutList = nullptr;
+  const WoodSpecies* species = nullptr;  // the wood, for the screws' pilot size
+  bool imperialUnits = true;
+  double endTrim = 0;  // in, the saw's trim off each end of a stock board
+};
+
+struct JointDetailDrawing {
+  JointDetailKind kind = JointDetailKind::gusset;
+  int page = 0;   // 1-based page it is drawn on
+  int scale = 1;  // drawn at 1:scale
+  std::vector<DetailDimension> dimensions;
+};
+
+// The close-ups that go with assembly step `step` (numbered from 1): the
+// gusset joint with step 2 (the table frame), the seat board's end with step
+// 6 and the table board's end with step 7; none where the design lacks the
+// pieces they show.
+[[nodiscard]] std::vector<JointDetailKind> DetailsOfStep(int step, const CutList& cutList);
+
+// Draws the close-ups of step `step` in the flow, each with its caption and
+// notes, and adds what was drawn to `drawn` (when given).
+void AddJointDetailsOfStep(PageFlow& flow, const JointDetailContext& context, int step,
+                           std::vector<JointDetailDrawing>* drawn);
+
+// The diameter of the pilot hole a deck screw takes in the wood: 3/32 in in
+// softwoods, 1/8 in in a hardwood as dense as oak; with its text.
+struct PilotHole {
+  double inches = 0;
+  std::string text;  // 3/32" (2.4 mm)
+};
+[[nodiscard]] PilotHole DeckScrewPilot(const WoodSpecies& species);
+
+}  // namespace tavolux

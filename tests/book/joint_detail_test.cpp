@@ -1,0 +1,222 @@
+// The close-ups of the joints: every dimension drawn to its stated scale and
+// printing the design's own number, each close-up with the assembly step that
+// makes its joint, and the wood's sources and pilot size in the book.
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numbers>
+
+#include "book/detail_texts.h"
+#include "book/detail_view.h"
+#include "book/drawing_scale.h"
+#include "book/plan_book.h"
+#include "book/wood_source_texts.h"
+#include "design_fixture.h"
+#include "measures/convert.h"
+#include "pdf_reading.h"
+#include "strength/buildability.h"
+
+namespace tavolux {
+namespace {
+
+using testing::Computed;
+using testing::PresetPanel;
+
+struct DetailCase {
+  const char* preset;
+  BookPaper paper;
+  bool imperial;
+};
+
+const DetailCase kDetailCases[] = {
+    {"8 Side Octagon Adult Table", BookPaper::letter, true},
+    {"6 Side Hexagon Childrens Table", BookPaper::a4, false},
+};
+
+DesignState DesignOf(const DetailCase& c) {
+  DesignState state = Computed(PresetPanel(*FindPreset(c.preset)));
+  state.imperialUnits = c.imperial;
+  state.designTitle = c.preset;
+  return state;
+}
+
+// A length as the close-ups write it: no space before the inch mark.
+std::string LengthText(double inches, bool imperial) {
+  std::string text = FormatLength(static_cast<float>(inches / kInchesPerFoot), imperial);
+  std::string out;
+  for (char ch : text)
+    if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  for (size_t at = out.find(" \""); at != std::string::npos; at = out.find(" \"", at))
+    out.erase(at, 1);
+  return out;
+}
+
+const DetailDimension* Find(const JointDetailDrawing& drawing, const std::string& text) {
+  for (const DetailDimension& d : drawing.dimensions)
+    if (d.text == text) return &d;
+  return nullptr;
+}
+
+TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
+  for (const DetailCase& c : kDetailCases) {
+    SCOPED_TRACE(c.preset);
+    const DesignState state = DesignOf(c);
+    const TableDesign& d = state.design;
+    BookOptions options;
+    options.paper = c.paper;
+    BookLayout layout;
+    ASSERT_FALSE(PlanBookPdf(state, options, &layout).isEmpty());
+    ASSERT_EQ(layout.jointDetails.size(), 3u);
+    EXPECT_EQ(layout.jointDetails[0].kind, JointDetailKind::gusset);
+    EXPECT_EQ(layout.jointDetails[1].kind, JointDetailKind::seatDeckEnd);
+    EXPECT_EQ(layout.jointDetails[2].kind, JointDetailKind::tableDeckEnd);
+    for (const JointDetailDrawing& drawing : layout.jointDetails) {
+      // Full size where it fits, else 1:2 on these tables.
+      EXPECT_LE(drawing.scale, 2);
+      ASSERT_FALSE(drawing.dimensions.empty());
+      for (const DetailDimension& dim : drawing.dimensions)
+        EXPECT_NEAR(std::abs(dim.to - dim.from), dim.inches * DotsPerInch(drawing.scale), 2)
+            << dim.text;
+    }
+    auto holds = [&](const JointDetailDrawing& drawing, const std::string& label, double inches,
+                     const std::string& after = "") {
+      const std::string text = label + LengthText(inches, c.imperial) + after;
+      const DetailDimension* dim = Find(drawing, text);
+      ASSERT_NE(dim, nullptr) << "missing: " << text;
+      EXPECT_NEAR(dim->inches, inches, 2e-3) << text;
+    };
+    const JointDetailDrawing& gusset = layout.jointDetails[0];
+    holds(gusset, "Hole1 ", d.supportGussetHole1 * kInchesPerFoot);
+    holds(gusset, "Hole2 ", d.supportGussetHole2 * kInchesPerFoot);
+    holds(gusset, "Centre to plate corner ", d.gussetOuterRadius * kInchesPerFoot);
+    holds(gusset, "Centre to inner bolt ", d.gussetInnerHoleRadius * kInchesPerFoot);
+    holds(gusset, "Centre to outer bolt ", d.gussetOuterHoleRadius * kInchesPerFoot);
+    holds(gusset, "End ", d.endOffsetInner * kInchesPerFoot, " from centre");
+    holds(gusset, "", d.supportThickness * kInchesPerFoot / 2, " to the support's edge");
+    const CutList cutList = MakeCutList(d);
+    const double cosDeck = std::cos(d.deckAngle * std::numbers::pi / 180);
+    for (const JointDetailDrawing* end : {&layout.jointDetails[1], &layout.jointDetails[2]}) {
+      const bool table = end->kind == JointDetailKind::tableDeckEnd;
+      const CutPiece* board = nullptr;
+      for (const CutPiece& p : cutList.pieces)
+        if (p.position == 1 &&
+            p.kind == (table ? PieceKind::tableDeckBoard : PieceKind::seatDeckBoard))
+          board = &p;
+      ASSERT_NE(board, nullptr);
+      const double t = d.supportThickness * kInchesPerFoot;
+      holds(*end, "SB ", board->startCut.run);
+      holds(*end, "Bears ", t / 2 / cosDeck);
+      holds(*end, "Screw ", t / 4 / cosDeck, " from the end");
+      holds(*end, "", kDeckScrewEdgeDistance, " from the edge");
+      if ((table ? d.tableDeckCount : d.seatDeckCount) > 1)
+        holds(*end, "Gap ", d.deckGap * kInchesPerFoot);
+    }
+  }
+}
+
+TEST(JointDetails, OctagonGussetWorkedByHand) {
+  // 1 1/2 in supports on 8 corner lines: their square inner ends stand
+  // 0.75 / tan 22.5 deg = 1.811 in (1 13/16") from the centre; the inner bolt
+  // circle is the whole inches of that plus 1 1/2 in, 2 1/2 in, so Hole1 is
+  // 0.689 in (11/16"); the plate's corners are 8 in out and the outer bolts
+  // 1 in in from them, 7 in out, Hole2 5.189 in (5 3/16").
+  BookLayout layout;
+  ASSERT_FALSE(PlanBookPdf(DesignOf(kDetailCases[0]), BookOptions{}, &layout).isEmpty());
+  ASSERT_FALSE(layout.jointDetails.empty());
+  const JointDetailDrawing& gusset = layout.jointDetails[0];
+  EXPECT_EQ(gusset.scale, 2);
+  for (const char* text : {"End 1 13/16\" from centre", "Hole1 11/16\"", "Hole2 5 3/16\"",
+                           "Centre to inner bolt 2 1/2\"", "Centre to outer bolt 7\"",
+                           "Centre to plate corner 8\"", "1\" to corner"})
+    EXPECT_NE(Find(gusset, text), nullptr) << "missing: " << text;
+}
+
+// Runs of blanks as one blank, so that a text wrapped over lines still reads
+// as written.
+QString Squeezed(const QString& text) { return text.simplified(); }
+
+struct WoodCase {
+  const char* species;  // nullptr: the default wood
+  const char* pilot;
+};
+
+TEST(JointDetails, CloseUpsFollowTheirStepsAndTheWoodIsCited) {
+  const WoodCase cases[] = {{nullptr, "3/32\" (2.4 mm)"}, {"White oak", "1/8\" (3.2 mm)"}};
+  ASSERT_TRUE(testing::PopplerInstalled());
+  for (const WoodCase& wood : cases) {
+    SCOPED_TRACE(wood.species ? wood.species : "default");
+    BookOptions options;
+    options.strength.species = wood.species ? FindSpecies(wood.species) : nullptr;
+    const WoodSpecies& species = wood.species ? *FindSpecies(wood.species) : DefaultSpecies();
+    BookLayout layout;
+    const QByteArray bytes = PlanBookPdf(DesignOf(kDetailCases[0]), options, &layout);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("book.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QString text = Squeezed(testing::ToolOutput("pdftotext", {"-raw", path, "-"}));
+    auto at = [&](const std::string& wanted) {
+      const qsizetype found = text.indexOf(Squeezed(QString::fromStdString(wanted)));
+      EXPECT_GE(found, 0) << "missing: " << wanted;
+      return found;
+    };
+    // Each close-up between its step and the next.
+    const qsizetype step2 = at("2. The table frame"), gusset = at("Close-up: the gusset joint");
+    const qsizetype step3 = at("3. The seat frame"), step6 = at("6. The seat ring");
+    const qsizetype seatEnd = at("Close-up: the start end of seat deck board S1");
+    const qsizetype step7 = at("7. The table top");
+    const qsizetype tableEnd = at("Close-up: the start end of table deck board T1");
+    const qsizetype templates = at("Gusset plate template: page map");
+    EXPECT_TRUE(step2 < gusset && gusset < step3);
+    EXPECT_TRUE(step6 < seatEnd && seatEnd < step7);
+    EXPECT_TRUE(step7 < tableEnd && tableEnd < templates);
+    // Each close-up's page holds its dimensions.
+    for (const JointDetailDrawing& drawing : layout.jointDetails) {
+      const QString page = Squeezed(
+          testing::ToolOutput("pdftotext", {"-raw", "-f", QString::number(drawing.page), "-l",
+                                            QString::number(drawing.page), path, "-"}));
+      for (const DetailDimension& dim : drawing.dimensions)
+        EXPECT_TRUE(page.contains(QString::fromStdString(dim.text)))
+            << "page " << drawing.page << " lacks " << dim.text;
+    }
+    at("Drill a " + std::string(wood.pilot) + " pilot");
+    at(WoodSourcesText(species));
+    at(WoodNoteText(species));
+    EXPECT_LT(at("Strength and stability"), at(WoodSourcesText(species)));
+    EXPECT_LT(at("Before you build"), at(WoodNoteText(species)));
+  }
+}
+
+TEST(DetailTexts, FillsNumberedPlaceholders) {
+  struct Case {
+    const char* source;
+    std::vector<std::string> args;
+    const char* wanted;
+  };
+  const Case cases[] = {
+      {"Hole1 %1", {"11/16\""}, "Hole1 11/16\""},
+      {"%2 then %1, 100 %", {"a", "b"}, "b then a, 100 %"},
+      {"%10 %1", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten 1"},
+      {"%3 stays", {"x"}, "%3 stays"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DetailText(c.source, c.args), c.wanted) << c.source;
+}
+
+TEST(DetailView, ShapesAreCutAtTheWindow) {
+  const DetailWindow window{0, 0, 4, 2};
+  // A square half inside: its inside part is a 1 x 2 rectangle.
+  const std::vector<PlanePoint> half = ClippedToWindow({{3, -1}, {5, -1}, {5, 3}, {3, 3}}, window);
+  EXPECT_NEAR(std::abs(SignedArea(half)), 2.0, 1e-9);
+  EXPECT_TRUE(ClippedToWindow({{5, 0}, {6, 0}, {6, 1}}, window).empty());
+  // A triangle over a corner keeps the part inside: 1/2 of a unit square.
+  const std::vector<PlanePoint> corner = ClippedToWindow({{-1, -1}, {1, 1}, {-1, 1}}, window);
+  EXPECT_NEAR(std::abs(SignedArea(corner)), 0.5, 1e-9);
+}
+
+}  // namespace
+}  // namespace tavolux

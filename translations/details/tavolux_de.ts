@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>BookDetails</name>
+    <message>
+        <source>%1 from the edge</source>
+        <translation>%1 von der Kante</translation>
+    </message>
+    <message>
+        <source>%1 screws %2 at each end, in the middle of the bearing: %3 from the end cut along the board and %4 in from the long and the short edge, square to the face. Drill a %5 pilot through the board for each and countersink it: so close to the end, a screw driven without a pilot splits the board.</source>
+        <translation>%1 Schrauben %2 an jedem Ende, in der Mitte der Auflage: %3 vom Endschnitt entlang des Bretts und %4 von der langen und der kurzen Kante, rechtwinklig zur Fläche. Für jede ein Vorbohrloch von %5 durch das Brett bohren und ansenken: so nah am Ende spaltet eine Schraube ohne Vorbohrung das Brett.</translation>
+    </message>
+    <message>
+        <source>%1 to corner</source>
+        <translation>%1 bis zur Ecke</translation>
+    </message>
+    <message>
+        <source>%1 to the support's edge</source>
+        <translation>%1 bis zur Trägerkante</translation>
+    </message>
+    <message>
+        <source>Bears %1</source>
+        <translation>Auflage %1</translation>
+    </message>
+    <message>
+        <source>Centre to inner bolt %1</source>
+        <translation>Mitte bis innerer Bolzen %1</translation>
+    </message>
+    <message>
+        <source>Centre to outer bolt %1</source>
+        <translation>Mitte bis äußerer Bolzen %1</translation>
+    </message>
+    <message>
+        <source>Centre to plate corner %1</source>
+        <translation>Mitte bis Plattenecke %1</translation>
+    </message>
+    <message>
+        <source>Close-up: the gusset joint from above, at one corner line, the plate under the supports. %1.</source>
+        <translation>Detail: die Knotenplattenverbindung von oben, an einer Eckenlinie, die Platte unter den Trägern. %1.</translation>
+    </message>
+    <message>
+        <source>Close-up: the start end of seat deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
+        <translation>Detail: das Anfangsende des Sitzbretts %1 auf dem Träger (%2), von oben (jedes Brett des Rings und beide Enden ebenso, gespiegelt). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
+        <translation>Detail: das Anfangsende des Tischbretts %1 auf dem Träger (%2), von oben (jedes Brett des Rings und beide Enden ebenso, gespiegelt). %3.</translation>
+    </message>
+    <message>
+        <source>Cut each end at least %1 (the end trim) in from a stock board's end, whose factory end is often checked or split; seal the cut end grain before the board goes down.</source>
+        <translation>Jedes Ende mindestens %1 (der Endbeschnitt) vom Ende des gekauften Bretts entfernt schneiden, dessen Werksende oft rissig oder gespalten ist; das geschnittene Hirnholz versiegeln, bevor das Brett verlegt wird.</translation>
+    </message>
+    <message>
+        <source>End %1 from centre</source>
+        <translation>Ende %1 von der Mitte</translation>
+    </message>
+    <message>
+        <source>Full size (1:1)</source>
+        <translation>Originalgröße (1:1)</translation>
+    </message>
+    <message>
+        <source>Gap %1</source>
+        <translation>Fuge %1</translation>
+    </message>
+    <message>
+        <source>Hole1 %1</source>
+        <translation>Hole1 %1</translation>
+    </message>
+    <message>
+        <source>Hole2 %1</source>
+        <translation>Hole2 %1</translation>
+    </message>
+    <message>
+        <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
+        <translation>Zwischen diesem Brett und dem nächsten nach innen die Fuge von %1 lassen: ein Abstandhalter dieser Dicke hält sie überall gleich.</translation>
+    </message>
+    <message>
+        <source>SB %1</source>
+        <translation>SB %1</translation>
+    </message>
+    <message>
+        <source>Screw %1 from the end</source>
+        <translation>Schraube %1 vom Ende</translation>
+    </message>
+    <message>
+        <source>Sources: the density from %1; the modulus and the strengths of %2 from %3.</source>
+        <translation>Quellen: die Dichte aus %1; Elastizitätsmodul und Festigkeiten von %2 aus %3.</translation>
+    </message>
+    <message>
+        <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
+        <translation>Tischrahmen: die Platte unter den Trägern, %1 Schlossschrauben %2 je Träger, Köpfe oben und bündig in die Oberkante des Trägers versenkt, Scheiben und Muttern unter der Platte. Sitzrahmen: eine Platte über und eine unter den Trägern, durch dieselben Löcher, %3 Schlossschrauben %4 je Träger.</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
+        <translation>Das Mittelloch von %1 geht durch jede Platte; es lässt %2 Platte zwischen seinem Rand und den inneren Bolzenlöchern.</translation>
+    </message>
+    <message>
+        <source>The end bears %1 along the board on the %2, half its %3 thickness, up to the support's centre line, where the next side's board meets it tight, with no gap. The end cut sets the short edge back %4 (SB) from the long edge's end.</source>
+        <translation>Das Ende liegt %1 entlang des Bretts auf der Auflage (%2), der Hälfte ihrer Dicke von %3, bis zur Mittellinie des Trägers, wo das Brett der nächsten Seite fugenlos anstößt. Der Endschnitt setzt die kurze Kante %4 (SB) gegenüber dem Ende der langen Kante zurück.</translation>
+    </message>
+    <message>
+        <source>The supports' square inner ends stand %1 from the centre, each corner touching the next support's, so that the %2 supports close round the centre. Each support takes two bolts through the plate, in %3 holes on its centre line: Hole1 %4 and Hole2 %5 from its inner end, %6 from its faces. The outer bolt stands %7 in from the plate's corner and %8 from its sides.</source>
+        <translation>Die rechtwinkligen inneren Enden der Träger stehen %1 von der Mitte, jede Ecke an der des nächsten Trägers, sodass sich die %2 Träger um die Mitte schließen. Jeder Träger nimmt zwei Bolzen durch die Platte auf, in Löchern von %3 auf seiner Mittellinie: Hole1 %4 und Hole2 %5 von seinem inneren Ende, %6 von seinen Flächen. Der äußere Bolzen steht %7 von der Plattenecke und %8 von ihren Seiten.</translation>
+    </message>
+    <message>
+        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, name it in the design file or give it to tavolux-plan with --species.</source>
+        <translation>Holz: die Gewichte und die Festigkeitsseite dieses Buchs sind für %1 (%2) berechnet, %3 kg/m3 (aus %4), mit Elastizitätsmodul und Festigkeiten aus %5. Seine Deckschrauben brauchen ein Vorbohrloch von %6. Für ein anderes Holz es in der Entwurfsdatei nennen oder tavolux-plan mit --species angeben.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>BookDetails</name>
+    <message>
+        <source>%1 from the edge</source>
+        <translation>%1 du chant</translation>
+    </message>
+    <message>
+        <source>%1 screws %2 at each end, in the middle of the bearing: %3 from the end cut along the board and %4 in from the long and the short edge, square to the face. Drill a %5 pilot through the board for each and countersink it: so close to the end, a screw driven without a pilot splits the board.</source>
+        <translation>%1 vis %2 à chaque bout, au milieu de l'appui : à %3 de la coupe le long de la planche et à %4 du chant long et du chant court, d'équerre à la face. Percez pour chacune un avant-trou de %5 à travers la planche et fraisez-le : si près du bout, une vis posée sans avant-trou fend la planche.</translation>
+    </message>
+    <message>
+        <source>%1 to corner</source>
+        <translation>%1 au coin</translation>
+    </message>
+    <message>
+        <source>%1 to the support's edge</source>
+        <translation>%1 au chant du support</translation>
+    </message>
+    <message>
+        <source>Bears %1</source>
+        <translation>Appui %1</translation>
+    </message>
+    <message>
+        <source>Centre to inner bolt %1</source>
+        <translation>Centre au boulon intérieur %1</translation>
+    </message>
+    <message>
+        <source>Centre to outer bolt %1</source>
+        <translation>Centre au boulon extérieur %1</translation>
+    </message>
+    <message>
+        <source>Centre to plate corner %1</source>
+        <translation>Centre au coin de la plaque %1</translation>
+    </message>
+    <message>
+        <source>Close-up: the gusset joint from above, at one corner line, the plate under the supports. %1.</source>
+        <translation>Détail : l'assemblage du gousset vu de dessus, sur une ligne d'angle, la plaque sous les supports. %1.</translation>
+    </message>
+    <message>
+        <source>Close-up: the start end of seat deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
+        <translation>Détail : le bout de départ de la planche d'assise %1 sur le support (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
+        <translation>Détail : le bout de départ de la planche de table %1 sur le support (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
+    </message>
+    <message>
+        <source>Cut each end at least %1 (the end trim) in from a stock board's end, whose factory end is often checked or split; seal the cut end grain before the board goes down.</source>
+        <translation>Coupez chaque bout à au moins %1 (la chute d'about) du bout de la planche du commerce, dont le bout d'usine est souvent gercé ou fendu ; scellez le bois de bout coupé avant de poser la planche.</translation>
+    </message>
+    <message>
+        <source>End %1 from centre</source>
+        <translation>Bout à %1 du centre</translation>
+    </message>
+    <message>
+        <source>Full size (1:1)</source>
+        <translation>Grandeur nature (1:1)</translation>
+    </message>
+    <message>
+        <source>Gap %1</source>
+        <translation>Joint %1</translation>
+    </message>
+    <message>
+        <source>Hole1 %1</source>
+        <translation>Hole1 %1</translation>
+    </message>
+    <message>
+        <source>Hole2 %1</source>
+        <translation>Hole2 %1</translation>
+    </message>
+    <message>
+        <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
+        <translation>Laissez le joint du platelage, %1, entre cette planche et la suivante vers l'intérieur : une cale de cette épaisseur le garde égal sur toute la longueur.</translation>
+    </message>
+    <message>
+        <source>SB %1</source>
+        <translation>SB %1</translation>
+    </message>
+    <message>
+        <source>Screw %1 from the end</source>
+        <translation>Vis à %1 du bout</translation>
+    </message>
+    <message>
+        <source>Sources: the density from %1; the modulus and the strengths of %2 from %3.</source>
+        <translation>Sources : la masse volumique d'après %1 ; le module et les résistances de %2 d'après %3.</translation>
+    </message>
+    <message>
+        <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
+        <translation>Cadre de la table : la plaque sous les supports, %1 boulons à tête bombée %2 par support, têtes en haut et noyées à fleur dans le chant supérieur du support, rondelles et écrous sous la plaque. Cadre de l'assise : une plaque au-dessus et une au-dessous des supports, par les mêmes trous, %3 boulons à tête bombée %4 par support.</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
+        <translation>Le trou central de %1 traverse chaque plaque ; il laisse %2 de plaque entre son bord et les trous des boulons intérieurs.</translation>
+    </message>
+    <message>
+        <source>The end bears %1 along the board on the %2, half its %3 thickness, up to the support's centre line, where the next side's board meets it tight, with no gap. The end cut sets the short edge back %4 (SB) from the long edge's end.</source>
+        <translation>Le bout porte sur %1 le long de la planche sur le support (%2), la moitié de son épaisseur de %3, jusqu'à l'axe du support, où la planche du côté voisin vient le toucher, sans joint. La coupe d'about met le chant court en retrait de %4 (SB) par rapport au bout du chant long.</translation>
+    </message>
+    <message>
+        <source>The supports' square inner ends stand %1 from the centre, each corner touching the next support's, so that the %2 supports close round the centre. Each support takes two bolts through the plate, in %3 holes on its centre line: Hole1 %4 and Hole2 %5 from its inner end, %6 from its faces. The outer bolt stands %7 in from the plate's corner and %8 from its sides.</source>
+        <translation>Les bouts intérieurs d'équerre des supports sont à %1 du centre, chaque coin touchant celui du support voisin, de sorte que les %2 supports se referment autour du centre. Chaque support reçoit deux boulons à travers la plaque, dans des trous de %3 sur son axe : Hole1 à %4 et Hole2 à %5 de son bout intérieur, à %6 de ses faces. Le boulon extérieur est à %7 du coin de la plaque et à %8 de ses côtés.</translation>
+    </message>
+    <message>
+        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, name it in the design file or give it to tavolux-plan with --species.</source>
+        <translation>Bois : les poids et la page de résistance de ce livre sont calculés pour %1 (%2), %3 kg/m3 (d'après %4), avec son module et ses résistances d'après %5. Ses vis de platelage prennent un avant-trou de %6. Pour un autre bois, nommez-le dans le fichier du modèle ou donnez-le à tavolux-plan avec --species.</translation>
+    </message>
+</context>
+</TS>
