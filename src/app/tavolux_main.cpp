@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
   const QString language = ChosenLanguage(
       WantedLanguages(line.language, [](const char* name) { return qEnvironmentVariable(name); }));
   if (LoadTranslation(translator, language)) QCoreApplication::installTranslator(&translator);
+  QTranslator qtTexts;
+  if (LoadQtTranslation(qtTexts, language)) QCoreApplication::installTranslator(&qtTexts);
   // The application name, never the display name: Qt would append a display
   // name to every window title.
   QCoreApplication::setApplicationName(kApplicationTitle);

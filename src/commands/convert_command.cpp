@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "commands/dialog_texts.h"
 #include "export/convert_bitmap_file.h"
 #include "platform/handler_guard.h"
 
@@ -11,11 +12,10 @@ namespace {
 
 FileDialogOptions OpenDialogOptions(Platform& platform, const ConvertCommandMemory& memory) {
   FileDialogOptions options;
-  options.filter = QString::fromLatin1(kBitmapFilter);
+  options.filter = FileDialogText(kBitmapFilter);
   options.defaultSuffix = QStringLiteral("bmp");
-  options.initialFolder = memory.lastBitmap.isEmpty()
-                              ? platform.DesktopFolder()
-                              : QFileInfo(memory.lastBitmap).absolutePath();
+  options.initialFolder = memory.lastBitmap.isEmpty() ? platform.DesktopFolder()
+                                                      : QFileInfo(memory.lastBitmap).absolutePath();
   options.suggestedName = memory.lastBitmap;
   options.confirmOverwrite = false;
   return options;
@@ -23,7 +23,7 @@ FileDialogOptions OpenDialogOptions(Platform& platform, const ConvertCommandMemo
 
 FileDialogOptions SaveDialogOptions(const QString& bitmapPath) {
   FileDialogOptions options;
-  options.filter = QString::fromLatin1(kGifFilter);
+  options.filter = FileDialogText(kGifFilter);
   options.defaultSuffix = QStringLiteral("gif");
   options.suggestedName = SuggestedGifName(bitmapPath);
   options.confirmOverwrite = true;
@@ -41,7 +41,8 @@ QString SuggestedGifName(const QString& bitmapPath) {
 }
 
 void ConvertBitmapToGifCommand(Platform& platform, ConvertCommandMemory& memory) {
-  const std::optional<QString> bitmapPath = platform.OpenFileName(OpenDialogOptions(platform, memory));
+  const std::optional<QString> bitmapPath =
+      platform.OpenFileName(OpenDialogOptions(platform, memory));
   if (!bitmapPath) return;
   memory.lastBitmap = *bitmapPath;
 

@@ -5,6 +5,7 @@
 // read or written.  When no GIF is written the user is told why: an
 // information box when the bitmap cannot be a GIF (too many colours, ...),
 // an error box when the bitmap cannot be read or the file cannot be written.
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/platform.h"
@@ -20,8 +21,9 @@ struct ConvertCommandMemory {
 void ConvertBitmapToGifCommand(Platform& platform, ConvertCommandMemory& memory);
 
 // The filters of the open and save dialogs.
-inline constexpr const char* kBitmapFilter = "Bitmap Image (*.bmp)";
-inline constexpr const char* kGifFilter = "GIF Image (*.gif)";
+inline constexpr const char* kBitmapFilter =
+    QT_TRANSLATE_NOOP("FileDialogs", "Bitmap Image (*.bmp)");
+inline constexpr const char* kGifFilter = QT_TRANSLATE_NOOP("FileDialogs", "GIF Image (*.gif)");
 
 // The save dialog's suggestion for a bitmap: its full path without extension.
 QString SuggestedGifName(const QString& bitmapPath);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "commands/dialog_texts.h"
 #include "platform/handler_guard.h"
 
 namespace tavolux {
@@ -19,9 +20,10 @@ QString InitialFolder(Platform& platform, const DesignFileMemory& memory, Design
 FileDialogOptions DesignDialogOptions(Platform& platform, const DesignFileMemory& memory,
                                       DesignDialog dialog) {
   FileDialogOptions options;
-  options.title = dialog == DesignDialog::open ? QStringLiteral("Open Design")
-                                               : QStringLiteral("Save Design As");
-  options.filter = QString::fromLatin1(kDesignFilter);
+  options.title = dialog == DesignDialog::open
+                      ? FileDialogText(QT_TRANSLATE_NOOP("FileDialogs", "Open Design"))
+                      : FileDialogText(QT_TRANSLATE_NOOP("FileDialogs", "Save Design As"));
+  options.filter = FileDialogText(kDesignFilter);
   options.defaultSuffix = QString::fromLatin1(kDesignFileSuffix);
   options.initialFolder = InitialFolder(platform, memory, dialog);
   options.confirmOverwrite = dialog == DesignDialog::save;
@@ -44,9 +46,14 @@ std::optional<QString> Write(Platform& platform, DesignFileMemory& memory,
 bool ConfirmUnsavedChanges(Platform& platform, bool unsaved, const QString& name,
                            const std::function<bool()>& save) {
   if (!unsaved) return true;
-  const QString design =
-      name.isEmpty() ? QStringLiteral("The design") : QStringLiteral("The design %1").arg(name);
-  const QString text = design + QStringLiteral(" has changes that are not saved. Save them first?");
+  const QString text =
+      name.isEmpty()
+          ? MessageText(QT_TRANSLATE_NOOP(
+                "MessageBoxes", "The design has changes that are not saved. Save them first?"))
+          : MessageText(
+                QT_TRANSLATE_NOOP("MessageBoxes",
+                                  "The design %1 has changes that are not saved. Save them first?"))
+                .arg(name);
   switch (platform.AskSaveChanges(text)) {
     case SaveChoice::save:
       return save();

@@ -4,6 +4,7 @@
 // unsaved-changes question before a design is closed or replaced.  Files are
 // read strictly and written through the atomic writer (files/design_file.h);
 // a refusal is shown in an error box and changes nothing.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -14,7 +15,8 @@
 
 namespace tavolux {
 
-inline constexpr const char* kDesignFilter = "Tavolux Designs (*.tavolux)";
+inline constexpr const char* kDesignFilter =
+    QT_TRANSLATE_NOOP("FileDialogs", "Tavolux Designs (*.tavolux)");
 
 struct OpenedDesign {
   QString path;

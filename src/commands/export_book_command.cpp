@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "book/plan_book.h"
+#include "commands/dialog_texts.h"
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
@@ -17,8 +18,8 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
                          Platform& platform, BookExportMemory& memory) {
   ComputeCheckedDesign(state, panel, {clientWidth, clientHeight});
   FileDialogOptions options;
-  options.title = QStringLiteral("Export Plan Book");
-  options.filter = QString::fromLatin1(kPdfFilter);
+  options.title = FileDialogText(QT_TRANSLATE_NOOP("FileDialogs", "Export Plan Book"));
+  options.filter = FileDialogText(kPdfFilter);
   options.defaultSuffix = QStringLiteral("pdf");
   options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
   options.suggestedName = QString::fromStdString(state.designTitle).simplified() + ".pdf";
@@ -35,10 +36,13 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
   const QByteArray pdf = PlanBookPdf(state, book, &layout);
   // A sheet drawn next from this computation scales from the rings as drawn.
   state.design.layoutCornerRadius = drawnRadius;
-  QString reason = QStringLiteral("the plan book could not be drawn");
+  QString reason =
+      MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "the plan book could not be drawn"));
   if (pdf.isEmpty() || !WriteFileAtomically(*path, pdf, reason))
     throw std::runtime_error(
-        QString("Cannot create file %1. %2").arg(QuotedText(*path), reason).toStdString());
+        MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "Cannot create file %1. %2"))
+            .arg(QuotedText(*path), reason)
+            .toStdString());
   return static_cast<int>(layout.pageAreas.size());
 }
 

@@ -10,6 +10,7 @@
 // atomically.  Returns the number of pages written, 0 when cancelled.  A text
 // that does not convert, a design the check refuses, or a book that cannot be
 // made or written is raised for the caller.
+#include <QCoreApplication>
 #include <QString>
 #include <string_view>
 
@@ -21,7 +22,7 @@ namespace tavolux {
 
 class Platform;
 
-inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)";
+inline constexpr const char* kPdfFilter = QT_TRANSLATE_NOOP("FileDialogs", "PDF Files (*.pdf)");
 
 struct BookExportMemory {
   QString folder;  // where the next save dialog starts

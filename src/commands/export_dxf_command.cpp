@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "commands/dialog_texts.h"
 #include "design/checked_design.h"
 #include "export/table_dxf.h"
 #include "files/atomic_file.h"
@@ -15,8 +16,8 @@ bool RunExportDxfCommand(DesignState& state, const PanelTexts& panel, int client
                          int clientHeight, Platform& platform, DxfExportMemory& memory) {
   ComputeCheckedDesign(state, panel, {clientWidth, clientHeight});
   FileDialogOptions options;
-  options.title = QStringLiteral("Export Pieces as DXF");
-  options.filter = QString::fromLatin1(kDxfFilter);
+  options.title = FileDialogText(QT_TRANSLATE_NOOP("FileDialogs", "Export Pieces as DXF"));
+  options.filter = FileDialogText(kDxfFilter);
   options.defaultSuffix = QStringLiteral("dxf");
   options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
   options.suggestedName = QString::fromStdString(state.designTitle).simplified() + ".dxf";
@@ -29,7 +30,9 @@ bool RunExportDxfCommand(DesignState& state, const PanelTexts& panel, int client
   QString reason;
   if (!WriteFileAtomically(*path, drawing, reason))
     throw std::runtime_error(
-        QString("Cannot create file %1. %2").arg(QuotedText(*path), reason).toStdString());
+        MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "Cannot create file %1. %2"))
+            .arg(QuotedText(*path), reason)
+            .toStdString());
   return true;
 }
 

@@ -11,6 +11,7 @@
 // replacing it atomically.  True when a file was written, false when
 // cancelled.  A text that does not convert, a design the check refuses, or a
 // file that cannot be written is raised for the caller.
+#include <QCoreApplication>
 #include <QString>
 
 #include "design/design_state.h"
@@ -20,7 +21,7 @@ namespace tavolux {
 
 class Platform;
 
-inline constexpr const char* kDxfFilter = "DXF Drawings (*.dxf)";
+inline constexpr const char* kDxfFilter = QT_TRANSLATE_NOOP("FileDialogs", "DXF Drawings (*.dxf)");
 
 struct DxfExportMemory {
   QString folder;  // where the next save dialog starts

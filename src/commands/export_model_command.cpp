@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "commands/dialog_texts.h"
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
@@ -22,9 +23,11 @@ QByteArray ModelFileBytes(const TableModel& model, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("obj")) return QByteArray::fromStdString(ObjText(model));
   if (suffix == QLatin1String("stl")) return QByteArray::fromStdString(BinaryStlBytes(model));
-  throw std::runtime_error(QString("Cannot create file %1. A model file ends in .obj or .stl")
-                               .arg(QuotedText(path))
-                               .toStdString());
+  throw std::runtime_error(
+      MessageText(QT_TRANSLATE_NOOP("MessageBoxes",
+                                    "Cannot create file %1. A model file ends in .obj or .stl"))
+          .arg(QuotedText(path))
+          .toStdString());
 }
 
 }  // namespace
@@ -36,11 +39,14 @@ bool RunExportModelCommand(DesignState& state, const PanelTexts& panel, int clie
   try {
     model = BuildTableModel(state.design, MakeCutList(state.design));
   } catch (const ModelError& e) {
-    throw std::runtime_error(std::string("No model of this design: ") + e.what());
+    throw std::runtime_error(
+        MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "No model of this design: %1"))
+            .arg(QString::fromUtf8(e.what()))
+            .toStdString());
   }
   FileDialogOptions options;
-  options.title = QStringLiteral("Export 3D Model");
-  options.filter = QString::fromLatin1(kModelFilter);
+  options.title = FileDialogText(QT_TRANSLATE_NOOP("FileDialogs", "Export 3D Model"));
+  options.filter = FileDialogText(kModelFilter);
   options.defaultSuffix = QStringLiteral("obj");
   options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
   options.suggestedName = QString::fromStdString(state.designTitle).simplified() + ".obj";
@@ -52,7 +58,9 @@ bool RunExportModelCommand(DesignState& state, const PanelTexts& panel, int clie
   QString reason;
   if (!WriteFileAtomically(*path, bytes, reason))
     throw std::runtime_error(
-        QString("Cannot create file %1. %2").arg(QuotedText(*path), reason).toStdString());
+        MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "Cannot create file %1. %2"))
+            .arg(QuotedText(*path), reason)
+            .toStdString());
   return true;
 }
 

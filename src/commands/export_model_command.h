@@ -12,6 +12,7 @@
 // design the check refuses, a design no model can be built of, a file named
 // neither .obj nor .stl, or a file that cannot be written is raised for the
 // caller.
+#include <QCoreApplication>
 #include <QString>
 
 #include "design/design_state.h"
@@ -21,7 +22,8 @@ namespace tavolux {
 
 class Platform;
 
-inline constexpr const char* kModelFilter = "OBJ Models (*.obj);;STL Models (*.stl)";
+inline constexpr const char* kModelFilter =
+    QT_TRANSLATE_NOOP("FileDialogs", "OBJ Models (*.obj);;STL Models (*.stl)");
 
 struct ModelExportMemory {
   QString folder;  // where the next save dialog starts

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <stdexcept>
 
+#include "commands/dialog_texts.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
 #include "plans/pdf_creation_date.h"
@@ -17,8 +18,8 @@ namespace tavolux {
 bool SaveMaterialsCsv(Platform& platform, const std::string& csv, const QString& suggestedName,
                       MaterialsCsvMemory& memory) {
   FileDialogOptions options;
-  options.title = QStringLiteral("Save as CSV");
-  options.filter = QString::fromLatin1(kCsvFilter);
+  options.title = FileDialogText(QT_TRANSLATE_NOOP("FileDialogs", "Save as CSV"));
+  options.filter = FileDialogText(kCsvFilter);
   options.defaultSuffix = QStringLiteral("csv");
   options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
   options.suggestedName = suggestedName;
@@ -27,8 +28,9 @@ bool SaveMaterialsCsv(Platform& platform, const std::string& csv, const QString&
   memory.folder = QFileInfo(*path).absolutePath();
   QString error;
   if (!WriteFileAtomically(*path, QByteArray::fromStdString(csv), error))
-    throw std::runtime_error(
-        QString("Cannot write %1: %2").arg(QuotedText(*path), error).toStdString());
+    throw std::runtime_error(MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "Cannot write %1: %2"))
+                                 .arg(QuotedText(*path), error)
+                                 .toStdString());
   return true;
 }
 
@@ -48,13 +50,16 @@ void PrintToPdfFile(const QPrinter& printer,
     if (painter.isActive()) paint(painter, writer);
   }
   const QString path = printer.outputFileName();
-  QString reason = QStringLiteral("the materials could not be painted");
+  QString reason =
+      MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "the materials could not be painted"));
   if (pdf.trimmed().endsWith("%%EOF")) {
     SetPdfCreationDate(pdf, CalendarDate{});
     if (WriteFileAtomically(path, pdf, reason)) return;
   }
   throw std::runtime_error(
-      QString("Cannot create file %1. %2").arg(QuotedText(path), reason).toStdString());
+      MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "Cannot create file %1. %2"))
+          .arg(QuotedText(path), reason)
+          .toStdString());
 }
 
 }  // namespace
@@ -68,15 +73,19 @@ bool PrintMaterials(Platform& platform, QPrinter& printer,
   }
   QPainter painter;
   if (!painter.begin(&printer))
-    throw std::runtime_error(QString("The printer %1 could not print the materials")
-                                 .arg(QuotedText(printer.printerName()))
-                                 .toStdString());
+    throw std::runtime_error(
+        MessageText(
+            QT_TRANSLATE_NOOP("MessageBoxes", "The printer %1 could not print the materials"))
+            .arg(QuotedText(printer.printerName()))
+            .toStdString());
   paint(painter, printer);
   painter.end();
   if (printer.printerState() == QPrinter::Error)
-    throw std::runtime_error(QString("The printer %1 could not print the materials")
-                                 .arg(QuotedText(printer.printerName()))
-                                 .toStdString());
+    throw std::runtime_error(
+        MessageText(
+            QT_TRANSLATE_NOOP("MessageBoxes", "The printer %1 could not print the materials"))
+            .arg(QuotedText(printer.printerName()))
+            .toStdString());
   return true;
 }
 

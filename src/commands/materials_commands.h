@@ -13,6 +13,7 @@
 // a creation date (the same lists, the same bytes), and written whole to the
 // file through the atomic writer.  True when printed; a printer that cannot
 // print or a file that cannot be written is raised for the caller.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <string>
@@ -25,7 +26,7 @@ namespace tavolux {
 
 class Platform;
 
-inline constexpr const char* kCsvFilter = "CSV File (*.csv)";
+inline constexpr const char* kCsvFilter = QT_TRANSLATE_NOOP("FileDialogs", "CSV File (*.csv)");
 
 struct MaterialsCsvMemory {
   QString folder;  // where the next save dialog starts

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "commands/dialog_texts.h"
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The reason a print job failed, as the user can act on it.
 std::string PrintFailure(const QPrinter& printer) {
-  return QString("The printer %1 could not print the page")
+  return MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "The printer %1 could not print the page"))
       .arg(QuotedText(printer.printerName()))
       .toStdString();
 }
@@ -37,7 +38,9 @@ void PrintToPdfFile(DesignState& state, std::string_view statusText, const QPrin
   if (printed) state.design.layoutCornerRadius = drawnRadius;
   if (!printed || !WriteFileAtomically(path, pdf, reason))
     throw std::runtime_error(
-        QString("Cannot create file %1. %2").arg(QuotedText(path), reason).toStdString());
+        MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "Cannot create file %1. %2"))
+            .arg(QuotedText(path), reason)
+            .toStdString());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "export/bitmap_file.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <QBuffer>
 #include <QImageReader>
@@ -19,6 +20,9 @@
 namespace tavolux {
 
 namespace {
+
+// A message of the bitmap conversion in the window's language.
+QString GifText(const char* source) { return QCoreApplication::translate("MessageBoxes", source); }
 
 constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
 
@@ -79,16 +83,17 @@ bool DecodeBitmap(const QByteArray& bytes, QImage& bitmap, QString& why, std::in
   // it a success: a truncated file is refused here instead.
   const std::int64_t declared = header ? DeclaredLength(*header) : 0;
   if (declared > bytes.size()) {
-    why = QStringLiteral("the file is cut short (%1 of its %2 bytes)")
+    why = GifText(QT_TRANSLATE_NOOP("MessageBoxes", "the file is cut short (%1 of its %2 bytes)"))
               .arg(bytes.size())
               .arg(declared);
     return false;
   }
   const std::int64_t needed = header && header->width > 0 ? PictureBytes(*header) : 0;
   if (memory > 0 && needed > memory) {
-    why = QStringLiteral(
-              "the bitmap is %1 x %2 pixels, which needs %3 MB to decode, more than the "
-              "%4 MB of memory of this machine")
+    why = GifText(QT_TRANSLATE_NOOP(
+                      "MessageBoxes",
+                      "the bitmap is %1 x %2 pixels, which needs %3 MB to decode, more than the "
+                      "%4 MB of memory of this machine"))
               .arg(header->width)
               .arg(header->height)
               .arg(Megabytes(needed))
@@ -130,12 +135,15 @@ bool LoadBitmapFile(const QString& path, QImage& bitmap, QString& error) {
   QString why;
   if (ReadRegularFile(path, most + 1, bytes, why)) {
     if (bytes.size() > most)
-      why = QStringLiteral("the file is larger than the %1 MB of memory of this machine")
-                .arg(Megabytes(most));
+      why =
+          GifText(QT_TRANSLATE_NOOP("MessageBoxes",
+                                    "the file is larger than the %1 MB of memory of this machine"))
+              .arg(Megabytes(most));
     else if (DecodeBitmap(bytes, bitmap, why))
       return true;
   }
-  error = QStringLiteral("The bitmap %1 cannot be read: %2").arg(QuotedText(path), why);
+  error = GifText(QT_TRANSLATE_NOOP("MessageBoxes", "The bitmap %1 cannot be read: %2"))
+              .arg(QuotedText(path), why);
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui_language.h"
 
+#include <QLibraryInfo>
+
 namespace tavolux {
 
 namespace {
@@ -46,6 +48,12 @@ QString ChosenLanguage(const QStringList& wanted) {
 bool LoadTranslation(QTranslator& translator, const QString& language) {
   if (!ShippedLanguages().contains(language)) return false;
   return translator.load(QStringLiteral(":/i18n/tavolux_%1.qm").arg(language));
+}
+
+bool LoadQtTranslation(QTranslator& translator, const QString& language) {
+  if (!ShippedLanguages().contains(language)) return false;
+  return translator.load(QStringLiteral("qtbase_%1").arg(language),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace tavolux

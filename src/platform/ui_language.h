@@ -28,4 +28,9 @@ namespace tavolux {
 // or a language not shipped.
 bool LoadTranslation(QTranslator& translator, const QString& language);
 
+// Loads Qt's own texts in `language` (the standard buttons, the file and
+// print dialogs) from Qt's translations folder (Debian's
+// qt6-translations-l10n); false for English or when they are not installed.
+bool LoadQtTranslation(QTranslator& translator, const QString& language);
+
 }  // namespace tavolux

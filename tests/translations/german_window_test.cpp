@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "commands/design_file_commands.h"
 #include "platform/fake_platform.h"
 #include "platform/ui_language.h"
 #include "shown_texts.h"
@@ -23,6 +24,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/panel_rows.h"
 #include "windows/main/qt_text.h"
+#include "windows/plans/plans_window.h"
 
 namespace tavolux {
 namespace {
@@ -132,6 +134,47 @@ TEST(WindowLanguages, TheInfoWindowsAndHelpNotesSpeakEachLanguage) {
     ASSERT_TRUE(LoadTranslation(translator, language));
     const TwoLanguages both = InBothLanguages(translator, InfoTexts);
     EXPECT_GT(both.english.size(), 20u);
+    EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
+  }
+}
+
+// The file dialogs' titles and filters and the message boxes' texts of the
+// file commands: each dialog cancelled, the bitmap to convert missing, and
+// the unsaved-changes question with and without the design's name.
+std::map<QString, QString> DialogTexts() {
+  FakePlatform platform;
+  MainWindow window(platform);
+  TForm5 plans(window.State(), platform);
+  window.AttachWindows({.plans = &plans});
+  for (const char* item :
+       {"OpenDesign1", "SaveDesignAs1", "ExportPlanBook1", "ExportDxf1", "ExportModel1"})
+    window.findChild<QAction*>(item)->trigger();
+  plans.Save();
+  platform.fileAnswers = {"/nonexistent/plan.bmp", "/nonexistent/plan.gif"};
+  window.findChild<QAction*>("ConvertBitmaptoGIF1")->trigger();
+  for (const QString& name : {QString(), QStringLiteral("Octagon.tavolux")})
+    ConfirmUnsavedChanges(platform, true, name, [] { return false; });
+  std::map<QString, QString> texts;
+  for (std::size_t i = 0; i < platform.fileDialogs.size(); ++i) {
+    const FileDialogOptions& options = platform.fileDialogs[i].options;
+    texts[QStringLiteral("dialog%1:title").arg(i)] = options.title;
+    texts[QStringLiteral("dialog%1:filter").arg(i)] = options.filter;
+  }
+  for (std::size_t i = 0; i < platform.messages.size(); ++i)
+    texts[QStringLiteral("message%1").arg(i)] = platform.messages[i].text;
+  for (std::size_t i = 0; i < platform.saveQuestions.size(); ++i)
+    texts[QStringLiteral("question%1").arg(i)] = platform.saveQuestions[i];
+  return texts;
+}
+
+TEST(WindowLanguages, TheFileDialogsAndMessageBoxesSpeakEachLanguage) {
+  for (const QString& language : ShippedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(LoadTranslation(translator, language));
+    const TwoLanguages both = InBothLanguages(translator, DialogTexts);
+    // Seven dialogs with a filter, the bitmap's error and two questions.
+    EXPECT_GE(both.english.size(), 17u);
     EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
   }
 }

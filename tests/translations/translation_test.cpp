@@ -72,6 +72,20 @@ TEST(UiLanguage, EveryMenuCaptionIsTranslated) {
   EXPECT_FALSE(LoadTranslation(english, "en"));
 }
 
+// Qt's own texts (the standard buttons of the message boxes, the file
+// dialogs) come from Qt's translations, which scripts/setup installs.
+TEST(UiLanguage, QtsOwnTextsFollowTheLanguage) {
+  const std::map<QString, QString> cancel = {
+      {"de", "Abbrechen"}, {"fr", "Annuler"}, {"es", "Cancelar"}};
+  for (const QString& language : ShippedLanguages()) {
+    QTranslator translator;
+    ASSERT_TRUE(LoadQtTranslation(translator, language)) << language.toStdString();
+    EXPECT_EQ(translator.translate("QPlatformTheme", "Cancel"), cancel.at(language));
+  }
+  QTranslator english;
+  EXPECT_FALSE(LoadQtTranslation(english, "en"));
+}
+
 TEST(UiLanguage, EveryPanelCaptionIsTranslated) {
   FakePlatform platform;
   MainWindow window(platform);

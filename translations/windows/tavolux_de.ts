@@ -200,4 +200,149 @@
         <translation>Dezember</translation>
     </message>
 </context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Bitmap Image (*.bmp)</source>
+        <translation>Bitmap-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>DXF Drawings (*.dxf)</source>
+        <translation>DXF-Zeichnungen (*.dxf)</translation>
+    </message>
+    <message>
+        <source>GIF Image (*.gif)</source>
+        <translation>GIF-Bild (*.gif)</translation>
+    </message>
+    <message>
+        <source>OBJ Models (*.obj);;STL Models (*.stl)</source>
+        <translation>OBJ-Modelle (*.obj);;STL-Modelle (*.stl)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Tavolux Designs (*.tavolux)</source>
+        <translation>Tavolux-Entwürfe (*.tavolux)</translation>
+    </message>
+    <message>
+        <source>Export 3D Model</source>
+        <translation>3D-Modell exportieren</translation>
+    </message>
+    <message>
+        <source>Export Pieces as DXF</source>
+        <translation>Teile als DXF exportieren</translation>
+    </message>
+    <message>
+        <source>Export Plan Book</source>
+        <translation>Planbuch exportieren</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>Entwurf öffnen</translation>
+    </message>
+    <message>
+        <source>Save Design As</source>
+        <translation>Entwurf speichern unter</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>The design has changes that are not saved. Save them first?</source>
+        <translation>Der Entwurf hat ungespeicherte Änderungen. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>The design %1 has changes that are not saved. Save them first?</source>
+        <translation>Der Entwurf %1 hat ungespeicherte Änderungen. Zuerst speichern?</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1. %2</source>
+        <translation>Die Datei %1 kann nicht angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1. A model file ends in .obj or .stl</source>
+        <translation>Die Datei %1 kann nicht angelegt werden. Eine Modelldatei endet auf .obj oder .stl</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the GIF file %1: %2</source>
+        <translation>Die GIF-Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No GIF file was written: %1.</source>
+        <translation>Es wurde keine GIF-Datei geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>No model of this design: %1</source>
+        <translation>Kein 3D-Modell dieses Entwurfs: %1</translation>
+    </message>
+    <message>
+        <source>The bitmap %1 cannot be read: %2</source>
+        <translation>Das Bitmap %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the materials</source>
+        <translation>Der Drucker %1 konnte die Materialliste nicht drucken</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page</source>
+        <translation>Der Drucker %1 konnte die Seite nicht drucken</translation>
+    </message>
+    <message>
+        <source>the GIF encoder failed (%1)</source>
+        <translation>der GIF-Kodierer ist gescheitert (%1)</translation>
+    </message>
+    <message>
+        <source>the bitmap has no pixels</source>
+        <translation>das Bitmap hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>the bitmap is %1 x %2 pixels and a GIF is at most %3 x %3</source>
+        <translation>das Bitmap hat %1 x %2 Pixel, ein GIF höchstens %3 x %3</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 colours and a GIF holds at most %2</source>
+        <translation>das Bitmap hat %1 Farben, ein GIF fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>the file is cut short (%1 of its %2 bytes)</source>
+        <translation>die Datei ist abgeschnitten (%1 von %2 Byte)</translation>
+    </message>
+    <message>
+        <source>the bitmap is %1 x %2 pixels, which needs %3 MB to decode, more than the %4 MB of memory of this machine</source>
+        <translation>das Bitmap hat %1 x %2 Pixel und braucht zum Dekodieren %3 MB, mehr als die %4 MB Arbeitsspeicher dieses Rechners</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 MB of memory of this machine</source>
+        <translation>die Datei ist größer als die %1 MB Arbeitsspeicher dieses Rechners</translation>
+    </message>
+    <message>
+        <source>the materials could not be painted</source>
+        <translation>die Materialliste konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>the plan book could not be drawn</source>
+        <translation>das Planbuch konnte nicht gezeichnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>PlansWindow</name>
+    <message>
+        <source>   Plans</source>
+        <translation>   Pläne</translation>
+    </message>
+</context>
 </TS>

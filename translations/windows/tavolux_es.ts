@@ -200,4 +200,149 @@
         <translation>diciembre</translation>
     </message>
 </context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Bitmap Image (*.bmp)</source>
+        <translation>Imagen de mapa de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>DXF Drawings (*.dxf)</source>
+        <translation>Dibujos DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>GIF Image (*.gif)</source>
+        <translation>Imagen GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>OBJ Models (*.obj);;STL Models (*.stl)</source>
+        <translation>Modelos OBJ (*.obj);;Modelos STL (*.stl)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Tavolux Designs (*.tavolux)</source>
+        <translation>Diseños de Tavolux (*.tavolux)</translation>
+    </message>
+    <message>
+        <source>Export 3D Model</source>
+        <translation>Exportar el modelo 3D</translation>
+    </message>
+    <message>
+        <source>Export Pieces as DXF</source>
+        <translation>Exportar las piezas en DXF</translation>
+    </message>
+    <message>
+        <source>Export Plan Book</source>
+        <translation>Exportar el cuaderno de planos</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>Abrir diseño</translation>
+    </message>
+    <message>
+        <source>Save Design As</source>
+        <translation>Guardar diseño como</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>The design has changes that are not saved. Save them first?</source>
+        <translation>El diseño tiene cambios sin guardar. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>The design %1 has changes that are not saved. Save them first?</source>
+        <translation>El diseño %1 tiene cambios sin guardar. ¿Guardarlos primero?</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1. %2</source>
+        <translation>No se puede crear el archivo %1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1. A model file ends in .obj or .stl</source>
+        <translation>No se puede crear el archivo %1. Un archivo de modelo termina en .obj o .stl</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the GIF file %1: %2</source>
+        <translation>No se puede escribir el archivo GIF %1: %2</translation>
+    </message>
+    <message>
+        <source>No GIF file was written: %1.</source>
+        <translation>No se ha escrito ningún archivo GIF: %1.</translation>
+    </message>
+    <message>
+        <source>No model of this design: %1</source>
+        <translation>No hay modelo 3D de este diseño: %1</translation>
+    </message>
+    <message>
+        <source>The bitmap %1 cannot be read: %2</source>
+        <translation>No se puede leer el mapa de bits %1: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the materials</source>
+        <translation>La impresora %1 no ha podido imprimir los materiales</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page</source>
+        <translation>La impresora %1 no ha podido imprimir la página</translation>
+    </message>
+    <message>
+        <source>the GIF encoder failed (%1)</source>
+        <translation>el codificador GIF ha fallado (%1)</translation>
+    </message>
+    <message>
+        <source>the bitmap has no pixels</source>
+        <translation>el mapa de bits no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>the bitmap is %1 x %2 pixels and a GIF is at most %3 x %3</source>
+        <translation>el mapa de bits tiene %1 x %2 píxeles y un GIF como máximo %3 x %3</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 colours and a GIF holds at most %2</source>
+        <translation>el mapa de bits tiene %1 colores y un GIF admite como máximo %2</translation>
+    </message>
+    <message>
+        <source>the file is cut short (%1 of its %2 bytes)</source>
+        <translation>el archivo está cortado (%1 de sus %2 bytes)</translation>
+    </message>
+    <message>
+        <source>the bitmap is %1 x %2 pixels, which needs %3 MB to decode, more than the %4 MB of memory of this machine</source>
+        <translation>el mapa de bits tiene %1 x %2 píxeles y necesita %3 MB para decodificarse, más que los %4 MB de memoria de este equipo</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 MB of memory of this machine</source>
+        <translation>el archivo es mayor que los %1 MB de memoria de este equipo</translation>
+    </message>
+    <message>
+        <source>the materials could not be painted</source>
+        <translation>no se han podido dibujar los materiales</translation>
+    </message>
+    <message>
+        <source>the plan book could not be drawn</source>
+        <translation>no se ha podido dibujar el cuaderno de planos</translation>
+    </message>
+</context>
+<context>
+    <name>PlansWindow</name>
+    <message>
+        <source>   Plans</source>
+        <translation>   Planos</translation>
+    </message>
+</context>
 </TS>

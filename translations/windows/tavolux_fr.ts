@@ -200,4 +200,149 @@
         <translation>décembre</translation>
     </message>
 </context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>Bitmap Image (*.bmp)</source>
+        <translation>Image bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>CSV File (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>DXF Drawings (*.dxf)</source>
+        <translation>Dessins DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>GIF Image (*.gif)</source>
+        <translation>Image GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>OBJ Models (*.obj);;STL Models (*.stl)</source>
+        <translation>Modèles OBJ (*.obj);;Modèles STL (*.stl)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Tavolux Designs (*.tavolux)</source>
+        <translation>Projets Tavolux (*.tavolux)</translation>
+    </message>
+    <message>
+        <source>Export 3D Model</source>
+        <translation>Exporter le modèle 3D</translation>
+    </message>
+    <message>
+        <source>Export Pieces as DXF</source>
+        <translation>Exporter les pièces en DXF</translation>
+    </message>
+    <message>
+        <source>Export Plan Book</source>
+        <translation>Exporter le livret de plans</translation>
+    </message>
+    <message>
+        <source>Open Design</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>Save Design As</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>The design has changes that are not saved. Save them first?</source>
+        <translation>Le projet a des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>The design %1 has changes that are not saved. Save them first?</source>
+        <translation>Le projet %1 a des modifications non enregistrées. Les enregistrer d&apos;abord ?</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1. %2</source>
+        <translation>Impossible de créer le fichier %1. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1. A model file ends in .obj or .stl</source>
+        <translation>Impossible de créer le fichier %1. Un fichier de modèle se termine par .obj ou .stl</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the GIF file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier GIF %1 : %2</translation>
+    </message>
+    <message>
+        <source>No GIF file was written: %1.</source>
+        <translation>Aucun fichier GIF n&apos;a été écrit : %1.</translation>
+    </message>
+    <message>
+        <source>No model of this design: %1</source>
+        <translation>Pas de modèle 3D de ce projet : %1</translation>
+    </message>
+    <message>
+        <source>The bitmap %1 cannot be read: %2</source>
+        <translation>Impossible de lire l&apos;image bitmap %1 : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the materials</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu imprimer les matériaux</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu imprimer la page</translation>
+    </message>
+    <message>
+        <source>the GIF encoder failed (%1)</source>
+        <translation>l&apos;encodeur GIF a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>the bitmap has no pixels</source>
+        <translation>l&apos;image bitmap n&apos;a aucun pixel</translation>
+    </message>
+    <message>
+        <source>the bitmap is %1 x %2 pixels and a GIF is at most %3 x %3</source>
+        <translation>l&apos;image bitmap fait %1 x %2 pixels et un GIF au plus %3 x %3</translation>
+    </message>
+    <message>
+        <source>the bitmap has %1 colours and a GIF holds at most %2</source>
+        <translation>l&apos;image bitmap a %1 couleurs et un GIF en contient au plus %2</translation>
+    </message>
+    <message>
+        <source>the file is cut short (%1 of its %2 bytes)</source>
+        <translation>le fichier est tronqué (%1 de ses %2 octets)</translation>
+    </message>
+    <message>
+        <source>the bitmap is %1 x %2 pixels, which needs %3 MB to decode, more than the %4 MB of memory of this machine</source>
+        <translation>l&apos;image bitmap fait %1 x %2 pixels et demande %3 Mo pour être décodée, plus que les %4 Mo de mémoire de cette machine</translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 MB of memory of this machine</source>
+        <translation>le fichier est plus grand que les %1 Mo de mémoire de cette machine</translation>
+    </message>
+    <message>
+        <source>the materials could not be painted</source>
+        <translation>les matériaux n&apos;ont pas pu être dessinés</translation>
+    </message>
+    <message>
+        <source>the plan book could not be drawn</source>
+        <translation>le livret de plans n&apos;a pas pu être dessiné</translation>
+    </message>
+</context>
+<context>
+    <name>PlansWindow</name>
+    <message>
+        <source>   Plans</source>
+        <translation>   Plans</translation>
+    </message>
+</context>
 </TS>

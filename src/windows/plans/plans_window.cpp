@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "commands/dialog_texts.h"
 #include "design/checked_design.h"
 #include "design/design_check.h"
 #include "files/quoted_text.h"
@@ -61,7 +62,7 @@ TForm5::TForm5(DesignState& state, Platform& platform, QWidget* parent)
   using namespace plans;
   setObjectName("Form5");
   setAttribute(Qt::WA_QuitOnClose, false);  // closing it does not end the program
-  setWindowTitle(kPlansCaption);
+  setWindowTitle(QCoreApplication::translate("PlansWindow", kPlansCaption));
   setGeometry(kPlansWindowPlace);
   setFont(QFont(kPlansFontName, kPlansFontPoints));
   setAutoFillBackground(true);
@@ -134,7 +135,7 @@ void TForm5::DrawSheet(std::string_view statusText) {
 
 void TForm5::Save() {
   FileDialogOptions options;
-  options.filter = plans::kBitmapFilter;
+  options.filter = FileDialogText(plans::kBitmapFilter);
   options.defaultSuffix = plans::kBitmapSuffix;
   options.initialFolder = saveFolder_.isEmpty() ? platform_.DesktopFolder() : saveFolder_;
   options.suggestedName = QString::fromStdString(state_.designId);
@@ -145,7 +146,9 @@ void TForm5::Save() {
   QString reason;
   if (!WriteSheetBitmap(sheet_, *path, reason))
     throw std::runtime_error(
-        QString("Cannot create file %1. %2").arg(QuotedText(*path), reason).toStdString());
+        MessageText(QT_TRANSLATE_NOOP("MessageBoxes", "Cannot create file %1. %2"))
+            .arg(QuotedText(*path), reason)
+            .toStdString());
 }
 
 void TForm5::GoBack() { hide(); }
