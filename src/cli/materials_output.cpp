@@ -20,9 +20,10 @@ int WriteMaterialsOutput(PlanDesign& design, const PlanOptions& options,
   int status = 0;
   for (const std::string& path : options.materials) {
     const std::string extension = OutputExtension(path, "txt");
-    const std::string text = extension == "json"  ? MaterialsJson(materials)
-                             : extension == "csv" ? MaterialsCsv(materials, imperial)
-                                                  : MaterialsText(materials, imperial);
+    const std::string text = extension == "json" ? MaterialsJson(materials)
+                             : extension == "csv"
+                                 ? MaterialsCsv(materials, imperial)
+                                 : MaterialsText(materials, imperial, DocumentTexts(streams));
     if (path == "-")
       streams.out << text;
     else if (!WriteOutputFile(path, QByteArray::fromStdString(text), streams))
@@ -30,8 +31,13 @@ int WriteMaterialsOutput(PlanDesign& design, const PlanOptions& options,
   }
   const BuyTotals& totals = materials.buyList.totals;
   if (totals.leftOut > 0) {
-    Say(streams, "tavolux-plan: the buy list is " + IncompleteText(totals) + ":");
-    for (const std::string& line : LeftOutLines(materials, imperial)) Say(streams, "  " + line);
+    const OutputTexts& texts = DocumentTexts(streams);
+    Say(streams,
+        "tavolux-plan: " + texts.Filled("MaterialsText",
+                                        QT_TRANSLATE_NOOP("MaterialsText", "the buy list is %1:"),
+                                        {IncompleteText(totals, texts)}));
+    for (const std::string& line : LeftOutLines(materials, imperial, texts))
+      Say(streams, "  " + line);
     status = 1;
   }
   return status;

@@ -6,7 +6,13 @@ namespace tavolux {
 
 TranslatedTexts::TranslatedTexts(const QTranslator* translator, const QString& language)
     : translator_(translator),
-      decimalComma_(translator && QLocale(language).decimalPoint() == QStringLiteral(",")) {}
+      decimalComma_(translator && QLocale(language).decimalPoint() == QStringLiteral(",")) {
+  // A narrow no-break space (French) is written as a no-break space, which
+  // every font of the documents has.
+  QString group = QLocale(language).groupSeparator();
+  if (group == QChar(0x202F)) group = QChar(0x00A0);
+  groupMark_ = group.toStdString();
+}
 
 std::string TranslatedTexts::Translated(const char* context, const char* source) const {
   if (!translator_) return source;
@@ -16,5 +22,7 @@ std::string TranslatedTexts::Translated(const char* context, const char* source)
 }
 
 bool TranslatedTexts::DecimalComma() const { return decimalComma_; }
+
+std::string TranslatedTexts::GroupMark() const { return groupMark_; }
 
 }  // namespace tavolux

@@ -18,11 +18,13 @@ class TranslatedTexts final : public OutputTexts {
   TranslatedTexts(const QTranslator* translator, const QString& language);
   std::string Translated(const char* context, const char* source) const override;
   bool DecimalComma() const override;
+  std::string GroupMark() const override;
 
  private:
   const QTranslator* translator_;
   mutable std::mutex lookup_;
   bool decimalComma_;
+  std::string groupMark_;
 };
 
 }  // namespace tavolux

@@ -43,9 +43,12 @@ std::string ScrewSize(int gauge, double length) {
 
 HardwareItem Bolt(double stack, int count, const std::string& where) {
   const double length = BoltStockLength(stack);
-  return {"Carriage bolt", InchText(kBolt.diameter) + " x " + InchText(length),
-          kBolt.diameter,  length,
-          count,           where};
+  return {QT_TRANSLATE_NOOP("Hardware", "Carriage bolt"),
+          InchText(kBolt.diameter) + " x " + InchText(length),
+          kBolt.diameter,
+          length,
+          count,
+          where};
 }
 
 // Fasteners of one size accumulate their joints' counts and descriptions.
@@ -94,23 +97,24 @@ std::vector<JointFastener> JointFasteners(const TableDesign& d) {
 
   out.push_back({Joint::tableGusset,
                  Bolt(kTableSupportPlates * plate + tableSupport, kBoltsPerGussetSupport * n,
-                      "gusset plate to table supports"),
+                      QT_TRANSLATE_NOOP("Hardware", "gusset plate to table supports")),
                  kBoltsPerGussetSupport});
   out.push_back({Joint::seatGusset,
                  Bolt(kSeatSupportPlates * plate + seatSupport, kBoltsPerGussetSupport * n,
-                      "gusset plates to seat supports"),
+                      QT_TRANSLATE_NOOP("Hardware", "gusset plates to seat supports")),
                  kBoltsPerGussetSupport});
-  out.push_back(
-      {Joint::legBolt,
-       Bolt(2 * thickness, 2 * kBoltsPerLegJoint * n, "leg to table support and to seat support"),
-       2 * kBoltsPerLegJoint});
+  out.push_back({Joint::legBolt,
+                 Bolt(2 * thickness, 2 * kBoltsPerLegJoint * n,
+                      QT_TRANSLATE_NOOP("Hardware", "leg to table support and to seat support")),
+                 2 * kBoltsPerLegJoint});
 
   const int screwsPerBoard = kScrewsPerBoardEnd * kSupportsUnderEachBoard;
   auto deckScrews = [&](Joint joint, double deck, double support, int boards) {
     const double length = ScrewStockLength(deck, support);
     out.push_back({joint,
-                   {"Deck screw", ScrewSize(kDeckScrewGauge, length), 0, length,
-                    screwsPerBoard * n * boards, "deck boards to the supports under their ends"},
+                   {QT_TRANSLATE_NOOP("Hardware", "Deck screw"), ScrewSize(kDeckScrewGauge, length),
+                    0, length, screwsPerBoard * n * boards,
+                    QT_TRANSLATE_NOOP("Hardware", "deck boards to the supports under their ends")},
                    screwsPerBoard});
   };
   if (d.seatDeckCount > 0)
@@ -121,10 +125,10 @@ std::vector<JointFastener> JointFasteners(const TableDesign& d) {
 
   const double lock = ScrewStockLength(thickness, thickness);
   out.push_back({Joint::legLock,
-                 {"Exterior screw", ScrewSize(kLockingScrewGauge, lock), 0, lock,
-                  kLockingScrewsPerLegJoint * 2 * n,
-                  "through each leg into its supports, two "
-                  "beside each leg bolt"},
+                 {QT_TRANSLATE_NOOP("Hardware", "Exterior screw"),
+                  ScrewSize(kLockingScrewGauge, lock), 0, lock, kLockingScrewsPerLegJoint * 2 * n,
+                  QT_TRANSLATE_NOOP(
+                      "Hardware", "through each leg into its supports, two beside each leg bolt")},
                  kLockingScrewsPerLegJoint});
   return out;
 }
@@ -152,32 +156,50 @@ HardwareList MakeHardwareList(const TableDesign& d) {
     list.items.push_back(tally.item);
     boltCount += tally.item.count;
   }
-  list.items.push_back(
-      {"Flat washer", InchText(kBolt.diameter), kBolt.diameter, 0, boltCount, "under every nut"});
-  list.items.push_back(
-      {"Hex nut", InchText(kBolt.diameter), kBolt.diameter, 0, boltCount, "on every bolt"});
+  list.items.push_back({QT_TRANSLATE_NOOP("Hardware", "Flat washer"), InchText(kBolt.diameter),
+                        kBolt.diameter, 0, boltCount,
+                        QT_TRANSLATE_NOOP("Hardware", "under every nut")});
+  list.items.push_back({QT_TRANSLATE_NOOP("Hardware", "Hex nut"), InchText(kBolt.diameter),
+                        kBolt.diameter, 0, boltCount,
+                        QT_TRANSLATE_NOOP("Hardware", "on every bolt")});
   for (const auto& [length, tally] : deckScrews) list.items.push_back(tally.item);
   for (const HardwareItem& item : locking) list.items.push_back(item);
   return list;
 }
 
-std::vector<std::string> HardwareAssumptions() {
+std::vector<std::string> HardwareAssumptions(const OutputTexts& texts) {
+  constexpr const char* kContext = "Hardware";
   return {
-      "Bolts are " + InchText(kBolt.diameter) +
-          " carriage bolts, one flat washer and one hex nut each; a bolt's length is the "
-          "shortest stock length that takes what it clamps plus the washer, the nut and two "
-          "threads.",
-      "Each leg is bolted once to its table support and once to its seat support, through "
-      "both thicknesses.",
-      "One gusset plate lies under the inner ends of the table supports and two clamp the seat "
-      "supports, above and below; each plate is bolted to each support on both bolt circles.",
-      "Each deck board is screwed to the support under each of its ends with two screws per "
-      "end; a screw reaches " +
-          InchText(kScrewPenetration) + " into the support.",
-      "A leg joint has a single bolt and could turn about it, so two #" +
-          std::to_string(kLockingScrewGauge) +
-          " exterior screws beside the bolt, through the leg into the support, lock it square; "
-          "a gusset joint has two bolts on each support and needs none.",
+      texts.Filled(kContext,
+                   QT_TRANSLATE_NOOP("Hardware",
+                                     "Bolts are %1 carriage bolts, one flat washer and one hex nut "
+                                     "each; a bolt's length is the shortest stock length that "
+                                     "takes what it clamps plus the washer, the nut and two "
+                                     "threads."),
+                   {InchText(kBolt.diameter)}),
+      texts.Translated(kContext, QT_TRANSLATE_NOOP("Hardware",
+                                                   "Each leg is bolted once to its table support "
+                                                   "and once to its seat support, through both "
+                                                   "thicknesses.")),
+      texts.Translated(kContext,
+                       QT_TRANSLATE_NOOP("Hardware",
+                                         "One gusset plate lies under the inner ends of the table "
+                                         "supports and two clamp the seat supports, above and "
+                                         "below; each plate is bolted to each support on both "
+                                         "bolt circles.")),
+      texts.Filled(kContext,
+                   QT_TRANSLATE_NOOP("Hardware",
+                                     "Each deck board is screwed to the support under each of its "
+                                     "ends with two screws per end; a screw reaches %1 into the "
+                                     "support."),
+                   {InchText(kScrewPenetration)}),
+      texts.Filled(kContext,
+                   QT_TRANSLATE_NOOP("Hardware",
+                                     "A leg joint has a single bolt and could turn about it, so "
+                                     "two #%1 exterior screws beside the bolt, through the leg "
+                                     "into the support, lock it square; a gusset joint has two "
+                                     "bolts on each support and needs none."),
+                   {std::to_string(kLockingScrewGauge)}),
   };
 }
 

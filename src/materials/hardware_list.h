@@ -11,6 +11,8 @@
 
 #include "design/table_design.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 // Every bolt of the frame: carriage bolts of this diameter, in holes of the
@@ -56,8 +58,10 @@ struct JointFastener {
 [[nodiscard]] std::vector<JointFastener> JointFasteners(const TableDesign& design);
 [[nodiscard]] HardwareList MakeHardwareList(const TableDesign& design);
 
-// The assumptions behind the counts and lengths, one sentence per line.
-[[nodiscard]] std::vector<std::string> HardwareAssumptions();
+// The assumptions behind the counts and lengths, one sentence per line, in
+// the language of `texts`.
+[[nodiscard]] std::vector<std::string> HardwareAssumptions(
+    const OutputTexts& texts = EnglishTexts());
 
 // The shortest stock bolt length (inches) that takes a stack of the given
 // thickness (inches) with a washer, a nut and two threads beyond it; the

@@ -15,7 +15,6 @@ namespace tavolux {
 
 namespace {
 
-
 std::string Length(double inches, bool imperialUnits) {
   return FormatLength(static_cast<float>(inches / kInchesPerFoot), imperialUnits);
 }
@@ -51,85 +50,142 @@ std::string JsonOutline(const std::vector<PlanePoint>& outline) {
 const char* PlacementText(Placement placement) {
   switch (placement) {
     case Placement::asListed:
-      return "as listed";
+      return QT_TRANSLATE_NOOP("MaterialsText", "as listed");
     case Placement::turnedOver:
-      return "turned over";
+      return QT_TRANSLATE_NOOP("MaterialsText", "turned over");
     case Placement::endForEnd:
-      return "end for end";
+      return QT_TRANSLATE_NOOP("MaterialsText", "end for end");
     case Placement::halfTurn:
-      return "half turn";
+      return QT_TRANSLATE_NOOP("MaterialsText", "half turn");
   }
   return "";
 }
 
-std::string PriceText(double price) { return Fixed(price, 2); }
-
-std::string BoardsText(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " board" : " boards");
+std::string PlacementText(Placement placement, const OutputTexts& texts) {
+  return texts.Translated("MaterialsText", PlacementText(placement));
 }
 
-std::string ProofText(const BuyTotals& totals) {
-  if (totals.optimal) return "optimal";
-  return "gap " + PriceText(totals.price - totals.lowerBound);
+std::string PriceText(double price) { return Fixed(price, 2); }
+
+std::string BoardsText(std::size_t count, const OutputTexts& t) {
+  return t.Filled("MaterialsText",
+                  count == 1 ? QT_TRANSLATE_NOOP("MaterialsText", "%1 board")
+                             : QT_TRANSLATE_NOOP("MaterialsText", "%1 boards"),
+                  {std::to_string(count)});
+}
+
+std::string ProofText(const BuyTotals& totals, const OutputTexts& t) {
+  if (totals.optimal)
+    return t.Translated("MaterialsText", QT_TRANSLATE_NOOP("MaterialsText", "optimal"));
+  return t.Filled("MaterialsText", QT_TRANSLATE_NOOP("MaterialsText", "gap %1"),
+                  {t.Number(PriceText(totals.price - totals.lowerBound))});
 }
 
 namespace {
 
-std::string Priced(const Materials& m, double price) {
-  return PriceWithCurrency(PriceText(price), m.buyList.currency);
+constexpr const char* kContext = "MaterialsText";
+
+std::string Priced(const Materials& m, double price, const OutputTexts& t) {
+  return PriceWithCurrency(t.Number(PriceText(price)), m.buyList.currency);
 }
 
-std::string VolumeText(const BuyList& list, double boardFeet, double cubicMetres) {
-  return list.boardFeet ? Fixed(boardFeet, 1) + " board ft" : Fixed(cubicMetres, 3) + " m³";
+std::string VolumeText(const BuyList& list, double boardFeet, double cubicMetres,
+                       const OutputTexts& t) {
+  return list.boardFeet ? t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 board ft"),
+                                   {t.Number(Fixed(boardFeet, 1))})
+                        : t.Number(Fixed(cubicMetres, 3)) + " m³";
 }
 
-std::string VolumeHeading(const BuyList& list, double boardFeet, double cubicMetres) {
-  return list.boardFeet ? "Board feet " + Fixed(boardFeet, 1)
-                        : "Cubic metres " + Fixed(cubicMetres, 3);
+std::string VolumeHeading(const BuyList& list, double boardFeet, double cubicMetres,
+                          const OutputTexts& t) {
+  return list.boardFeet ? t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Board feet %1"),
+                                   {t.Number(Fixed(boardFeet, 1))})
+                        : t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Cubic metres %1"),
+                                   {t.Number(Fixed(cubicMetres, 3))});
 }
 
 }  // namespace
 
-std::string MaterialsText(const Materials& m, bool imperial) {
+std::string MaterialsText(const Materials& m, bool imperial, const OutputTexts& t) {
   const std::vector<CutPiece>& pieces = m.cutList.pieces;
-  std::string out = "Cut list\n";
+  std::string out = t.Translated(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Cut list")) + "\n";
   for (const CutPiece& p : pieces) {
-    out += "  " + p.id + "  " + p.name + " (" + p.lumber + "), " + std::to_string(p.count) +
-           " of: long " + Length(p.longEdge, imperial) + ", short " + Length(p.shortEdge, imperial);
-    if (!p.plywood) out += ", ends " + EndCutText(p.startCut) + " / " + EndCutText(p.endCut);
+    out += "  " +
+           t.Filled(kContext,
+                    QT_TRANSLATE_NOOP("MaterialsText", "%1  %2 (%3), %4 of: long %5, short %6"),
+                    {p.id, PieceNameText(p, t), LumberText(p, t), std::to_string(p.count),
+                     ListLength(p.longEdge, imperial, t), ListLength(p.shortEdge, imperial, t)});
+    if (!p.plywood)
+      out += t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", ", ends %1 / %2"),
+                      {EndCutText(p.startCut, t), EndCutText(p.endCut, t)});
     out += "\n";
   }
 
-  out += "\nBuy list (" + SawText(m, imperial) + ")\n";
+  out += "\n" +
+         t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Buy list (%1)"),
+                  {SawText(m, imperial, t)}) +
+         "\n";
   for (const SectionPlan& s : m.buyList.sections) {
-    out += "  " + s.lumber + (s.stockLumber != s.lumber ? " cut from " + s.stockLumber : "") +
-           ": " + BoardsText(s.plan.boards.size()) + ", " + LinealText(s.linealFeet, imperial) +
-           ", " + VolumeText(m.buyList, s.boardFeet, s.cubicMetres) + ", price " +
-           Priced(m, s.plan.price) + "\n";
+    const std::string lumber =
+        s.stockLumber != s.lumber
+            ? t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 cut from %2"),
+                       {s.lumber, s.stockLumber})
+            : s.lumber;
+    out += "  " +
+           t.Filled(
+               kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1: %2, %3, %4, price %5"),
+               {lumber, BoardsText(s.plan.boards.size(), t),
+                LinealText(s.linealFeet, imperial, true, t),
+                VolumeText(m.buyList, s.boardFeet, s.cubicMetres, t), Priced(m, s.plan.price, t)}) +
+           "\n";
     for (const StockBoard& b : s.plan.boards) {
-      out += "    " + Length(b.length, imperial) + " board at " + Priced(m, b.price) + ":";
+      out += "    " + t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 board at %2:"),
+                               {ListLength(b.length, imperial, t), Priced(m, b.price, t)});
       for (const PlacedCut& c : b.cuts)
-        out += " " + pieces[c.piece].id + " at " + Length(c.x, imperial) + " (" +
-               PlacementText(c.placement) + ")";
-      out += "; offcut " + Length(b.offcut, imperial) + "\n";
+        out += " " + t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 at %2 (%3)"),
+                              {pieces[c.piece].id, ListLength(c.x, imperial, t),
+                               PlacementText(c.placement, t)});
+      out += t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "; offcut %1"),
+                      {ListLength(b.offcut, imperial, t)}) +
+             "\n";
     }
     if (s.hasSpare)
-      out += "    " + Length(s.spare.length, imperial) + " board at " + Priced(m, s.spare.price) +
-             ": spare\n";
+      out += "    " +
+             t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 board at %2: spare"),
+                      {ListLength(s.spare.length, imperial, t), Priced(m, s.spare.price, t)}) +
+             "\n";
     for (const LeftOutPiece& left : s.leftOut)
-      out += "    Not bought: " + LeftOutText(m, s, left, imperial) + "\n";
+      out += "    " +
+             t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Not bought: %1"),
+                      {LeftOutText(m, s, left, imperial, t)}) +
+             "\n";
   }
-  const BuyTotals& t = m.buyList.totals;
-  out += "  Total: " + BoardsText(t.boards) + ", price " + Priced(m, t.price) + ", lower bound " +
-         Priced(m, t.lowerBound) + ", " + ProofText(t) + "\n";
-  if (t.leftOut > 0) out += "  The total is " + IncompleteText(t) + "\n";
-  out += "  " + VolumeHeading(m.buyList, t.boardFeet, t.cubicMetres) + ", weight " +
-         WeightText(m) + ", plywood " + AreaText(t.plywoodArea, imperial) + "\n";
+  const BuyTotals& totals = m.buyList.totals;
+  out += "  " +
+         t.Filled(kContext,
+                  QT_TRANSLATE_NOOP("MaterialsText", "Total: %1, price %2, lower bound %3, %4"),
+                  {BoardsText(totals.boards, t), Priced(m, totals.price, t),
+                   Priced(m, totals.lowerBound, t), ProofText(totals, t)}) +
+         "\n";
+  if (totals.leftOut > 0)
+    out += "  " +
+           t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "The total is %1"),
+                    {IncompleteText(totals, t)}) +
+           "\n";
+  out += "  " +
+         t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1, weight %2, plywood %3"),
+                  {VolumeHeading(m.buyList, totals.boardFeet, totals.cubicMetres, t),
+                   WeightText(m, t), AreaText(totals.plywoodArea, imperial, t)}) +
+         "\n";
 
-  out += "\nHardware\n";
+  out += "\n" + t.Translated(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Hardware")) + "\n";
   for (const HardwareItem& h : m.hardware.items)
-    out += "  " + std::to_string(h.count) + " x " + h.item + " " + h.size + " (" + h.where + ")\n";
-  for (const std::string& line : HardwareAssumptions()) out += "  * " + line + "\n";
+    out += "  " +
+           t.Filled(
+               kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 x %2 %3 (%4)"),
+               {std::to_string(h.count), HardwareItemText(h, t), h.size, HardwareWhereText(h, t)}) +
+           "\n";
+  for (const std::string& line : HardwareAssumptions(t)) out += "  * " + line + "\n";
   return out;
 }
 

@@ -17,21 +17,27 @@
 #include <string>
 
 #include "materials/materials.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
-[[nodiscard]] std::string MaterialsText(const Materials& materials, bool imperialUnits);
+// The readable report in the language of `texts` (its decimal mark too).
+[[nodiscard]] std::string MaterialsText(const Materials& materials, bool imperialUnits,
+                                        const OutputTexts& texts = EnglishTexts());
 [[nodiscard]] std::string MaterialsCsv(const Materials& materials, bool imperialUnits);
 [[nodiscard]] std::string MaterialsJson(const Materials& materials);
 
 // A placement in words: "as listed", "turned over", "end for end", "half turn".
 [[nodiscard]] const char* PlacementText(Placement placement);
+// The same in the language of `texts`.
+[[nodiscard]] std::string PlacementText(Placement placement, const OutputTexts& texts);
 // "1 board", "8 boards".
-[[nodiscard]] std::string BoardsText(std::size_t count);
+[[nodiscard]] std::string BoardsText(std::size_t count, const OutputTexts& texts = EnglishTexts());
 // The price with two decimals: 103.60
 [[nodiscard]] std::string PriceText(double price);
 // "optimal" when the price is proved least, else "gap " and the difference
 // to the lower bound.
-[[nodiscard]] std::string ProofText(const BuyTotals& totals);
+[[nodiscard]] std::string ProofText(const BuyTotals& totals,
+                                    const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

@@ -242,16 +242,24 @@ const StockCatalogue* FindCatalogue(std::string_view region) {
   return nullptr;
 }
 
-std::string LinealText(double feet, bool imperial, bool named) {
+std::string LinealText(double feet, bool imperial, bool named, const OutputTexts& texts) {
   constexpr double kMetresPerFoot = 0.3048;
-  if (imperial) return FormatFixed(feet, 15, 0) + (named ? " lineal ft" : "");
-  return FormatFixed(feet * kMetresPerFoot, 15, 1) + (named ? " lineal m" : "");
+  if (imperial)
+    return texts.Number(FormatFixed(feet, 15, 0)) +
+           (named ? texts.Translated("MaterialsText",
+                                     QT_TRANSLATE_NOOP("MaterialsText", " lineal ft"))
+                  : "");
+  return texts.Number(FormatFixed(feet * kMetresPerFoot, 15, 1)) +
+         (named ? texts.Translated("MaterialsText", QT_TRANSLATE_NOOP("MaterialsText", " lineal m"))
+                : "");
 }
 
-std::string AreaText(double squareFeet, bool imperial) {
+std::string AreaText(double squareFeet, bool imperial, const OutputTexts& texts) {
   constexpr double kSquareMetresPerSquareFoot = 0.09290304;
-  return imperial ? FormatFixed(squareFeet, 15, 2) + " sq ft"
-                  : FormatFixed(squareFeet * kSquareMetresPerSquareFoot, 15, 2) + " m²";
+  return imperial
+             ? texts.Number(FormatFixed(squareFeet, 15, 2)) +
+                   texts.Translated("MaterialsText", QT_TRANSLATE_NOOP("MaterialsText", " sq ft"))
+             : texts.Number(FormatFixed(squareFeet * kSquareMetresPerSquareFoot, 15, 2)) + " m²";
 }
 
 std::string PriceWithCurrency(const std::string& price, const std::string& currency) {

@@ -27,6 +27,8 @@
 #include "materials/buy_list.h"
 #include "materials/stock_table.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 struct CatalogueSection {
@@ -65,8 +67,10 @@ void ApplyCatalogue(const StockCatalogue& catalogue, MaterialsOptions& materials
 // The materials' quantities in the units shown: lineal feet "39 lineal ft"
 // or metres "11.9 lineal m" (without the word when `named` is false),
 // square feet "3.77 sq ft" or square metres "0.35 m²".
-[[nodiscard]] std::string LinealText(double feet, bool imperial, bool named = true);
-[[nodiscard]] std::string AreaText(double squareFeet, bool imperial);
+[[nodiscard]] std::string LinealText(double feet, bool imperial, bool named = true,
+                                     const OutputTexts& texts = EnglishTexts());
+[[nodiscard]] std::string AreaText(double squareFeet, bool imperial,
+                                   const OutputTexts& texts = EnglishTexts());
 
 // The catalogue's prices with their currency: "103.60 EUR".
 [[nodiscard]] std::string PriceWithCurrency(const std::string& price, const std::string& currency);

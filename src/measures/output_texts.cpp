@@ -1,6 +1,5 @@
 #include "measures/output_texts.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace tavolux {
@@ -21,8 +20,18 @@ std::string OutputTexts::Filled(const char* context, const char* source,
 }
 
 std::string OutputTexts::Number(std::string number) const {
-  if (DecimalComma()) std::replace(number.begin(), number.end(), '.', ',');
-  return number;
+  if (!DecimalComma()) return number;
+  const std::string group = GroupMark();
+  std::string marked;
+  for (char c : number) {
+    if (c == '.')
+      marked += ',';
+    else if (c == ',')
+      marked += group;
+    else
+      marked += c;
+  }
+  return marked;
 }
 
 const OutputTexts& EnglishTexts() {

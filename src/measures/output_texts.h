@@ -23,12 +23,16 @@ class OutputTexts {
   [[nodiscard]] virtual std::string Translated(const char* context, const char* source) const = 0;
   // Whether the reader's decimal mark is a comma (German, French, Spanish).
   [[nodiscard]] virtual bool DecimalComma() const = 0;
+  // The mark between a number's groups of thousands where the decimal mark
+  // is a comma: "." in German, a no-break space in French.
+  [[nodiscard]] virtual std::string GroupMark() const { return "."; }
 
   // The translation of `source` with %1, %2, ... replaced by `arguments` in
   // order (in one pass: an argument holding "%2" stays as it is).
   [[nodiscard]] std::string Filled(const char* context, const char* source,
                                    std::initializer_list<std::string_view> arguments) const;
-  // A decimal number written with '.' as the reader writes it.
+  // A text of numbers written the English way ("3,048.5 mm") with the
+  // reader's marks ("3.048,5 mm").
   [[nodiscard]] std::string Number(std::string number) const;
 };
 

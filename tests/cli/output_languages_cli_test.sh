@@ -31,4 +31,29 @@ check "refusal from the locale" "Sitzhöhe: die Sitzfläche muss unter der Tisch
 check "record unchanged by the language" "$("$plan" --set Edit3=5.25 --record 2>/dev/null)" \
   "$("$plan" --language de --set Edit3=5.25 --record 2>/dev/null)"
 
+# English words a materials text must not keep in another language.
+english_words() {
+  grep -o -w -i -E "$1" "$2" | sort -u | tr '\n' ' '
+}
+materials_words="cut list|buy list|board|boards|offcut|price|lower bound|spare|carriage|washer|nut|screw|bolts?|leg|support|gusset|square|deg|listed|turned|weight|plywood|hardware"
+
+# The materials text: translated, prices and volumes with the decimal comma;
+# the JSON and the CSV keep their English keys in every language.
+table="8 Side Octagon Adult Table"
+"$plan" --language de --preset "$table" --metric --region de --materials "$work/de.txt" \
+  --materials "$work/de.json" --materials "$work/de.csv"
+"$plan" --preset "$table" --metric --region de --materials "$work/en.json" --materials "$work/en.csv"
+check "German materials keep no English" "" "$(english_words "$materials_words" "$work/de.txt")"
+for want in Zuschnittliste Einkaufsliste Schlossschraube Unterlegscheibe Knotenblech "111,90 EUR" \
+            "22,5° nach innen" "0,153"; do
+  check "German materials say $want" 1 "$(grep -c -m1 -F "$want" "$work/de.txt")"
+done
+check "materials JSON in every language" "$(cat "$work/en.json")" "$(cat "$work/de.json")"
+check "materials CSV in every language" "$(cat "$work/en.csv")" "$(cat "$work/de.csv")"
+for language in fr es; do
+  "$plan" --language $language --preset "$table" --materials "$work/$language.txt"
+  check "materials in $language keep no English" "" \
+    "$(english_words "$materials_words" "$work/$language.txt")"
+done
+
 finish "output languages"

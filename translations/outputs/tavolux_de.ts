@@ -400,4 +400,421 @@
         <translation>die Schraube sitzt im Bein, unter seinem Kopf</translation>
     </message>
 </context>
+<context>
+    <name>Hardware</name>
+    <message>
+        <source>Carriage bolt</source>
+        <translation>Schlossschraube</translation>
+    </message>
+    <message>
+        <source>gusset plate to table supports</source>
+        <translation>Knotenblech an Tischtraversen</translation>
+    </message>
+    <message>
+        <source>gusset plates to seat supports</source>
+        <translation>Knotenbleche an Banktraversen</translation>
+    </message>
+    <message>
+        <source>leg to table support and to seat support</source>
+        <translation>Bein an Tisch- und Banktraverse</translation>
+    </message>
+    <message>
+        <source>Deck screw</source>
+        <translation>Terrassenschraube</translation>
+    </message>
+    <message>
+        <source>deck boards to the supports under their ends</source>
+        <translation>Belagbretter auf die Traversen unter ihren Enden</translation>
+    </message>
+    <message>
+        <source>Exterior screw</source>
+        <translation>Schraube für außen</translation>
+    </message>
+    <message>
+        <source>through each leg into its supports, two beside each leg bolt</source>
+        <translation>durch jedes Bein in seine Traversen, zwei neben jeder Beinschraube</translation>
+    </message>
+    <message>
+        <source>Flat washer</source>
+        <translation>Unterlegscheibe</translation>
+    </message>
+    <message>
+        <source>under every nut</source>
+        <translation>unter jeder Mutter</translation>
+    </message>
+    <message>
+        <source>Hex nut</source>
+        <translation>Sechskantmutter</translation>
+    </message>
+    <message>
+        <source>on every bolt</source>
+        <translation>auf jeder Schraube</translation>
+    </message>
+    <message>
+        <source>Bolts are %1 carriage bolts, one flat washer and one hex nut each; a bolt's length is the shortest stock length that takes what it clamps plus the washer, the nut and two threads.</source>
+        <translation>Die Schrauben sind Schlossschrauben %1 mit je einer Unterlegscheibe und einer Sechskantmutter; die Länge einer Schraube ist die kürzeste Handelslänge, die das Eingespannte samt Scheibe, Mutter und zwei Gewindegängen fasst.</translation>
+    </message>
+    <message>
+        <source>Each leg is bolted once to its table support and once to its seat support, through both thicknesses.</source>
+        <translation>Jedes Bein wird einmal mit seiner Tischtraverse und einmal mit seiner Banktraverse verschraubt, durch beide Stärken hindurch.</translation>
+    </message>
+    <message>
+        <source>One gusset plate lies under the inner ends of the table supports and two clamp the seat supports, above and below; each plate is bolted to each support on both bolt circles.</source>
+        <translation>Ein Knotenblech liegt unter den inneren Enden der Tischtraversen, zwei fassen die Banktraversen von oben und unten; jedes Blech wird auf beiden Lochkreisen mit jeder Traverse verschraubt.</translation>
+    </message>
+    <message>
+        <source>Each deck board is screwed to the support under each of its ends with two screws per end; a screw reaches %1 into the support.</source>
+        <translation>Jedes Belagbrett wird an jedem Ende mit zwei Schrauben auf die Traverse darunter geschraubt; eine Schraube dringt %1 tief in die Traverse ein.</translation>
+    </message>
+    <message>
+        <source>A leg joint has a single bolt and could turn about it, so two #%1 exterior screws beside the bolt, through the leg into the support, lock it square; a gusset joint has two bolts on each support and needs none.</source>
+        <translation>Eine Beinverbindung hat nur eine Schraube und könnte sich um sie drehen; deshalb halten zwei Schrauben für außen #%1 neben der Schraube, durch das Bein in die Traverse, sie im Winkel; eine Knotenblechverbindung hat zwei Schrauben je Traverse und braucht keine.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsText</name>
+    <message>
+        <source>the buy list is %1:</source>
+        <translation>die Einkaufsliste ist %1:</translation>
+    </message>
+    <message>
+        <source>as listed</source>
+        <translation>wie aufgeführt</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>gewendet</translation>
+    </message>
+    <message>
+        <source>end for end</source>
+        <translation>Enden vertauscht</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>halbe Drehung</translation>
+    </message>
+    <message>
+        <source>%1 board</source>
+        <translation>%1 Brett</translation>
+    </message>
+    <message>
+        <source>%1 boards</source>
+        <translation>%1 Bretter</translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation>optimal</translation>
+    </message>
+    <message>
+        <source>gap %1</source>
+        <translation>Abstand %1</translation>
+    </message>
+    <message>
+        <source>%1 board ft</source>
+        <translation>%1 Board-Feet</translation>
+    </message>
+    <message>
+        <source>Board feet %1</source>
+        <translation>Board-Feet %1</translation>
+    </message>
+    <message>
+        <source>Cubic metres %1</source>
+        <translation>Kubikmeter %1</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Zuschnittliste</translation>
+    </message>
+    <message>
+        <source>%1  %2 (%3), %4 of: long %5, short %6</source>
+        <translation>%1  %2 (%3), %4 Stück: lang %5, kurz %6</translation>
+    </message>
+    <message>
+        <source>, ends %1 / %2</source>
+        <translation>, Enden %1 / %2</translation>
+    </message>
+    <message>
+        <source>Buy list (%1)</source>
+        <translation>Einkaufsliste (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cut from %2</source>
+        <translation>%1 aus %2 geschnitten</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, price %5</source>
+        <translation>%1: %2, %3, %4, Preis %5</translation>
+    </message>
+    <message>
+        <source>%1 board at %2:</source>
+        <translation>Brett %1 zu %2:</translation>
+    </message>
+    <message>
+        <source>%1 at %2 (%3)</source>
+        <translation>%1 bei %2 (%3)</translation>
+    </message>
+    <message>
+        <source>; offcut %1</source>
+        <translation>; Rest %1</translation>
+    </message>
+    <message>
+        <source>%1 board at %2: spare</source>
+        <translation>Brett %1 zu %2: Reserve</translation>
+    </message>
+    <message>
+        <source>Not bought: %1</source>
+        <translation>Nicht gekauft: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1, price %2, lower bound %3, %4</source>
+        <translation>Gesamt: %1, Preis %2, Untergrenze %3, %4</translation>
+    </message>
+    <message>
+        <source>The total is %1</source>
+        <translation>Die Summe ist %1</translation>
+    </message>
+    <message>
+        <source>%1, weight %2, plywood %3</source>
+        <translation>%1, Gewicht %2, Sperrholz %3</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Verbindungsmittel</translation>
+    </message>
+    <message>
+        <source>%1 x %2 %3 (%4)</source>
+        <translation>%1 x %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Table support</source>
+        <translation>Tischtraverse</translation>
+    </message>
+    <message>
+        <source>Seat support</source>
+        <translation>Banktraverse</translation>
+    </message>
+    <message>
+        <source>Leg</source>
+        <translation>Bein</translation>
+    </message>
+    <message>
+        <source>Gusset plate</source>
+        <translation>Knotenblech</translation>
+    </message>
+    <message>
+        <source>Table deck board %1</source>
+        <translation>Belagbrett Tisch %1</translation>
+    </message>
+    <message>
+        <source>Seat deck board %1</source>
+        <translation>Belagbrett Bank %1</translation>
+    </message>
+    <message>
+        <source>1/2 in plywood</source>
+        <translation>Sperrholz 1/2 Zoll</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>rechtwinklig</translation>
+    </message>
+    <message>
+        <source>%1 deg in</source>
+        <translation>%1° nach innen</translation>
+    </message>
+    <message>
+        <source>%1 deg out</source>
+        <translation>%1° nach außen</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Lumber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Lange Kante</translation>
+    </message>
+    <message>
+        <source>Short edge</source>
+        <translation>Kurze Kante</translation>
+    </message>
+    <message>
+        <source>Start end</source>
+        <translation>Anfangsende</translation>
+    </message>
+    <message>
+        <source>Far end</source>
+        <translation>Gegenende</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Zuschnitte</translation>
+    </message>
+    <message>
+        <source>Offcut</source>
+        <translation>Rest</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 bei %2 %3</translation>
+    </message>
+    <message>
+        <source>spare</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>no stock of %1 is on offer</source>
+        <translation>%1 wird nicht angeboten</translation>
+    </message>
+    <message>
+        <source>with 2 end trims of %1 it needs more than your longest stock, %2</source>
+        <translation>mit 2 Kappzugaben von %1 braucht es mehr als Ihre längste Handelslänge, %2</translation>
+    </message>
+    <message>
+        <source>longer than your longest stock, %1</source>
+        <translation>länger als Ihre längste Handelslänge, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3), %4 of %5: %6: needs an %7 board or a splice</source>
+        <translation>%1 %2 (%3), %4 Stück zu %5: %6: braucht ein Brett von %7 oder einen Stoß</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3), %4 of %5: %6: needs a %7 board or a splice</source>
+        <translation>%1 %2 (%3), %4 Stück zu %5: %6: braucht ein Brett von %7 oder einen Stoß</translation>
+    </message>
+    <message>
+        <source>incomplete: %1 piece is longer than the stock and not in the price</source>
+        <translation>unvollständig: %1 Teil ist länger als die Handelslängen und nicht im Preis</translation>
+    </message>
+    <message>
+        <source>incomplete: %1 pieces are longer than the stock and not in the price</source>
+        <translation>unvollständig: %1 Teile sind länger als die Handelslängen und nicht im Preis</translation>
+    </message>
+    <message>
+        <source>saw kerf %1, end trim %2 off each end of a board</source>
+        <translation>Schnittbreite %1, Kappzugabe %2 an jedem Brettende</translation>
+    </message>
+    <message>
+        <source>, one spare board of each size</source>
+        <translation>, ein Reservebrett je Querschnitt</translation>
+    </message>
+    <message>
+        <source>%1 lb (%2 kg, %3)</source>
+        <translation>%1 lb (%2 kg, %3)</translation>
+    </message>
+    <message>
+        <source>Boards: %1, price %2 (lower bound %3: %4)</source>
+        <translation>Bretter: %1, Preis %2 (Untergrenze %3: %4)</translation>
+    </message>
+    <message>
+        <source>Incomplete: %1 piece is longer than the stock and not in the price:</source>
+        <translation>Unvollständig: %1 Teil ist länger als die Handelslängen und nicht im Preis:</translation>
+    </message>
+    <message>
+        <source>Incomplete: %1 pieces are longer than the stock and not in the price:</source>
+        <translation>Unvollständig: %1 Teile sind länger als die Handelslängen und nicht im Preis:</translation>
+    </message>
+    <message>
+        <source>Board feet: %1</source>
+        <translation>Board-Feet: %1</translation>
+    </message>
+    <message>
+        <source>Cubic metres: %1</source>
+        <translation>Kubikmeter: %1</translation>
+    </message>
+    <message>
+        <source>Lineal feet of %1: %2</source>
+        <translation>Laufende Fuß %1: %2</translation>
+    </message>
+    <message>
+        <source>Lineal metres of %1: %2</source>
+        <translation>Laufende Meter %1: %2</translation>
+    </message>
+    <message>
+        <source>Weight of the table: %1</source>
+        <translation>Gewicht des Tisches: %1</translation>
+    </message>
+    <message>
+        <source>Plywood for the gusset plates: %1</source>
+        <translation>Sperrholz für die Knotenbleche: %1</translation>
+    </message>
+    <message>
+        <source> lineal ft</source>
+        <translation> lfd. Fuß</translation>
+    </message>
+    <message>
+        <source> lineal m</source>
+        <translation> lfm</translation>
+    </message>
+    <message>
+        <source> sq ft</source>
+        <translation> Quadratfuß</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsWoods</name>
+    <message>
+        <source>Western redcedar</source>
+        <translation>Rotzeder</translation>
+    </message>
+    <message>
+        <source>Redwood</source>
+        <translation>Redwood</translation>
+    </message>
+    <message>
+        <source>Treated Southern pine</source>
+        <translation>Southern Pine, kesseldruckimprägniert</translation>
+    </message>
+    <message>
+        <source>Douglas-fir-larch</source>
+        <translation>Douglasie-Lärche</translation>
+    </message>
+    <message>
+        <source>Spruce-pine-fir</source>
+        <translation>Fichte-Kiefer-Tanne</translation>
+    </message>
+    <message>
+        <source>Eastern white pine</source>
+        <translation>Weymouth-Kiefer</translation>
+    </message>
+    <message>
+        <source>White oak</source>
+        <translation>Weißeiche</translation>
+    </message>
+</context>
 </TS>

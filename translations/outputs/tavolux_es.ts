@@ -400,4 +400,421 @@
         <translation>el perno queda en la pata, por debajo de su cabeza</translation>
     </message>
 </context>
+<context>
+    <name>Hardware</name>
+    <message>
+        <source>Carriage bolt</source>
+        <translation>Perno de carrocería</translation>
+    </message>
+    <message>
+        <source>gusset plate to table supports</source>
+        <translation>cartela a los travesaños de la mesa</translation>
+    </message>
+    <message>
+        <source>gusset plates to seat supports</source>
+        <translation>cartelas a los travesaños del banco</translation>
+    </message>
+    <message>
+        <source>leg to table support and to seat support</source>
+        <translation>pata al travesaño de la mesa y al del banco</translation>
+    </message>
+    <message>
+        <source>Deck screw</source>
+        <translation>Tornillo para tarima</translation>
+    </message>
+    <message>
+        <source>deck boards to the supports under their ends</source>
+        <translation>tablas a los travesaños bajo sus extremos</translation>
+    </message>
+    <message>
+        <source>Exterior screw</source>
+        <translation>Tornillo para exterior</translation>
+    </message>
+    <message>
+        <source>through each leg into its supports, two beside each leg bolt</source>
+        <translation>a través de cada pata en sus travesaños, dos junto a cada perno de pata</translation>
+    </message>
+    <message>
+        <source>Flat washer</source>
+        <translation>Arandela plana</translation>
+    </message>
+    <message>
+        <source>under every nut</source>
+        <translation>bajo cada tuerca</translation>
+    </message>
+    <message>
+        <source>Hex nut</source>
+        <translation>Tuerca hexagonal</translation>
+    </message>
+    <message>
+        <source>on every bolt</source>
+        <translation>en cada perno</translation>
+    </message>
+    <message>
+        <source>Bolts are %1 carriage bolts, one flat washer and one hex nut each; a bolt's length is the shortest stock length that takes what it clamps plus the washer, the nut and two threads.</source>
+        <translation>Los pernos son pernos de carrocería de %1, cada uno con una arandela plana y una tuerca hexagonal; el largo de un perno es el largo comercial más corto que abarca lo que aprieta más la arandela, la tuerca y dos hilos de rosca.</translation>
+    </message>
+    <message>
+        <source>Each leg is bolted once to its table support and once to its seat support, through both thicknesses.</source>
+        <translation>Cada pata se atornilla una vez a su travesaño de mesa y una vez a su travesaño de banco, atravesando ambos grosores.</translation>
+    </message>
+    <message>
+        <source>One gusset plate lies under the inner ends of the table supports and two clamp the seat supports, above and below; each plate is bolted to each support on both bolt circles.</source>
+        <translation>Una cartela va bajo los extremos interiores de los travesaños de la mesa y dos abrazan los del banco, por arriba y por abajo; cada cartela se atornilla a cada travesaño en los dos círculos de taladros.</translation>
+    </message>
+    <message>
+        <source>Each deck board is screwed to the support under each of its ends with two screws per end; a screw reaches %1 into the support.</source>
+        <translation>Cada tabla se atornilla al travesaño bajo cada uno de sus extremos con dos tornillos por extremo; un tornillo entra %1 en el travesaño.</translation>
+    </message>
+    <message>
+        <source>A leg joint has a single bolt and could turn about it, so two #%1 exterior screws beside the bolt, through the leg into the support, lock it square; a gusset joint has two bolts on each support and needs none.</source>
+        <translation>Una unión de pata tiene un solo perno y podría girar sobre él; por eso dos tornillos para exterior n.º %1 junto al perno, a través de la pata hasta el travesaño, la fijan a escuadra; una unión con cartela tiene dos pernos por travesaño y no los necesita.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsText</name>
+    <message>
+        <source>the buy list is %1:</source>
+        <translation>la lista de compra está %1:</translation>
+    </message>
+    <message>
+        <source>as listed</source>
+        <translation>tal cual</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>volteada</translation>
+    </message>
+    <message>
+        <source>end for end</source>
+        <translation>extremos invertidos</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>media vuelta</translation>
+    </message>
+    <message>
+        <source>%1 board</source>
+        <translation>%1 tabla</translation>
+    </message>
+    <message>
+        <source>%1 boards</source>
+        <translation>%1 tablas</translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation>óptimo</translation>
+    </message>
+    <message>
+        <source>gap %1</source>
+        <translation>diferencia %1</translation>
+    </message>
+    <message>
+        <source>%1 board ft</source>
+        <translation>%1 pies tablares</translation>
+    </message>
+    <message>
+        <source>Board feet %1</source>
+        <translation>Pies tablares %1</translation>
+    </message>
+    <message>
+        <source>Cubic metres %1</source>
+        <translation>Metros cúbicos %1</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Lista de corte</translation>
+    </message>
+    <message>
+        <source>%1  %2 (%3), %4 of: long %5, short %6</source>
+        <translation>%1  %2 (%3), %4 piezas: largo %5, corto %6</translation>
+    </message>
+    <message>
+        <source>, ends %1 / %2</source>
+        <translation>, extremos %1 / %2</translation>
+    </message>
+    <message>
+        <source>Buy list (%1)</source>
+        <translation>Lista de compra (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cut from %2</source>
+        <translation>%1 cortado de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, price %5</source>
+        <translation>%1: %2, %3, %4, precio %5</translation>
+    </message>
+    <message>
+        <source>%1 board at %2:</source>
+        <translation>tabla de %1 a %2:</translation>
+    </message>
+    <message>
+        <source>%1 at %2 (%3)</source>
+        <translation>%1 a %2 (%3)</translation>
+    </message>
+    <message>
+        <source>; offcut %1</source>
+        <translation>; retal %1</translation>
+    </message>
+    <message>
+        <source>%1 board at %2: spare</source>
+        <translation>tabla de %1 a %2: de reserva</translation>
+    </message>
+    <message>
+        <source>Not bought: %1</source>
+        <translation>No comprado: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1, price %2, lower bound %3, %4</source>
+        <translation>Total: %1, precio %2, cota inferior %3, %4</translation>
+    </message>
+    <message>
+        <source>The total is %1</source>
+        <translation>El total está %1</translation>
+    </message>
+    <message>
+        <source>%1, weight %2, plywood %3</source>
+        <translation>%1, peso %2, contrachapado %3</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Tornillería</translation>
+    </message>
+    <message>
+        <source>%1 x %2 %3 (%4)</source>
+        <translation>%1 x %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Table support</source>
+        <translation>Travesaño de mesa</translation>
+    </message>
+    <message>
+        <source>Seat support</source>
+        <translation>Travesaño de banco</translation>
+    </message>
+    <message>
+        <source>Leg</source>
+        <translation>Pata</translation>
+    </message>
+    <message>
+        <source>Gusset plate</source>
+        <translation>Cartela</translation>
+    </message>
+    <message>
+        <source>Table deck board %1</source>
+        <translation>Tabla del tablero %1</translation>
+    </message>
+    <message>
+        <source>Seat deck board %1</source>
+        <translation>Tabla del banco %1</translation>
+    </message>
+    <message>
+        <source>1/2 in plywood</source>
+        <translation>contrachapado de 1/2 pulg</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>a escuadra</translation>
+    </message>
+    <message>
+        <source>%1 deg in</source>
+        <translation>%1° hacia dentro</translation>
+    </message>
+    <message>
+        <source>%1 deg out</source>
+        <translation>%1° hacia fuera</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Lumber</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Canto largo</translation>
+    </message>
+    <message>
+        <source>Short edge</source>
+        <translation>Canto corto</translation>
+    </message>
+    <message>
+        <source>Start end</source>
+        <translation>Extremo inicial</translation>
+    </message>
+    <message>
+        <source>Far end</source>
+        <translation>Extremo opuesto</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Cortes</translation>
+    </message>
+    <message>
+        <source>Offcut</source>
+        <translation>Retal</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 a %2 %3</translation>
+    </message>
+    <message>
+        <source>spare</source>
+        <translation>de reserva</translation>
+    </message>
+    <message>
+        <source>no stock of %1 is on offer</source>
+        <translation>no se ofrece %1</translation>
+    </message>
+    <message>
+        <source>with 2 end trims of %1 it needs more than your longest stock, %2</source>
+        <translation>con 2 despuntes de %1 necesita más que su largo comercial mayor, %2</translation>
+    </message>
+    <message>
+        <source>longer than your longest stock, %1</source>
+        <translation>más larga que su largo comercial mayor, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3), %4 of %5: %6: needs an %7 board or a splice</source>
+        <translation>%1 %2 (%3), %4 de %5: %6: necesita una tabla de %7 o un empalme</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3), %4 of %5: %6: needs a %7 board or a splice</source>
+        <translation>%1 %2 (%3), %4 de %5: %6: necesita una tabla de %7 o un empalme</translation>
+    </message>
+    <message>
+        <source>incomplete: %1 piece is longer than the stock and not in the price</source>
+        <translation>incompleta: %1 pieza es más larga que las existencias y no está en el precio</translation>
+    </message>
+    <message>
+        <source>incomplete: %1 pieces are longer than the stock and not in the price</source>
+        <translation>incompleta: %1 piezas son más largas que las existencias y no están en el precio</translation>
+    </message>
+    <message>
+        <source>saw kerf %1, end trim %2 off each end of a board</source>
+        <translation>ancho de corte %1, despunte de %2 en cada extremo de la tabla</translation>
+    </message>
+    <message>
+        <source>, one spare board of each size</source>
+        <translation>, una tabla de reserva de cada sección</translation>
+    </message>
+    <message>
+        <source>%1 lb (%2 kg, %3)</source>
+        <translation>%1 lb (%2 kg, %3)</translation>
+    </message>
+    <message>
+        <source>Boards: %1, price %2 (lower bound %3: %4)</source>
+        <translation>Tablas: %1, precio %2 (cota inferior %3: %4)</translation>
+    </message>
+    <message>
+        <source>Incomplete: %1 piece is longer than the stock and not in the price:</source>
+        <translation>Incompleta: %1 pieza es más larga que las existencias y no está en el precio:</translation>
+    </message>
+    <message>
+        <source>Incomplete: %1 pieces are longer than the stock and not in the price:</source>
+        <translation>Incompleta: %1 piezas son más largas que las existencias y no están en el precio:</translation>
+    </message>
+    <message>
+        <source>Board feet: %1</source>
+        <translation>Pies tablares: %1</translation>
+    </message>
+    <message>
+        <source>Cubic metres: %1</source>
+        <translation>Metros cúbicos: %1</translation>
+    </message>
+    <message>
+        <source>Lineal feet of %1: %2</source>
+        <translation>Pies lineales de %1: %2</translation>
+    </message>
+    <message>
+        <source>Lineal metres of %1: %2</source>
+        <translation>Metros lineales de %1: %2</translation>
+    </message>
+    <message>
+        <source>Weight of the table: %1</source>
+        <translation>Peso de la mesa: %1</translation>
+    </message>
+    <message>
+        <source>Plywood for the gusset plates: %1</source>
+        <translation>Contrachapado para las cartelas: %1</translation>
+    </message>
+    <message>
+        <source> lineal ft</source>
+        <translation> pies lineales</translation>
+    </message>
+    <message>
+        <source> lineal m</source>
+        <translation> m lineales</translation>
+    </message>
+    <message>
+        <source> sq ft</source>
+        <translation> pies²</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsWoods</name>
+    <message>
+        <source>Western redcedar</source>
+        <translation>Cedro rojo del Pacífico</translation>
+    </message>
+    <message>
+        <source>Redwood</source>
+        <translation>Secuoya roja</translation>
+    </message>
+    <message>
+        <source>Treated Southern pine</source>
+        <translation>Pino amarillo del sur tratado</translation>
+    </message>
+    <message>
+        <source>Douglas-fir-larch</source>
+        <translation>Abeto Douglas-alerce</translation>
+    </message>
+    <message>
+        <source>Spruce-pine-fir</source>
+        <translation>Pícea-pino-abeto</translation>
+    </message>
+    <message>
+        <source>Eastern white pine</source>
+        <translation>Pino blanco del este</translation>
+    </message>
+    <message>
+        <source>White oak</source>
+        <translation>Roble blanco</translation>
+    </message>
+</context>
 </TS>

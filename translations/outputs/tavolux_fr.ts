@@ -400,4 +400,421 @@
         <translation>le boulon se trouve sur le pied, sous sa tête</translation>
     </message>
 </context>
+<context>
+    <name>Hardware</name>
+    <message>
+        <source>Carriage bolt</source>
+        <translation>Boulon à tête bombée collet carré</translation>
+    </message>
+    <message>
+        <source>gusset plate to table supports</source>
+        <translation>gousset sur traverses de la table</translation>
+    </message>
+    <message>
+        <source>gusset plates to seat supports</source>
+        <translation>goussets sur traverses du banc</translation>
+    </message>
+    <message>
+        <source>leg to table support and to seat support</source>
+        <translation>pied sur traverse de table et traverse de banc</translation>
+    </message>
+    <message>
+        <source>Deck screw</source>
+        <translation>Vis de terrasse</translation>
+    </message>
+    <message>
+        <source>deck boards to the supports under their ends</source>
+        <translation>planches sur les traverses sous leurs extrémités</translation>
+    </message>
+    <message>
+        <source>Exterior screw</source>
+        <translation>Vis extérieure</translation>
+    </message>
+    <message>
+        <source>through each leg into its supports, two beside each leg bolt</source>
+        <translation>à travers chaque pied dans ses traverses, deux à côté de chaque boulon de pied</translation>
+    </message>
+    <message>
+        <source>Flat washer</source>
+        <translation>Rondelle plate</translation>
+    </message>
+    <message>
+        <source>under every nut</source>
+        <translation>sous chaque écrou</translation>
+    </message>
+    <message>
+        <source>Hex nut</source>
+        <translation>Écrou hexagonal</translation>
+    </message>
+    <message>
+        <source>on every bolt</source>
+        <translation>sur chaque boulon</translation>
+    </message>
+    <message>
+        <source>Bolts are %1 carriage bolts, one flat washer and one hex nut each; a bolt's length is the shortest stock length that takes what it clamps plus the washer, the nut and two threads.</source>
+        <translation>Les boulons sont des boulons à tête bombée collet carré de %1, avec chacun une rondelle plate et un écrou hexagonal ; la longueur d'un boulon est la plus courte du commerce qui prend ce qu'il serre, plus la rondelle, l'écrou et deux filets.</translation>
+    </message>
+    <message>
+        <source>Each leg is bolted once to its table support and once to its seat support, through both thicknesses.</source>
+        <translation>Chaque pied est boulonné une fois à sa traverse de table et une fois à sa traverse de banc, à travers les deux épaisseurs.</translation>
+    </message>
+    <message>
+        <source>One gusset plate lies under the inner ends of the table supports and two clamp the seat supports, above and below; each plate is bolted to each support on both bolt circles.</source>
+        <translation>Un gousset se trouve sous les extrémités intérieures des traverses de la table et deux enserrent les traverses du banc, dessus et dessous ; chaque gousset est boulonné à chaque traverse sur les deux cercles de perçage.</translation>
+    </message>
+    <message>
+        <source>Each deck board is screwed to the support under each of its ends with two screws per end; a screw reaches %1 into the support.</source>
+        <translation>Chaque planche est vissée sur la traverse sous chacune de ses extrémités, deux vis par extrémité ; une vis pénètre de %1 dans la traverse.</translation>
+    </message>
+    <message>
+        <source>A leg joint has a single bolt and could turn about it, so two #%1 exterior screws beside the bolt, through the leg into the support, lock it square; a gusset joint has two bolts on each support and needs none.</source>
+        <translation>Un assemblage de pied n'a qu'un boulon et pourrait tourner autour ; deux vis extérieures n° %1 à côté du boulon, à travers le pied dans la traverse, le bloquent d'équerre ; un assemblage à gousset a deux boulons par traverse et n'en a pas besoin.</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsText</name>
+    <message>
+        <source>the buy list is %1:</source>
+        <translation>la liste d'achat est %1 :</translation>
+    </message>
+    <message>
+        <source>as listed</source>
+        <translation>telle quelle</translation>
+    </message>
+    <message>
+        <source>turned over</source>
+        <translation>retournée</translation>
+    </message>
+    <message>
+        <source>end for end</source>
+        <translation>bout pour bout</translation>
+    </message>
+    <message>
+        <source>half turn</source>
+        <translation>demi-tour</translation>
+    </message>
+    <message>
+        <source>%1 board</source>
+        <translation>%1 planche</translation>
+    </message>
+    <message>
+        <source>%1 boards</source>
+        <translation>%1 planches</translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation>optimal</translation>
+    </message>
+    <message>
+        <source>gap %1</source>
+        <translation>écart %1</translation>
+    </message>
+    <message>
+        <source>%1 board ft</source>
+        <translation>%1 pieds-planche</translation>
+    </message>
+    <message>
+        <source>Board feet %1</source>
+        <translation>Pieds-planche %1</translation>
+    </message>
+    <message>
+        <source>Cubic metres %1</source>
+        <translation>Mètres cubes %1</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Liste de débit</translation>
+    </message>
+    <message>
+        <source>%1  %2 (%3), %4 of: long %5, short %6</source>
+        <translation>%1  %2 (%3), %4 pièces : long %5, court %6</translation>
+    </message>
+    <message>
+        <source>, ends %1 / %2</source>
+        <translation>, extrémités %1 / %2</translation>
+    </message>
+    <message>
+        <source>Buy list (%1)</source>
+        <translation>Liste d'achat (%1)</translation>
+    </message>
+    <message>
+        <source>%1 cut from %2</source>
+        <translation>%1 débité dans du %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4, price %5</source>
+        <translation>%1 : %2, %3, %4, prix %5</translation>
+    </message>
+    <message>
+        <source>%1 board at %2:</source>
+        <translation>planche de %1 à %2 :</translation>
+    </message>
+    <message>
+        <source>%1 at %2 (%3)</source>
+        <translation>%1 à %2 (%3)</translation>
+    </message>
+    <message>
+        <source>; offcut %1</source>
+        <translation> ; chute %1</translation>
+    </message>
+    <message>
+        <source>%1 board at %2: spare</source>
+        <translation>planche de %1 à %2 : de réserve</translation>
+    </message>
+    <message>
+        <source>Not bought: %1</source>
+        <translation>Non acheté : %1</translation>
+    </message>
+    <message>
+        <source>Total: %1, price %2, lower bound %3, %4</source>
+        <translation>Total : %1, prix %2, borne inférieure %3, %4</translation>
+    </message>
+    <message>
+        <source>The total is %1</source>
+        <translation>Le total est %1</translation>
+    </message>
+    <message>
+        <source>%1, weight %2, plywood %3</source>
+        <translation>%1, poids %2, contreplaqué %3</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Quincaillerie</translation>
+    </message>
+    <message>
+        <source>%1 x %2 %3 (%4)</source>
+        <translation>%1 x %2 %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Table support</source>
+        <translation>Traverse de table</translation>
+    </message>
+    <message>
+        <source>Seat support</source>
+        <translation>Traverse de banc</translation>
+    </message>
+    <message>
+        <source>Leg</source>
+        <translation>Pied</translation>
+    </message>
+    <message>
+        <source>Gusset plate</source>
+        <translation>Gousset</translation>
+    </message>
+    <message>
+        <source>Table deck board %1</source>
+        <translation>Planche du plateau %1</translation>
+    </message>
+    <message>
+        <source>Seat deck board %1</source>
+        <translation>Planche du banc %1</translation>
+    </message>
+    <message>
+        <source>1/2 in plywood</source>
+        <translation>contreplaqué 1/2 po</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>d'équerre</translation>
+    </message>
+    <message>
+        <source>%1 deg in</source>
+        <translation>%1° vers l'intérieur</translation>
+    </message>
+    <message>
+        <source>%1 deg out</source>
+        <translation>%1° vers l'extérieur</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Réf.</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Lumber</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Grand côté</translation>
+    </message>
+    <message>
+        <source>Short edge</source>
+        <translation>Petit côté</translation>
+    </message>
+    <message>
+        <source>Start end</source>
+        <translation>Extrémité de départ</translation>
+    </message>
+    <message>
+        <source>Far end</source>
+        <translation>Autre extrémité</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Planche</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Cuts</source>
+        <translation>Coupes</translation>
+    </message>
+    <message>
+        <source>Offcut</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>spare</source>
+        <translation>de réserve</translation>
+    </message>
+    <message>
+        <source>no stock of %1 is on offer</source>
+        <translation>aucun %1 n'est proposé</translation>
+    </message>
+    <message>
+        <source>with 2 end trims of %1 it needs more than your longest stock, %2</source>
+        <translation>avec 2 recoupes de %1, elle demande plus que votre plus grande longueur, %2</translation>
+    </message>
+    <message>
+        <source>longer than your longest stock, %1</source>
+        <translation>plus longue que votre plus grande longueur, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3), %4 of %5: %6: needs an %7 board or a splice</source>
+        <translation>%1 %2 (%3), %4 de %5 : %6 : il faut une planche de %7 ou une enture</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3), %4 of %5: %6: needs a %7 board or a splice</source>
+        <translation>%1 %2 (%3), %4 de %5 : %6 : il faut une planche de %7 ou une enture</translation>
+    </message>
+    <message>
+        <source>incomplete: %1 piece is longer than the stock and not in the price</source>
+        <translation>incomplète : %1 pièce est plus longue que le stock et n'est pas dans le prix</translation>
+    </message>
+    <message>
+        <source>incomplete: %1 pieces are longer than the stock and not in the price</source>
+        <translation>incomplète : %1 pièces sont plus longues que le stock et ne sont pas dans le prix</translation>
+    </message>
+    <message>
+        <source>saw kerf %1, end trim %2 off each end of a board</source>
+        <translation>trait de scie %1, recoupe de %2 à chaque bout de planche</translation>
+    </message>
+    <message>
+        <source>, one spare board of each size</source>
+        <translation>, une planche de réserve par section</translation>
+    </message>
+    <message>
+        <source>%1 lb (%2 kg, %3)</source>
+        <translation>%1 lb (%2 kg, %3)</translation>
+    </message>
+    <message>
+        <source>Boards: %1, price %2 (lower bound %3: %4)</source>
+        <translation>Planches : %1, prix %2 (borne inférieure %3 : %4)</translation>
+    </message>
+    <message>
+        <source>Incomplete: %1 piece is longer than the stock and not in the price:</source>
+        <translation>Incomplète : %1 pièce est plus longue que le stock et n'est pas dans le prix :</translation>
+    </message>
+    <message>
+        <source>Incomplete: %1 pieces are longer than the stock and not in the price:</source>
+        <translation>Incomplète : %1 pièces sont plus longues que le stock et ne sont pas dans le prix :</translation>
+    </message>
+    <message>
+        <source>Board feet: %1</source>
+        <translation>Pieds-planche : %1</translation>
+    </message>
+    <message>
+        <source>Cubic metres: %1</source>
+        <translation>Mètres cubes : %1</translation>
+    </message>
+    <message>
+        <source>Lineal feet of %1: %2</source>
+        <translation>Pieds linéaires de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Lineal metres of %1: %2</source>
+        <translation>Mètres linéaires de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Weight of the table: %1</source>
+        <translation>Poids de la table : %1</translation>
+    </message>
+    <message>
+        <source>Plywood for the gusset plates: %1</source>
+        <translation>Contreplaqué pour les goussets : %1</translation>
+    </message>
+    <message>
+        <source> lineal ft</source>
+        <translation> pi linéaires</translation>
+    </message>
+    <message>
+        <source> lineal m</source>
+        <translation> m linéaires</translation>
+    </message>
+    <message>
+        <source> sq ft</source>
+        <translation> pi²</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialsWoods</name>
+    <message>
+        <source>Western redcedar</source>
+        <translation>Thuya géant</translation>
+    </message>
+    <message>
+        <source>Redwood</source>
+        <translation>Séquoia</translation>
+    </message>
+    <message>
+        <source>Treated Southern pine</source>
+        <translation>Pin du Sud traité autoclave</translation>
+    </message>
+    <message>
+        <source>Douglas-fir-larch</source>
+        <translation>Douglas-mélèze</translation>
+    </message>
+    <message>
+        <source>Spruce-pine-fir</source>
+        <translation>Épicéa-pin-sapin</translation>
+    </message>
+    <message>
+        <source>Eastern white pine</source>
+        <translation>Pin blanc</translation>
+    </message>
+    <message>
+        <source>White oak</source>
+        <translation>Chêne blanc</translation>
+    </message>
+</context>
 </TS>
