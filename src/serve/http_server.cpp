@@ -6,17 +6,21 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 #include "cli/plan_batch.h"
 #include "serve/api_request.h"
+#include "serve/connection_stream.h"
 #include "serve/page_files.h"
 #include "serve/work_pool.h"
 
@@ -100,6 +104,52 @@ std::string ReasonText(int status) {
       return "request failed";
   }
 }
+
+// The library's server, each connection read and written through one
+// ConnectionStream (connection_stream.h) from its first request to its
+// last, and the socket each request in flight came on known to its handler.
+class ConnectionServer : public httplib::Server {
+ public:
+  // The socket `request` came on, while its handler runs.
+  socket_t SocketOf(const httplib::Request& request) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = sockets_.find(&request);
+    return found == sockets_.end() ? INVALID_SOCKET : found->second;
+  }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const auto timeout = [](time_t s, time_t us) { return milliseconds(s * 1000 + us / 1000); };
+    ConnectionStream stream(socket, timeout(read_timeout_sec_, read_timeout_usec_),
+                            timeout(write_timeout_sec_, write_timeout_usec_));
+    const auto stopping = [this] { return svr_sock_ == INVALID_SOCKET; };
+    bool answered = false;
+    for (std::size_t left = keep_alive_max_count_; left > 0 && !stopping(); --left) {
+      if (!stream.WaitForRequest(seconds(keep_alive_timeout_sec_), stopping)) break;
+      bool closed = false;
+      const httplib::Request* current = nullptr;
+      answered = process_request(stream, left == 1, closed, [&](httplib::Request& request) {
+        current = &request;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        sockets_[current] = socket;
+      });
+      if (current) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        sockets_.erase(current);
+      }
+      answered = stream.Flush() && answered;
+      if (!answered || closed) break;
+    }
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return answered;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<const httplib::Request*, socket_t> sockets_;
+};
 
 class Server {
  public:
@@ -203,17 +253,25 @@ class Server {
           return;
         }
         std::exception_ptr failure;
-        const bool ran = pool_.Run([&] {
-          try {
-            answer = RunOnItsThread(*run, body);
-          } catch (...) {
-            failure = std::current_exception();
-          }
-        });
+        // A client that has closed its connection while its request waited
+        // is not drawn for.
+        const socket_t socket = server_.SocketOf(req);
+        const WorkPool::Outcome outcome = pool_.Run(
+            [&] {
+              try {
+                answer = RunOnItsThread(*run, body);
+              } catch (...) {
+                failure = std::current_exception();
+              }
+            },
+            [socket] { return socket == INVALID_SOCKET || !ClientHasClosed(socket); });
         if (failure) std::rethrow_exception(failure);
-        if (!ran) {
+        if (outcome == WorkPool::Outcome::full) {
           answer = {503, kPlainText, "", "tavolux-serve: " + ReasonText(503) + "\n"};
           res.set_header("Retry-After", "1");
+        } else if (outcome == WorkPool::Outcome::unwanted) {
+          answer = {503, kPlainText, "", "tavolux-serve: the client closed its connection\n"};
+          res.set_header("Connection", "close");
         }
       }
     }
@@ -222,7 +280,7 @@ class Server {
 
   PageFiles page_;
   WorkPool pool_;
-  httplib::Server server_;
+  ConnectionServer server_;
   socket_t socket_ = INVALID_SOCKET;
 };
 

@@ -15,14 +15,15 @@ WorkPool::~WorkPool() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-bool WorkPool::Run(const std::function<void()>& job) {
-  Waiting waiting{&job, false, {}};
+WorkPool::Outcome WorkPool::Run(const std::function<void()>& job,
+                                const std::function<bool()>& wanted) {
+  Waiting waiting{&job, &wanted, Outcome::ran, false, {}};
   std::unique_lock<std::mutex> lock(mutex_);
-  if (waiting_.size() >= queued_) return false;
+  if (waiting_.size() >= queued_) return Outcome::full;
   waiting_.push_back(&waiting);
   jobQueued_.notify_one();
   waiting.finished.wait(lock, [&waiting] { return waiting.done; });
-  return true;
+  return waiting.outcome;
 }
 
 void WorkPool::Work() {
@@ -33,8 +34,10 @@ void WorkPool::Work() {
     Waiting* waiting = waiting_.front();
     waiting_.pop_front();
     lock.unlock();
-    (*waiting->job)();
+    const Outcome outcome = (*waiting->wanted)() ? Outcome::ran : Outcome::unwanted;
+    if (outcome == Outcome::ran) (*waiting->job)();
     lock.lock();
+    waiting->outcome = outcome;
     waiting->done = true;
     waiting->finished.notify_one();
   }

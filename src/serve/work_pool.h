@@ -23,15 +23,24 @@ class WorkPool {
   WorkPool(const WorkPool&) = delete;
   WorkPool& operator=(const WorkPool&) = delete;
 
-  // Runs `job` on a worker and returns once it has run; false at once, with
-  // `job` not run, when the queue is full.
-  [[nodiscard]] bool Run(const std::function<void()>& job);
+  enum class Outcome {
+    ran,       // the job ran
+    unwanted,  // a worker took it, but it was no longer wanted
+    full,      // the queue was full: neither was looked at
+  };
+
+  // Hands `job` to a worker and returns once the worker is done with it.
+  // The worker asks `wanted` first, when it takes the job, and runs the job
+  // only if it is still wanted (a request whose client has left is not).
+  [[nodiscard]] Outcome Run(const std::function<void()>& job, const std::function<bool()>& wanted);
 
  private:
   // A job waiting or running, and the wake-up of the one thread that waits
   // for it.
   struct Waiting {
     const std::function<void()>* job;
+    const std::function<bool()>* wanted;
+    Outcome outcome = Outcome::ran;
     bool done = false;
     std::condition_variable finished;
   };
