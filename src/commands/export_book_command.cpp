@@ -8,6 +8,7 @@
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
+#include "materials/woods.h"
 #include "plans/plan_sheet_drawings.h"
 #include "platform/platform.h"
 
@@ -30,6 +31,11 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
   BookOptions book;
   book.paper = paper;
   book.statusText = std::string(statusText);
+  // The design's wood, for the materials' weight and the strength page.
+  if (const WoodSpecies* wood = FindSpecies(state.species)) {
+    book.materials.species = wood->name;
+    book.strength.species = wood;
+  }
   BookLayout layout;
   const QRect sheet = PlanSheetPageRect(paper);
   const double drawnRadius = PrintedPlanRadius(state.design, sheet.width(), sheet.height());

@@ -32,6 +32,9 @@ struct DesignState {
   std::string dateText;
   CalendarDate date;  // the day dateText names, which dates the PDF documents too
   bool imperialUnits = false;
+  // The wood the table is built of, as the species table names it; empty for
+  // the default.  Every window, the book and the design file read this one.
+  std::string species;
 };
 
 // Sets memberSizeText to the label of a member width (feet).

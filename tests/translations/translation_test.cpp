@@ -106,8 +106,10 @@ TEST(UiLanguage, EveryPanelCaptionIsTranslated) {
   for (const QString& language : ShippedLanguages()) {
     QTranslator translator;
     ASSERT_TRUE(LoadTranslation(translator, language));
+    // The wood list's caption is kept in a context of its own, "Wood".
     for (const QString& caption : captions)
-      EXPECT_FALSE(translator.translate("Panel", caption.toUtf8().constData()).isEmpty())
+      EXPECT_FALSE(translator.translate("Panel", caption.toUtf8().constData()).isEmpty() &&
+                   translator.translate("Wood", caption.toUtf8().constData()).isEmpty())
           << language.toStdString() << ": \"" << caption.toStdString() << "\"";
   }
 }

@@ -61,7 +61,6 @@ DesignFileController::DesignFileController(DesignFileWindow window, DesignPanel&
     if (std::optional<DesignFileContent> last = memory_.LastDesign()) {
       ApplySnapshot(SnapshotOf(*last));
       designNote_ = last->note;
-      designSpecies_ = last->species;
       recorded_ = Snapshot();
     }
 }
@@ -73,6 +72,7 @@ PanelSnapshot DesignFileController::Snapshot() const {
   snapshot.textUnits = panel_.TextUnitsShown();
   snapshot.tickedPreset = menu_.TickedPreset();
   snapshot.statusText = window_.statusText();
+  snapshot.species = panel_.Species();
   return snapshot;
 }
 
@@ -85,6 +85,7 @@ PanelSnapshot DesignFileController::SnapshotOf(const DesignFileContent& design) 
   snapshot.textUnits = design.textUnits;
   const PresetDesign* preset = design.preset;
   snapshot.imperialUnits = design.imperialUnits;
+  snapshot.species = design.species;
   int index = 0;
   for (const MenuRow& row : kMainMenu) {
     if (!row.Has(kPresetTick)) continue;
@@ -105,6 +106,7 @@ void DesignFileController::ApplySnapshot(const PanelSnapshot& snapshot) {
   const bool wasApplying = applyingSnapshot_;
   applyingSnapshot_ = true;
   panel_.Show(snapshot.panel, snapshot.textUnits, snapshot.imperialUnits);
+  panel_.SetSpecies(snapshot.species);
   menu_.SetTickedPreset(snapshot.tickedPreset);
   window_.setStatusText(snapshot.statusText);
   applyingSnapshot_ = wasApplying;
@@ -140,7 +142,7 @@ DesignFileContent DesignFileController::CurrentDesign() const {
   design.textUnits = panel_.TextUnitsShown();
   design.imperialUnits = panel_.Imperial();
   design.note = designNote_;
-  design.species = designSpecies_;
+  design.species = panel_.Species();
   return design;
 }
 
@@ -165,7 +167,6 @@ void DesignFileController::NewDesign() {
   ApplySnapshot(startSnapshot_);
   designPath_.clear();
   designNote_.clear();
-  designSpecies_.clear();
   window_.showDesignPanel();
   RecordStep(QStringLiteral("New Design"), QString());
   history_->setClean();
@@ -199,7 +200,6 @@ void DesignFileController::ShowOpenedDesign(const OpenedDesign& opened) {
   ApplySnapshot(SnapshotOf(opened.content));
   designPath_ = opened.path;
   designNote_ = opened.content.note;
-  designSpecies_ = opened.content.species;
   RecordStep(QStringLiteral("Open Design"), QString());
   history_->setClean();
   ShowDesignPath();

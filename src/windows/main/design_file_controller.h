@@ -7,7 +7,7 @@
 // runs goes to the platform's settings (DesignFileMemory).
 //
 // A history step holds the panel as a snapshot: its 28 boxes, its units,
-// the ticked preset and the status text.  A user's edits of one box in a
+// its wood, the ticked preset and the status text.  A user's edits of one box in a
 // row merge into one step; a command is one step of its own (Step).
 #include <QObject>
 #include <QString>
@@ -110,9 +110,6 @@ class DesignFileController : public QObject {
   int stepDepth_ = 0;
   QString designPath_;
   std::string designNote_;
-  // The wood a design file named (empty for the default), written back when
-  // the design is saved.
-  std::string designSpecies_;
 };
 
 }  // namespace tavolux

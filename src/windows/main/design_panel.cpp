@@ -240,6 +240,7 @@ void DesignPanel::Build() {
   tabOrder.insert(tabOrder.end(), {seatDeckCountList_, tableDeckCountList_, closeButton_});
   for (std::size_t i = 1; i < tabOrder.size(); ++i)
     QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  BuildWoodChoice();
 }
 
 void DesignPanel::BuildUnitButtons() {

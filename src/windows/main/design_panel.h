@@ -93,6 +93,14 @@ class DesignPanel : public QFrame {
   // selecting that box; nothing when every box holds a number.
   void RefuseBadBoxes();
 
+  // The wood the table is built of, as the species table names it, chosen in
+  // the panel's wood list (design_panel_wood.cpp).
+  [[nodiscard]] std::string Species() const;
+  // Chooses a wood by its name or former name in any case; an empty or
+  // unknown name chooses the default.  A change emits edited and woodChanged.
+  void SetSpecies(const std::string& name);
+  QComboBox* WoodList() const { return woodList_; }
+
   QPushButton* DesignButton() const { return designButton_; }
   QPushButton* CloseButton() const { return closeButton_; }
   // Return and Enter press the Design button (the window's default button)
@@ -109,6 +117,8 @@ class DesignPanel : public QFrame {
   // switched, after the panel has handled it; names the control ("units").
   void edited(const QString& control);
   void unitsChanged(bool imperial);
+  // Another wood chosen, by the user or the program.
+  void woodChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +137,9 @@ class DesignPanel : public QFrame {
   // `placeholder`: the completer each list's line edit starts with.
   void BuildRow(const PanelRow& row, RowControls& controls, QCompleter& placeholder);
   void NoteControls();
+  // The wood list under the lumber rows, after the board counts in the Tab
+  // order (design_panel_wood.cpp).
+  void BuildWoodChoice();
   // The panel's control of that object name (a box, list, caption, echo or
   // button), from the names noted once the panel is built.
   template <typename Control>
@@ -182,6 +195,7 @@ class DesignPanel : public QFrame {
   QComboBox* sideCountList_ = nullptr;
   QComboBox* tableDeckCountList_ = nullptr;
   QComboBox* seatDeckCountList_ = nullptr;
+  QComboBox* woodList_ = nullptr;
   std::array<RowControls, kPanelRows.size()> rows_{};
   // The named controls by object name, noted once built.
   std::map<std::string, QWidget*, std::less<>> controls_;

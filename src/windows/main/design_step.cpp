@@ -11,7 +11,7 @@ constexpr int kEditStepId = 1;
 
 bool SameDesign(const PanelSnapshot& a, const PanelSnapshot& b) {
   if (a.imperialUnits != b.imperialUnits || a.textUnits != b.textUnits ||
-      a.tickedPreset != b.tickedPreset)
+      a.tickedPreset != b.tickedPreset || a.species != b.species)
     return false;
   for (std::string_view control : kCapturedControls)
     if (a.panel.Text(control) != b.panel.Text(control)) return false;

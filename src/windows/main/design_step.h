@@ -19,6 +19,7 @@ struct PanelSnapshot {
   TextUnits textUnits = TextUnits::inches;  // the units of the panel's texts
   int tickedPreset = -1;                    // the ticked row among the preset group, -1 for none
   std::string statusText;  // carried along; not part of what makes two snapshots differ
+  std::string species;     // the wood chosen, as the species table names it
 };
 
 // True when the two would give different design files or preset ticks.

@@ -64,6 +64,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   connect(panel_, &DesignPanel::customised, this, &MainWindow::MarkCustom);
   connect(panel_, &DesignPanel::unitsChanged, this,
           [this](bool imperial) { state_.imperialUnits = imperial; });
+  state_.species = panel_->Species();
+  connect(panel_, &DesignPanel::woodChanged, this, &MainWindow::FollowWood);
   connect(panel_->DesignButton(), &QPushButton::clicked, this,
           Guarded(platform_, this, &MainWindow::OnDesign));
   connect(panel_->CloseButton(), &QPushButton::clicked, this,

@@ -143,6 +143,8 @@ class MainWindow : public QMainWindow {
   void DrawPlansIfEnabled();
   void ShowMaterials();
   void ShowStrength();
+  // The panel's wood made the design's, and shown by the windows open.
+  void FollowWood();
   void ShowThreeDView();
   void SaveAsBitmap();
   void ConvertBitmapToGif();

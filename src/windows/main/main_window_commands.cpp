@@ -305,15 +305,26 @@ void MainWindow::ShowMaterials() {
   auto* window = findChild<MaterialsWindow*>();
   if (!window) window = new MaterialsWindow(platform_, Printer(), this);
   window->ShowDesign(state_.design, state_.imperialUnits,
-                     QString::fromStdString(state_.designTitle));
+                     QString::fromStdString(state_.designTitle), state_.species);
 }
 
 void MainWindow::ShowStrength() {
   const ViewMetrics metrics = Metrics();
   ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
   auto* window = findChild<StrengthWindow*>();
-  if (!window) window = new StrengthWindow(this);
-  window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle));
+  if (!window) {
+    window = new StrengthWindow(this);
+    // A wood chosen there is the design's.
+    connect(window, &StrengthWindow::woodChosen, this,
+            [this](const QString& species) { panel_->SetSpecies(species.toStdString()); });
+  }
+  window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle), state_.species);
+}
+
+void MainWindow::FollowWood() {
+  state_.species = panel_->Species();
+  if (auto* strength = findChild<StrengthWindow*>()) strength->FollowWood(state_.species);
+  if (auto* materials = findChild<MaterialsWindow*>()) materials->FollowWood(state_.species);
 }
 
 void MainWindow::ShowThreeDView() {

@@ -277,20 +277,23 @@ void MaterialsWindow::OnSawChanged() {
 // The chosen region's lumber in place of the stock table, with the saw and
 // the spare board kept; edits to the stock table are given up.  The first
 // region, the United States, is the default stock as it is with no region.
+// The wood stays the design's.
 void MaterialsWindow::OnRegionChosen(int index) {
   const MaterialsOptions defaults;
   options_.stock = defaults.stock;
   options_.currency = defaults.currency;
   options_.boardFeet = defaults.boardFeet;
-  options_.species = defaults.species;
   if (index > 0 && index < static_cast<int>(ShippedCatalogues().size()))
     ApplyCatalogue(ShippedCatalogues()[static_cast<std::size_t>(index)], options_);
+  options_.species = wood_.empty() ? defaults.species : wood_;
   FillStockTable();
   Refresh();
 }
 
 void MaterialsWindow::ShowDesign(const TableDesign& design, bool imperialUnits,
-                                 const QString& title) {
+                                 const QString& title, const std::string& species) {
+  wood_ = species;
+  options_.species = wood_.empty() ? MaterialsOptions{}.species : wood_;
   design_ = design;
   imperial_ = imperialUnits;
   title_ = title;
@@ -299,6 +302,13 @@ void MaterialsWindow::ShowDesign(const TableDesign& design, bool imperialUnits,
   show();
   raise();
   activateWindow();
+}
+
+void MaterialsWindow::FollowWood(const std::string& species) {
+  if (species == wood_) return;
+  wood_ = species;
+  options_.species = wood_.empty() ? MaterialsOptions{}.species : wood_;
+  if (isVisible()) Refresh();
 }
 
 void MaterialsWindow::SetSearchBudget(std::chrono::milliseconds budget) {

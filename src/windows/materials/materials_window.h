@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <string>
 
 #include "commands/materials_commands.h"
 #include "design/table_design.h"
@@ -36,8 +37,13 @@ class MaterialsWindow : public QWidget {
  public:
   MaterialsWindow(Platform& platform, QPrinter& printer, QWidget* parent = nullptr);
 
-  // Makes the lists of a computed design and shows the window in front.
-  void ShowDesign(const TableDesign& design, bool imperialUnits, const QString& title);
+  // Makes the lists of a computed design built of `species` (the species
+  // table's name; empty for the default) and shows the window in front.
+  void ShowDesign(const TableDesign& design, bool imperialUnits, const QString& title,
+                  const std::string& species);
+  // The design's wood, whose weight the lists give; made again when shown.
+  // The region chosen changes the stock, never the wood.
+  void FollowWood(const std::string& species);
 
   void Print();
   void SaveAsCsv();
@@ -66,6 +72,7 @@ class MaterialsWindow : public QWidget {
   bool imperial_ = true;
   QString title_;
   MaterialsOptions options_;
+  std::string wood_;  // the design's wood as the species table names it, or empty
   Materials materials_;
   MaterialsCsvMemory csvMemory_;
   bool filling_ = false;  // the program, not the user, is writing the stock table

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -28,6 +29,13 @@ QSpinBox* LoadBox(int value, QWidget* parent) {
   box->setSuffix(" N");
   box->setValue(value);
   return box;
+}
+
+// The list's name of a wood: the species table's, the default for an empty
+// or unknown name.
+QString WoodName(const std::string& species) {
+  const WoodSpecies* wood = FindSpecies(species);
+  return QString::fromStdString(wood ? wood->name : DefaultSpecies().name);
 }
 
 }  // namespace
@@ -72,12 +80,20 @@ StrengthWindow::StrengthWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   buttons->addWidget(closeButton_);
   layout->addLayout(buttons);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
-  connect(species_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(species_, &QComboBox::currentIndexChanged, this, [this] {
+    Refresh();
+    emit woodChosen(species_->currentText());
+  });
   connect(seatLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
   connect(tableLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
 }
 
-void StrengthWindow::ShowDesign(const TableDesign& design, const QString& title) {
+void StrengthWindow::ShowDesign(const TableDesign& design, const QString& title,
+                                const std::string& species) {
+  {
+    const QSignalBlocker quiet(species_);
+    species_->setCurrentText(WoodName(species));
+  }
   FollowDesign(design, title);
   show();
   raise();
@@ -90,6 +106,11 @@ void StrengthWindow::FollowDesign(const TableDesign& design, const QString& titl
   model_ = BuildTableModel(design_, cutList_);
   setWindowTitle(QCoreApplication::translate("Strength", "Strength and Stability - %1").arg(title));
   Refresh();
+}
+
+void StrengthWindow::FollowWood(const std::string& species) {
+  // A change of the list works the report out again.
+  if (species_->currentText() != WoodName(species)) species_->setCurrentText(WoodName(species));
 }
 
 void StrengthWindow::keyPressEvent(QKeyEvent* event) {

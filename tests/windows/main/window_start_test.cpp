@@ -21,7 +21,8 @@ TEST_F(StartTest, TitleStatusBarAndState) {
   const auto panels = Find<QStatusBar>("StatusBar1")->findChildren<QLabel*>();
   ASSERT_EQ(panels.size(), 2);
   EXPECT_EQ(panels[0]->width(), 432);  // the designed 648 / 1.5
-  EXPECT_EQ(panels[1]->text(), " Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001");
+  EXPECT_EQ(panels[1]->text(),
+            " Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001");
   EXPECT_EQ(Find<QStatusBar>("StatusBar1")->height(), 19);
   EXPECT_TRUE(form->State().imperialUnits);
   EXPECT_EQ(form->State().productTitle, "Tavolux Patio Table Designs");
@@ -41,18 +42,30 @@ TEST_F(StartTest, ControlsAtTheirPlaces) {
     QRect geometry;
   };
   const Place places[] = {
-      {"Panel2", "Image1", {1, 1, 553, 377}},        {"BitBtn4", "Panel2", {16, 13, 153, 37}},
-      {"BitBtn1", "Panel2", {176, 13, 81, 37}},      {"ComboBox1", "Panel2", {410, 16, 47, 24}},
-      {"Edit18", "Panel2", {480, 72, 49, 24}},       {"Edit19", "Panel2", {480, 192, 49, 24}},
-      {"Edit20", "Panel2", {480, 312, 49, 24}},      {"GroupBox1", "Panel2", {351, 48, 106, 305}},
-      {"GroupBox2", "Panel2", {16, 48, 329, 169}},   {"ComboBox2", "Panel2", {138, 224, 75, 24}},
-      {"ComboBox6", "Panel2", {138, 320, 75, 24}},   {"ComboBox7", "Panel2", {234, 296, 40, 24}},
-      {"ComboBox8", "Panel2", {234, 320, 40, 24}},   {"Edit13", "Panel2", {290, 224, 40, 24}},
-      {"Edit17", "Panel2", {290, 320, 40, 24}},      {"RadioButton2", "GroupBox2", {8, 16, 81, 17}},
-      {"RadioButton1", "GroupBox2", {88, 16, 65, 17}}, {"Edit1", "GroupBox2", {218, 40, 40, 24}},
-      {"Edit2", "GroupBox2", {274, 40, 40, 24}},     {"Edit3", "GroupBox2", {162, 64, 40, 24}},
-      {"Edit6", "GroupBox2", {162, 88, 40, 24}},     {"Edit9", "GroupBox2", {218, 112, 40, 24}},
-      {"Edit12", "GroupBox2", {274, 136, 40, 24}},   {"Label15", "GroupBox1", {8, 48, 56, 16}},
+      {"Panel2", "Image1", {1, 1, 553, 377}},
+      {"BitBtn4", "Panel2", {16, 13, 153, 37}},
+      {"BitBtn1", "Panel2", {176, 13, 81, 37}},
+      {"ComboBox1", "Panel2", {410, 16, 47, 24}},
+      {"Edit18", "Panel2", {480, 72, 49, 24}},
+      {"Edit19", "Panel2", {480, 192, 49, 24}},
+      {"Edit20", "Panel2", {480, 312, 49, 24}},
+      {"GroupBox1", "Panel2", {351, 48, 106, 305}},
+      {"GroupBox2", "Panel2", {16, 48, 329, 169}},
+      {"ComboBox2", "Panel2", {138, 224, 75, 24}},
+      {"ComboBox6", "Panel2", {138, 320, 75, 24}},
+      {"ComboBox7", "Panel2", {234, 296, 40, 24}},
+      {"ComboBox8", "Panel2", {234, 320, 40, 24}},
+      {"Edit13", "Panel2", {290, 224, 40, 24}},
+      {"Edit17", "Panel2", {290, 320, 40, 24}},
+      {"RadioButton2", "GroupBox2", {8, 16, 81, 17}},
+      {"RadioButton1", "GroupBox2", {88, 16, 65, 17}},
+      {"Edit1", "GroupBox2", {218, 40, 40, 24}},
+      {"Edit2", "GroupBox2", {274, 40, 40, 24}},
+      {"Edit3", "GroupBox2", {162, 64, 40, 24}},
+      {"Edit6", "GroupBox2", {162, 88, 40, 24}},
+      {"Edit9", "GroupBox2", {218, 112, 40, 24}},
+      {"Edit12", "GroupBox2", {274, 136, 40, 24}},
+      {"Label15", "GroupBox1", {8, 48, 56, 16}},
       {"Label24", "GroupBox1", {8, 280, 56, 16}},
   };
   for (const Place& p : places) {
@@ -69,8 +82,9 @@ TEST_F(StartTest, ControlsAtTheirPlaces) {
 }
 
 TEST_F(StartTest, DefaultTextsAndEchoes) {
-  const char* const edits[] = {"",    "1",   "8",   "2",   "5",   "8",   "1",   "5",   "8",   "4",   "12",
-                               "0",   "8",   "2.5", "3.5", "3.5", "7.25", "9.25", "1.5", "1.5", "1.5"};
+  const char* const edits[] = {"",    "1",   "8",    "2",    "5",   "8",   "1",
+                               "5",   "8",   "4",    "12",   "0",   "8",   "2.5",
+                               "3.5", "3.5", "7.25", "9.25", "1.5", "1.5", "1.5"};
   for (int n = 1; n <= 20; ++n) EXPECT_EQ(Edit(n)->text(), edits[n]) << n;
   const char* const combos[] = {"", "8", "2 X 3", "2 X 4", "2 X 4", "2 X 8", "2 X 10", "3", "1"};
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(Combo(n)->currentText(), combos[n]) << n;
@@ -82,9 +96,9 @@ TEST_F(StartTest, DefaultTextsAndEchoes) {
   for (int n = 2; n <= 6; ++n) EXPECT_TRUE(Combo(n)->isVisible()) << n;
 
   const std::pair<int, const char*> echoes[] = {
-      {15, "1  1/2\""},  {16, "2'- 5  1/2\""}, {17, "1'- 5  1/2\""}, {18, "4  3/4\""},
-      {19, " 1/2\""},    {20, "2  1/2\""},     {21, "3  1/2\""},     {22, "3  1/2\""},
-      {23, "7  1/4\""},  {24, "9  1/4\""},     {31, "1  1/2\""},     {35, "1  1/2\""},
+      {15, "1  1/2\""}, {16, "2'- 5  1/2\""}, {17, "1'- 5  1/2\""}, {18, "4  3/4\""},
+      {19, " 1/2\""},   {20, "2  1/2\""},     {21, "3  1/2\""},     {22, "3  1/2\""},
+      {23, "7  1/4\""}, {24, "9  1/4\""},     {31, "1  1/2\""},     {35, "1  1/2\""},
       {39, "1  1/2\""}};
   for (const auto& [label, text] : echoes) EXPECT_EQ(Text(label), text) << "Label" << label;
 
@@ -92,7 +106,8 @@ TEST_F(StartTest, DefaultTextsAndEchoes) {
   EXPECT_EQ(Find<QPushButton>("BitBtn1")->text(), "&Close");
   EXPECT_TRUE(Find<QRadioButton>("RadioButton2")->isChecked());
   EXPECT_EQ(Find<QRadioButton>("RadioButton2")->palette().color(QPalette::Window), QColor(0, 0, 0));
-  EXPECT_EQ(Find<QRadioButton>("RadioButton1")->palette().color(QPalette::Window), QColor(0, 128, 0));
+  EXPECT_EQ(Find<QRadioButton>("RadioButton1")->palette().color(QPalette::Window),
+            QColor(0, 128, 0));
   EXPECT_EQ(Panel()->palette().color(QPalette::Window), QColor(0, 128, 0));
   EXPECT_EQ(Label(20)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
   EXPECT_EQ(Edit(3)->palette().color(QPalette::Text), QColor(0, 0, 255));
@@ -111,11 +126,11 @@ TEST_F(StartTest, TabVisitsThePanelInItsOrder) {
     return w ? w->objectName() : QString();
   };
   // Of the two unit buttons only the chosen one is a stop.
-  const QStringList expected = {
-      "ComboBox1", "Edit1",     "Edit2",     "Edit3",     "Edit4",     "Edit5",
-      "Edit6",     "Edit7",     "Edit8",     "Edit9",     "Edit10",    "Edit11",
-      "Edit12",    "RadioButton2", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5",
-      "ComboBox6", "ComboBox8", "ComboBox7", "BitBtn1",   "ComboBox1"};
+  const QStringList expected = {"ComboBox1", "Edit1",     "Edit2",     "Edit3",        "Edit4",
+                                "Edit5",     "Edit6",     "Edit7",     "Edit8",        "Edit9",
+                                "Edit10",    "Edit11",    "Edit12",    "RadioButton2", "ComboBox2",
+                                "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox6",    "ComboBox8",
+                                "ComboBox7", "WoodList",  "BitBtn1",   "ComboBox1"};
   QStringList visited{focusName()};
   while (visited.size() < expected.size()) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -222,11 +237,11 @@ TEST_F(StartTest, EveryMenuItemAsCreated) {
                               "DesignPanel1", "Details1", "Print1", "About1"}));
   QStringList presets;
   for (QAction* a : Find<QMenu>("PreSettings1")->actions()) presets << a->objectName();
-  EXPECT_EQ(presets, QStringList({"N5SidePentagonAdultTable1", "N6SideHexagonAdultTable1",
-                                  "N7SideHeptagonAdultTable1", "N8SideOctagonAdultTable1", "N2",
-                                  "N1", "N6SideHexagonChildrensTable1",
-                                  "N7SideHeptagonChildrensTable1", "N8SideOctagonChildrensTable1",
-                                  "N7", "CustomDesignTable1"}));
+  EXPECT_EQ(presets,
+            QStringList({"N5SidePentagonAdultTable1", "N6SideHexagonAdultTable1",
+                         "N7SideHeptagonAdultTable1", "N8SideOctagonAdultTable1", "N2", "N1",
+                         "N6SideHexagonChildrensTable1", "N7SideHeptagonChildrensTable1",
+                         "N8SideOctagonChildrensTable1", "N7", "CustomDesignTable1"}));
 }
 
 // Every caption of the panel is as large as its text asks (QLabel's own

@@ -101,7 +101,8 @@ TEST_F(MaterialsWindowTest, StockEditedInPlaceMakesTheBuyListAgain) {
 }
 
 // The region chosen on the Stock tab buys what tavolux-plan --region buys for
-// the same design; the United States, the default, buys the default stock.
+// the same design of the same wood (the design's, which a region does not
+// change); the United States, the default, buys the default stock.
 TEST_F(MaterialsWindowTest, ChosenRegionBuysItsLumberAsThePlanCommandDoes) {
   MaterialsWindow* window = OpenMaterials();
   ASSERT_NE(window, nullptr);
@@ -116,6 +117,7 @@ TEST_F(MaterialsWindowTest, ChosenRegionBuysItsLumberAsThePlanCommandDoes) {
   ASSERT_EQ(ApplyRegion(plan, "de"), "");
   MaterialsOptions options = MaterialsOptionsOf(plan);
   options.saw.budget = kProofBudget;
+  options.species = MaterialsOptions{}.species;
   const Materials expected =
       MakeMaterials(Computed(PresetPanel(kOctagonAdultPreset)).design, options);
   ASSERT_GE(region->findData("de"), 0);

@@ -5,14 +5,19 @@
 #include "windows/strength/strength_window.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
+#include "files/design_file.h"
+#include "materials/woods.h"
 #include "strength/strength_output.h"
 #include "window_fixture.h"
+#include "windows/materials/materials_window.h"
 
 namespace tavolux::testing {
 namespace {
@@ -80,6 +85,52 @@ TEST_F(StrengthWindowTest, FollowsTheDesignDrawnWhileOpenKeepingTheWoodChosen) {
             "Strength and Stability - " + form->State().designTitle);
   EXPECT_NE(window->ReportText(),
             PlanReport({"--species", "white oak"}, "6 Side Hexagon Adult Table"));
+}
+
+// The wood is the design's: chosen in the panel or in this window, the
+// Materials window weighs that wood, this window's figures are for it, the
+// design file saves it, and Undo gives the wood before back to them all.
+TEST_F(StrengthWindowTest, OneWoodForThePanelTheMaterialsThisWindowAndTheFile) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/octagon.tavolux";
+  DesignFileContent content;
+  ApplyTexts(content.panel, PresetPanelTexts(kOctagonAdultPreset));
+  QString message;
+  ASSERT_TRUE(WriteDesignFile(path, content, message)) << message.toStdString();
+  form->OpenDesignAtStart(path);
+  StrengthWindow* strength = Open();
+  ASSERT_NE(strength, nullptr);
+  form->Perform("Materials1");
+  auto* materials = form->findChild<MaterialsWindow*>();
+  ASSERT_NE(materials, nullptr);
+  auto* woodList = form->findChild<QComboBox*>("WoodList");
+  ASSERT_NE(woodList, nullptr);
+  // Both weigh the same table of the same wood (lb and kg).
+  const auto expectWood = [&](const std::string& wood) {
+    EXPECT_EQ(woodList->currentText().toStdString(), wood);
+    EXPECT_EQ(form->State().species, wood);
+    EXPECT_EQ(materials->CurrentMaterials().species, wood);
+    EXPECT_EQ(strength->Report().species->name, wood);
+    EXPECT_EQ(strength->SpeciesBox()->currentText().toStdString(), wood);
+    const double kilograms =
+        materials->CurrentMaterials().buyList.totals.weight * kKilogramsPerPound;
+    EXPECT_NEAR(kilograms, strength->Report().weight, 1e-6 * kilograms) << wood;
+    return kilograms;
+  };
+  const double pine = expectWood("Treated Southern pine");
+  woodList->setCurrentText("Western redcedar");
+  const double cedar = expectWood("Western redcedar");
+  EXPECT_LT(cedar, pine);
+  EXPECT_EQ(strength->ReportText(), PlanReport({"--species", "western redcedar"}));
+  strength->SpeciesBox()->setCurrentText("White oak");
+  EXPECT_GT(expectWood("White oak"), pine);
+  form->Perform("SaveDesign1");
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_NE(saved.readAll().indexOf("\"species\": \"White oak\""), -1);
+  // The two picks of the list in a row are one step, as a box's typing is.
+  form->Perform("Undo1");
+  EXPECT_DOUBLE_EQ(expectWood("Treated Southern pine"), pine);
 }
 
 TEST_F(StrengthWindowTest, CloseButtonAndEscapeCloseIt) {

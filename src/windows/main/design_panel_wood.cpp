@@ -1,0 +1,61 @@
+// The panel's wood list: the species the table is built of, under the lumber
+// rows, its caption right-aligned with theirs.  The design reads it beside
+// the panel's texts; a design file keeps it as its "species".
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "materials/stock_table.h"
+#include "materials/woods.h"
+#include "windows/main/design_panel.h"
+#include "windows/main/widget_colours.h"
+#include "windows/main/window_style.h"
+
+namespace tavolux {
+
+namespace {
+
+// Where the list stands: under the seat decking's list, as wide as the
+// lumber rows allow before the echo frame.
+constexpr int kWoodCaptionRight = 128;
+constexpr int kWoodTop = 347;
+constexpr int kWoodLeft = 138;
+constexpr int kWoodWidth = 206;
+constexpr int kWoodHeight = 22;
+
+QString DefaultWoodName() { return QString::fromStdString(FindSpecies(kDefaultSpecies)->name); }
+
+}  // namespace
+
+void DesignPanel::BuildWoodChoice() {
+  auto* caption = new QLabel(QCoreApplication::translate("Wood", "Wood:"), this);
+  caption->setObjectName("WoodCaption");
+  caption->setFont(ControlFont(kPanelFontPixels, true));
+  caption->adjustSize();
+  caption->move(kWoodCaptionRight - caption->width(), kWoodTop + 2);
+  woodList_ = new QComboBox(this);
+  woodList_->setObjectName("WoodList");
+  woodList_->setGeometry(kWoodLeft, kWoodTop, kWoodWidth, kWoodHeight);
+  woodList_->setFont(ControlFont(kPanelFontPixels, true));
+  SetTextColour(woodList_, kEditBlue);
+  for (const std::string& name : tavolux::Species())
+    woodList_->addItem(QString::fromStdString(name));
+  woodList_->setCurrentText(DefaultWoodName());
+  // After the board counts, before Close.
+  QWidget::setTabOrder(tableDeckCountList_, woodList_);
+  QWidget::setTabOrder(woodList_, closeButton_);
+  connect(woodList_, &QComboBox::currentIndexChanged, this, [this] {
+    emit edited(woodList_->objectName());
+    emit woodChanged();
+  });
+}
+
+std::string DesignPanel::Species() const { return woodList_->currentText().toStdString(); }
+
+void DesignPanel::SetSpecies(const std::string& name) {
+  const WoodSpecies* wood = FindSpecies(name);
+  woodList_->setCurrentText(wood ? QString::fromStdString(wood->name) : DefaultWoodName());
+}
+
+}  // namespace tavolux

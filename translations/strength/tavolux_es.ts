@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Wood</name>
+    <message>
+        <source>Wood:</source>
+        <translation>Madera:</translation>
+    </message>
+</context>
+</TS>
