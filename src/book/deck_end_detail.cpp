@@ -10,6 +10,7 @@
 // along the board, and a screw edge distance in from the long and the short
 // edge.
 #include <QtGlobal>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -83,7 +84,12 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
 
   const double below = next ? gap + std::min(next->width, 0.75) : 0.5;
   const DetailWindow window{-bearing - 0.75, -0.5, run + bearing + 1.25, w + below};
-  const int scale = detail.ScaleFor(window);
+  // Where the whole end does not fit at 1:2, the middle of its run is left
+  // out, between the long edge's screw and the short edge's.
+  const double keepLeft = std::max(bearing, rows.front() * tanA + screwAlong) + 1.0;
+  const double keepRight = rows.back() * tanA - 1.0;
+  const DetailPlacer::Fit fit = detail.FitFor(window, keepLeft, keepRight);
+  const int scale = fit.scale;
   const int row = DimensionRowHeight(book);
   const int windowGap = Dots(kDetailWindowGapMm);
   const int height = row + windowGap +
@@ -105,7 +111,7 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
 
   auto draw = [&](int top) {
     DetailView view(book, window, scale, book.area().left + Dots(kDetailSideRoomMm),
-                    top + row + windowGap);
+                    top + row + windowGap, fit.cut);
     const Pen outline{boardColour, Dots(kOutlineWidthMm), PenStyle::solid};
     const Pen hidden{kBookFrameColour, Dots(kDimensionWidthMm), PenStyle::dot};
     view.Shape(supportShape, {kBookFrameColour, Dots(kOutlineWidthMm), PenStyle::solid},
@@ -197,12 +203,12 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
                                            "Close-up: the start end of table deck board %1 on "
                                            "the %2, from above (every board of the ring and "
                                            "both its ends the same way, mirrored). %3."),
-                         {board->id, InSentence(support->name), DetailScaleText(scale)})
+                         {board->id, InSentence(support->name), detail.ScaleCaption(fit)})
             : DetailText(QT_TRANSLATE_NOOP("BookDetails",
                                            "Close-up: the start end of seat deck board %1 on the "
                                            "%2, from above (every board of the ring and both its "
                                            "ends the same way, mirrored). %3."),
-                         {board->id, InSentence(support->name), DetailScaleText(scale)});
+                         {board->id, InSentence(support->name), detail.ScaleCaption(fit)});
   detail.Place(caption, height, draw, notes);
   out.scale = scale;
   return out;

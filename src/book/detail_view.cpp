@@ -1,5 +1,6 @@
 #include "book/detail_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -64,41 +65,67 @@ std::vector<PlanePoint> CirclePolygon(PlanePoint centre, double radius, int side
   return out;
 }
 
-DetailView::DetailView(BookDocument& book, const DetailWindow& window, int scale, int left, int top)
-    : book_(book), window_(window), dotsPerInch_(DotsPerInch(scale)), left_(left), top_(top) {}
+DetailView::DetailView(BookDocument& book, const DetailWindow& window, int scale, int left, int top,
+                       DetailBreak cut)
+    : book_(book),
+      window_(window),
+      cut_(cut),
+      dotsPerInch_(DotsPerInch(scale)),
+      gapDots_(cut.any() ? tavolux::Dots(kBreakGapMm) : 0),
+      left_(left),
+      top_(top) {}
+
+std::vector<DetailWindow> DetailView::Parts() const {
+  if (!cut_.any()) return {window_};
+  return {{window_.left, window_.top, cut_.from, window_.bottom},
+          {cut_.to, window_.top, window_.right, window_.bottom}};
+}
 
 int DetailView::Dots(double inches) const {
   return static_cast<int>(std::lround(inches * dotsPerInch_));
 }
-int DetailView::X(double inches) const { return left_ + Dots(inches - window_.left); }
+int DetailView::X(double inches) const {
+  if (!cut_.any() || inches <= cut_.from) return left_ + Dots(inches - window_.left);
+  const int beforeBreak = left_ + Dots(cut_.from - window_.left);
+  if (inches < cut_.to) return beforeBreak + gapDots_ / 2;
+  return beforeBreak + gapDots_ + Dots(inches - cut_.to);
+}
 int DetailView::Y(double inches) const { return top_ + Dots(inches - window_.top); }
 
 void DetailView::Shape(const std::vector<PlanePoint>& polygon, const Pen& pen, Rgb fill) {
-  const std::vector<PlanePoint> inside = ClippedToWindow(polygon, window_);
-  if (inside.empty()) return;
-  std::vector<Point> corners;
-  for (const PlanePoint& p : inside) corners.push_back({X(p.x), Y(p.y)});
-  book_.canvas().SetPen(pen);
-  book_.canvas().FilledPolygon(corners, fill);
+  for (const DetailWindow& part : Parts()) {
+    const std::vector<PlanePoint> inside = ClippedToWindow(polygon, part);
+    if (inside.empty()) continue;
+    std::vector<Point> corners;
+    for (const PlanePoint& p : inside) corners.push_back({X(p.x), Y(p.y)});
+    book_.canvas().SetPen(pen);
+    book_.canvas().FilledPolygon(corners, fill);
+  }
 }
 
 void DetailView::Outline(const std::vector<PlanePoint>& polygon, const Pen& pen) {
-  const std::vector<PlanePoint> inside = ClippedToWindow(polygon, window_);
-  if (inside.empty()) return;
-  std::vector<Point> corners;
-  for (const PlanePoint& p : inside) corners.push_back({X(p.x), Y(p.y)});
-  corners.push_back(corners.front());
-  book_.canvas().SetPen(pen);
-  book_.canvas().Polyline(corners);
+  for (const DetailWindow& part : Parts()) {
+    const std::vector<PlanePoint> inside = ClippedToWindow(polygon, part);
+    if (inside.empty()) continue;
+    std::vector<Point> corners;
+    for (const PlanePoint& p : inside) corners.push_back({X(p.x), Y(p.y)});
+    corners.push_back(corners.front());
+    book_.canvas().SetPen(pen);
+    book_.canvas().Polyline(corners);
+  }
 }
 
 void DetailView::Border() {
   book_.canvas().SetPen({kBookGuideColour, tavolux::Dots(kDimensionWidthMm), PenStyle::solid});
-  book_.canvas().Polyline({{X(window_.left), Y(window_.top)},
-                           {X(window_.right), Y(window_.top)},
-                           {X(window_.right), Y(window_.bottom)},
-                           {X(window_.left), Y(window_.bottom)},
-                           {X(window_.left), Y(window_.top)}});
+  for (const DetailWindow& part : Parts()) {
+    const int left = X(part.left);
+    const int right = X(part.right);
+    book_.canvas().Polyline({{left, Y(part.top)},
+                             {right, Y(part.top)},
+                             {right, Y(part.bottom)},
+                             {left, Y(part.bottom)},
+                             {left, Y(part.top)}});
+  }
 }
 
 void DetailView::Horizontal(double x1, double y1, double x2, double y2, int y,
@@ -108,7 +135,10 @@ void DetailView::Horizontal(double x1, double y1, double x2, double y2, int y,
   ExtensionLine(book_, X(x1), Y(y1), X(x1), y + beyond);
   ExtensionLine(book_, X(x2), Y(y2), X(x2), y + beyond);
   HorizontalDimension(book_, X(x1), X(x2), y, text, textAbove);
-  dimensions_.push_back({text, inches, X(x1), X(x2)});
+  const double lo = std::min(x1, x2), hi = std::max(x1, x2);
+  const bool across = cut_.any() && lo <= cut_.from && hi >= cut_.to;
+  dimensions_.push_back(
+      {text, inches, X(x1), X(x2), across ? cut_.to - cut_.from : 0, across ? gapDots_ : 0});
 }
 
 void DetailView::Vertical(double x1, double y1, double x2, double y2, int x,

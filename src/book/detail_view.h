@@ -18,14 +18,27 @@ struct DetailWindow {
   [[nodiscard]] double height() const { return bottom - top; }
 };
 
+// A part of the window left out of the drawing, between x = from and
+// x = to (inches): the parts either side are drawn kBreakGapMm apart, each
+// in its own border.  None when from >= to.
+struct DetailBreak {
+  double from = 0;
+  double to = 0;
+  [[nodiscard]] bool any() const { return from < to; }
+};
+inline constexpr double kBreakGapMm = 6.0;
+
 // One dimension line as drawn: its text, the length it stands for (inches)
 // and its two ends in page dots along the line (x for a horizontal line, y
-// for a vertical one).
+// for a vertical one).  A line across a break is drawn shorter: less the
+// `leftOut` inches of the break, plus its gap of `breakDots`.
 struct DetailDimension {
   std::string text;
   double inches = 0;
   int from = 0;
   int to = 0;
+  double leftOut = 0;
+  int breakDots = 0;
 };
 
 // The part of a polygon inside the window (the polygon clipped to it, its
@@ -40,8 +53,9 @@ struct DetailDimension {
 class DetailView {
  public:
   // The window drawn at 1:`scale` with its top-left corner at the page dots
-  // (left, top).
-  DetailView(BookDocument& book, const DetailWindow& window, int scale, int left, int top);
+  // (left, top), less the part `cut` leaves out.
+  DetailView(BookDocument& book, const DetailWindow& window, int scale, int left, int top,
+             DetailBreak cut = {});
 
   [[nodiscard]] int X(double inches) const;
   [[nodiscard]] int Y(double inches) const;
@@ -53,7 +67,7 @@ class DetailView {
   void Shape(const std::vector<PlanePoint>& polygon, const Pen& pen, Rgb fill);
   // The polygon's part inside the window, outlined only.
   void Outline(const std::vector<PlanePoint>& polygon, const Pen& pen);
-  // The window's border, in the guide pen.
+  // The window's border (each part's, where it is broken), in the guide pen.
   void Border();
 
   // A horizontal dimension from real x1 to x2 at page height `y`, with
@@ -68,9 +82,14 @@ class DetailView {
   [[nodiscard]] const std::vector<DetailDimension>& dimensions() const { return dimensions_; }
 
  private:
+  // The parts of the window drawn.
+  [[nodiscard]] std::vector<DetailWindow> Parts() const;
+
   BookDocument& book_;
   DetailWindow window_;
+  DetailBreak cut_;
   double dotsPerInch_;
+  int gapDots_;
   int left_;
   int top_;
   std::vector<DetailDimension> dimensions_;

@@ -25,7 +25,7 @@ namespace {
 constexpr double kLabelRoomMm = 42.0;
 // The tallest a close-up's window is drawn, so that it shares its page with
 // its step.
-constexpr double kTallestWindowMm = 125.0;
+constexpr double kTallestWindowMm = 150.0;
 // The density from which a wood takes a hardwood's pilot (oak's is about
 // 750 kg/m3, the densest softwood's about 570).
 constexpr double kHardwoodDensity = 650.0;
@@ -62,12 +62,31 @@ std::string DetailPlacer::Length(double inches) const {
   return text;
 }
 
-int DetailPlacer::ScaleFor(const DetailWindow& w) {
+int DetailPlacer::ScaleFor(const DetailWindow& w, DetailBreak cut) {
   const DotBox& area = flow_.book().area();
-  const double roomX = area.width() - Dots(kDetailSideRoomMm) - Dots(kLabelRoomMm);
-  const int across = FittingScale(1, w.width(), roomX);
+  double roomX = area.width() - Dots(kDetailSideRoomMm) - Dots(kLabelRoomMm);
+  double width = w.width();
+  if (cut.any()) {
+    roomX -= Dots(kBreakGapMm);
+    width -= cut.to - cut.from;
+  }
+  const int across = FittingScale(1, width, roomX);
   const int down = FittingScale(1, w.height(), Dots(kTallestWindowMm));
   return std::max(across, down);
+}
+
+DetailPlacer::Fit DetailPlacer::FitFor(const DetailWindow& w, double keepLeft, double keepRight,
+                                       double shortest) {
+  const int whole = ScaleFor(w);
+  if (whole <= 2 || keepRight - keepLeft < shortest) return {whole, {}};
+  const DetailBreak cut{keepLeft, keepRight};
+  return {ScaleFor(w, cut), cut};
+}
+
+std::string DetailPlacer::ScaleCaption(const Fit& fit) const {
+  if (!fit.cut.any()) return DetailScaleText(fit.scale);
+  return DetailText(QT_TRANSLATE_NOOP("BookDetails", "%1, broken: %2 of the middle left out"),
+                    {DetailScaleText(fit.scale), Length(fit.cut.to - fit.cut.from)});
 }
 
 void DetailPlacer::Place(const std::string& caption, int height,
@@ -105,7 +124,8 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
   // The corner line runs to the right from the centre at x = 0.
   const double halfHeight = t / 2 + 1.75;
   const DetailWindow window{-0.75, -halfHeight, plateCorner + 0.75, halfHeight};
-  const int scale = detail.ScaleFor(window);
+  const DetailPlacer::Fit fit = detail.FitFor(window, innerBolt + 1.5, outerBolt - 1.5);
+  const int scale = fit.scale;
   const int row = DimensionRowHeight(book);
   const int gap = Dots(kDetailWindowGapMm);
   const int height = 3 * row + gap +
@@ -128,7 +148,7 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
 
   auto draw = [&](int top) {
     DetailView view(book, window, scale, book.area().left + Dots(kDetailSideRoomMm),
-                    top + 3 * row + gap);
+                    top + 3 * row + gap, fit.cut);
     const Pen frame{kBookFrameColour, Dots(kOutlineWidthMm), PenStyle::solid};
     view.Shape(plateShape, {kBookGuideColour, Dots(kOutlineWidthMm), PenStyle::solid},
                kDetailPlateFill);
@@ -214,7 +234,7 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
   detail.Place(DetailText(QT_TRANSLATE_NOOP("BookDetails",
                                             "Close-up: the gusset joint from above, at one corner "
                                             "line, the plate under the supports. %1."),
-                          {DetailScaleText(scale)}),
+                          {detail.ScaleCaption(fit)}),
                height, draw, notes);
   out.scale = scale;
   return out;

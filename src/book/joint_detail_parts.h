@@ -36,9 +36,20 @@ class DetailPlacer {
 
   // A length in the design's unit display.
   [[nodiscard]] std::string Length(double inches) const;
-  // The scale the window fits the page at: full size when it fits, else the
-  // largest book scale that fits.
-  [[nodiscard]] int ScaleFor(const DetailWindow& window);
+  // The scale the window, less `cut`, fits the page at: full size when it
+  // fits, else the largest book scale that fits.
+  [[nodiscard]] int ScaleFor(const DetailWindow& window, DetailBreak cut = {});
+  // The scale of the window, and a break where it would not fit at 1:2 whole:
+  // the part of it between x = keepLeft and x = keepRight left out, when
+  // that is at least `shortest` inches.
+  struct Fit {
+    int scale = 1;
+    DetailBreak cut;
+  };
+  // The scale as the caption states it, with the part a break leaves out.
+  [[nodiscard]] std::string ScaleCaption(const Fit& fit) const;
+  [[nodiscard]] Fit FitFor(const DetailWindow& window, double keepLeft, double keepRight,
+                           double shortest = 2.0);
   // The caption, then the drawing `height` dots tall (drawn by `draw` from
   // its top), kept on one page, then the notes.
   void Place(const std::string& caption, int height, const std::function<void(int)>& draw,

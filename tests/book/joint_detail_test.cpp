@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "book/detail_texts.h"
 #include "book/detail_view.h"
@@ -25,20 +26,34 @@ using testing::Computed;
 using testing::PresetPanel;
 
 struct DetailCase {
-  const char* preset;
+  const char* preset;  // nullptr: the three-sided table of six boards a ring
   BookPaper paper;
   bool imperial;
 };
 
+// The three-sided table's gusset plate and mitres are too large for 1:2
+// whole: its close-ups are broken.
 const DetailCase kDetailCases[] = {
     {"8 Side Octagon Adult Table", BookPaper::letter, true},
     {"6 Side Hexagon Childrens Table", BookPaper::a4, false},
+    {nullptr, BookPaper::letter, true},
 };
 
 DesignState DesignOf(const DetailCase& c) {
-  DesignState state = Computed(PresetPanel(*FindPreset(c.preset)));
+  PanelTexts panel = testing::DefaultPanel();
+  if (c.preset) {
+    panel = PresetPanel(*FindPreset(c.preset));
+  } else {
+    for (const auto& [control, text] : {std::pair{"ComboBox1", "3"},
+                                        {"ComboBox7", "6"},
+                                        {"ComboBox8", "6"},
+                                        {"Edit1", "0"},
+                                        {"Edit2", "0"}})
+      panel.SetText(control, text);
+  }
+  DesignState state = Computed(panel);
   state.imperialUnits = c.imperial;
-  state.designTitle = c.preset;
+  state.designTitle = c.preset ? c.preset : "Three sides";
   return state;
 }
 
@@ -62,7 +77,7 @@ const DetailDimension* Find(const JointDetailDrawing& drawing, const std::string
 
 TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
   for (const DetailCase& c : kDetailCases) {
-    SCOPED_TRACE(c.preset);
+    SCOPED_TRACE(c.preset ? c.preset : "three sides");
     const DesignState state = DesignOf(c);
     const TableDesign& d = state.design;
     BookOptions options;
@@ -77,9 +92,13 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
       // Full size where it fits, else 1:2 on these tables.
       EXPECT_LE(drawing.scale, 2);
       ASSERT_FALSE(drawing.dimensions.empty());
-      for (const DetailDimension& dim : drawing.dimensions)
-        EXPECT_NEAR(std::abs(dim.to - dim.from), dim.inches * DotsPerInch(drawing.scale), 2)
+      for (const DetailDimension& dim : drawing.dimensions) {
+        // What a break leaves out is all that is not drawn to scale.
+        EXPECT_NEAR(std::abs(dim.to - dim.from),
+                    (dim.inches - dim.leftOut) * DotsPerInch(drawing.scale) + dim.breakDots, 2)
             << dim.text;
+        EXPECT_EQ(dim.leftOut > 0, dim.breakDots > 0) << dim.text;
+      }
     }
     auto holds = [&](const JointDetailDrawing& drawing, const std::string& label, double inches,
                      const std::string& after = "") {

@@ -20,6 +20,10 @@
         <translation>%1 bis zur Trägerkante</translation>
     </message>
     <message>
+        <source>%1, broken: %2 of the middle left out</source>
+        <translation>%1, unterbrochen: %2 der Mitte weggelassen</translation>
+    </message>
+    <message>
         <source>Bears %1</source>
         <translation>Auflage %1</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>%1 al canto del soporte</translation>
     </message>
     <message>
+        <source>%1, broken: %2 of the middle left out</source>
+        <translation>%1, interrumpido: se omiten %2 del centro</translation>
+    </message>
+    <message>
         <source>Bears %1</source>
         <translation>Apoyo %1</translation>
     </message>

@@ -20,6 +20,10 @@
         <translation>%1 au chant du support</translation>
     </message>
     <message>
+        <source>%1, broken: %2 of the middle left out</source>
+        <translation>%1, interrompu : %2 du milieu omis</translation>
+    </message>
+    <message>
         <source>Bears %1</source>
         <translation>Appui %1</translation>
     </message>
