@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTranslator>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -24,7 +26,10 @@
 #include "windows/main/main_window.h"
 #include "windows/main/panel_rows.h"
 #include "windows/main/qt_text.h"
+#include "windows/materials/materials_window.h"
+#include "windows/model/model_window.h"
 #include "windows/plans/plans_window.h"
+#include "windows/strength/strength_window.h"
 
 namespace tavolux {
 namespace {
@@ -94,7 +99,7 @@ TEST(GermanWindow, NoEnglishIsLeftInTheMenusThePanelAndTheStatusBar) {
 std::set<QString> Allowed(const QString& language) {
   std::set<QString> allowed{QString::fromLatin1(kWebAddress).section("//", 1)};
   const std::map<QString, std::set<QString>> words = {
-      {"de", {"OK"}}, {"fr", {"OK", "Photos", "Angles"}}, {"es", {}}};
+      {"de", {"OK", "Region:"}}, {"fr", {"OK", "Photos", "Angles", "   Plans"}}, {"es", {}}};
   allowed.insert(words.at(language).begin(), words.at(language).end());
   return allowed;
 }
@@ -175,6 +180,49 @@ TEST(WindowLanguages, TheFileDialogsAndMessageBoxesSpeakEachLanguage) {
     const TwoLanguages both = InBothLanguages(translator, DialogTexts);
     // Seven dialogs with a filter, the bitmap's error and two questions.
     EXPECT_GE(both.english.size(), 17u);
+    EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
+  }
+}
+
+// The places a window fills from the materials and strength lists, whose
+// texts are the lists' own (their language is the lists').
+bool FromTheLists(const QString& place) {
+  for (const char* list : {"HardwareAssumptions:", "BuyTotals:", "Report:", "Warnings:"})
+    if (place.contains(QLatin1String(list))) return true;
+  return false;
+}
+
+// The windows of a computed design: Plans, Materials, Strength and 3D.
+std::map<QString, QString> DesignWindowTexts() {
+  FakePlatform platform;
+  MainWindow window(platform);
+  TForm5 plans(window.State(), platform);
+  window.AttachWindows({.plans = &plans});
+  window.findChild<QPushButton*>("BitBtn4")->click();
+  for (const char* item : {"Materials1", "Strength1", "ThreeDView1", "DrawPlans2"})
+    window.Perform(item);
+  std::map<QString, QString> texts;
+  const QWidget* const windows[] = {&plans, window.findChild<MaterialsWindow*>(),
+                                    window.findChild<StrengthWindow*>(),
+                                    window.findChild<ModelWindow*>()};
+  for (const QWidget* shown : windows) {
+    if (!shown) continue;
+    for (const auto& [place, text] : ShownTexts(*shown))
+      if (!FromTheLists(place)) texts[shown->objectName() + "/" + place] = text;
+  }
+  return texts;
+}
+
+TEST(WindowLanguages, ThePlansMaterialsStrengthAnd3DWindowsSpeakEachLanguage) {
+  for (const QString& language : ShippedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(LoadTranslation(translator, language));
+    const TwoLanguages both = InBothLanguages(translator, DesignWindowTexts);
+    for (const char* window : {"Form5/", "MaterialsWindow/", "StrengthWindow/", "ModelWindow/"})
+      EXPECT_TRUE(std::any_of(both.english.begin(), both.english.end(), [window](const auto& text) {
+        return text.first.startsWith(window);
+      })) << window;
     EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
   }
 }

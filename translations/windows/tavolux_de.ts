@@ -345,4 +345,142 @@
         <translation>   Pläne</translation>
     </message>
 </context>
+<context>
+    <name>MaterialsWindow</name>
+    <message>
+        <source>Materials</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>%1  Materials</source>
+        <translation>%1  Material</translation>
+    </message>
+    <message>
+        <source>Materials materials</source>
+        <translation>Materialliste</translation>
+    </message>
+    <message>
+        <source>%1 materials</source>
+        <translation>%1 Material</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cut List</source>
+        <translation>Zuschnittliste</translation>
+    </message>
+    <message>
+        <source>Buy List</source>
+        <translation>Einkaufsliste</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Beschläge</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Lagerware</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Region:</translation>
+    </message>
+    <message>
+        <source>Saw kerf (in):</source>
+        <translation>Schnittfuge (Zoll):</translation>
+    </message>
+    <message>
+        <source>End trim (in):</source>
+        <translation>Abschnitt je Ende (Zoll):</translation>
+    </message>
+    <message>
+        <source>Buy one spare board of each size</source>
+        <translation>Von jedem Querschnitt ein Brett mehr kaufen</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Abmessung</translation>
+    </message>
+    <message>
+        <source>Length (ft)</source>
+        <translation>Länge (Fuß)</translation>
+    </message>
+    <message>
+        <source>Price per board</source>
+        <translation>Preis je Brett</translation>
+    </message>
+    <message>
+        <source>Example prices, not quotes: edit a length or a price and the buy list is made again.</source>
+        <translation>Beispielpreise, keine Angebote: Ändern Sie eine Länge oder einen Preis, und die Einkaufsliste wird neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Lumber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Lange Kante</translation>
+    </message>
+    <message>
+        <source>Short edge</source>
+        <translation>Kurze Kante</translation>
+    </message>
+    <message>
+        <source>Start end</source>
+        <translation>Erstes Ende</translation>
+    </message>
+    <message>
+        <source>Far end</source>
+        <translation>Anderes Ende</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Einbauort</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthWindow</name>
+    <message>
+        <source>Wood:</source>
+        <translation>Holz:</translation>
+    </message>
+    <message>
+        <source>Seat load:</source>
+        <translation>Last auf dem Sitz:</translation>
+    </message>
+    <message>
+        <source>Table load:</source>
+        <translation>Last auf dem Tisch:</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Keine Warnungen.</translation>
+    </message>
+</context>
 </TS>

@@ -345,4 +345,142 @@
         <translation>   Planos</translation>
     </message>
 </context>
+<context>
+    <name>MaterialsWindow</name>
+    <message>
+        <source>Materials</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>%1  Materials</source>
+        <translation>%1  Materiales</translation>
+    </message>
+    <message>
+        <source>Materials materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>%1 materials</source>
+        <translation>%1 materiales</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cut List</source>
+        <translation>Lista de corte</translation>
+    </message>
+    <message>
+        <source>Buy List</source>
+        <translation>Lista de compra</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Herrajes</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Existencias</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Región:</translation>
+    </message>
+    <message>
+        <source>Saw kerf (in):</source>
+        <translation>Ancho del corte (pulg.):</translation>
+    </message>
+    <message>
+        <source>End trim (in):</source>
+        <translation>Recorte en los extremos (pulg.):</translation>
+    </message>
+    <message>
+        <source>Buy one spare board of each size</source>
+        <translation>Comprar una tabla de reserva de cada sección</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Length (ft)</source>
+        <translation>Longitud (pies)</translation>
+    </message>
+    <message>
+        <source>Price per board</source>
+        <translation>Precio por tabla</translation>
+    </message>
+    <message>
+        <source>Example prices, not quotes: edit a length or a price and the buy list is made again.</source>
+        <translation>Precios de ejemplo, no presupuestos: cambie una longitud o un precio y la lista de compra se vuelve a hacer.</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Lumber</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Canto largo</translation>
+    </message>
+    <message>
+        <source>Short edge</source>
+        <translation>Canto corto</translation>
+    </message>
+    <message>
+        <source>Start end</source>
+        <translation>Primer extremo</translation>
+    </message>
+    <message>
+        <source>Far end</source>
+        <translation>Otro extremo</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthWindow</name>
+    <message>
+        <source>Wood:</source>
+        <translation>Madera:</translation>
+    </message>
+    <message>
+        <source>Seat load:</source>
+        <translation>Carga en el asiento:</translation>
+    </message>
+    <message>
+        <source>Table load:</source>
+        <translation>Carga en la mesa:</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Sin advertencias.</translation>
+    </message>
+</context>
 </TS>

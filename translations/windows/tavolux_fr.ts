@@ -345,4 +345,142 @@
         <translation>   Plans</translation>
     </message>
 </context>
+<context>
+    <name>MaterialsWindow</name>
+    <message>
+        <source>Materials</source>
+        <translation>Matériaux</translation>
+    </message>
+    <message>
+        <source>%1  Materials</source>
+        <translation>%1  Matériaux</translation>
+    </message>
+    <message>
+        <source>Materials materials</source>
+        <translation>Liste des matériaux</translation>
+    </message>
+    <message>
+        <source>%1 materials</source>
+        <translation>%1 matériaux</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cut List</source>
+        <translation>Liste de débit</translation>
+    </message>
+    <message>
+        <source>Buy List</source>
+        <translation>Liste d&apos;achat</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Quincaillerie</translation>
+    </message>
+    <message>
+        <source>Stock</source>
+        <translation>Bois du commerce</translation>
+    </message>
+    <message>
+        <source>Region:</source>
+        <translation>Région :</translation>
+    </message>
+    <message>
+        <source>Saw kerf (in):</source>
+        <translation>Trait de scie (po) :</translation>
+    </message>
+    <message>
+        <source>End trim (in):</source>
+        <translation>Recoupe aux extrémités (po) :</translation>
+    </message>
+    <message>
+        <source>Buy one spare board of each size</source>
+        <translation>Acheter une planche de réserve de chaque section</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>Length (ft)</source>
+        <translation>Longueur (pi)</translation>
+    </message>
+    <message>
+        <source>Price per board</source>
+        <translation>Prix par planche</translation>
+    </message>
+    <message>
+        <source>Example prices, not quotes: edit a length or a price and the buy list is made again.</source>
+        <translation>Prix donnés à titre d&apos;exemple, pas des devis : modifiez une longueur ou un prix et la liste d&apos;achat est refaite.</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Lumber</source>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Grand côté</translation>
+    </message>
+    <message>
+        <source>Short edge</source>
+        <translation>Petit côté</translation>
+    </message>
+    <message>
+        <source>Start end</source>
+        <translation>Première extrémité</translation>
+    </message>
+    <message>
+        <source>Far end</source>
+        <translation>Autre extrémité</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthWindow</name>
+    <message>
+        <source>Wood:</source>
+        <translation>Bois :</translation>
+    </message>
+    <message>
+        <source>Seat load:</source>
+        <translation>Charge sur l&apos;assise :</translation>
+    </message>
+    <message>
+        <source>Table load:</source>
+        <translation>Charge sur le plateau :</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Aucun avertissement.</translation>
+    </message>
+</context>
 </TS>

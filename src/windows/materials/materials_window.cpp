@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,6 +42,30 @@ constexpr int kBoardGap = 12;      // px below each board
 constexpr int kBoardFontPoints = 8;
 constexpr Rgb kBoardHeadingColour{0, 0, 128};
 
+// `source`, marked with QT_TRANSLATE_NOOP("MaterialsWindow", ...), in the
+// window's language.
+QString Shown(const char* source) { return QCoreApplication::translate("MaterialsWindow", source); }
+
+// The column headings of the cut list and the hardware list, which the
+// window shows in its language.
+constexpr const char* kListHeadings[] = {QT_TRANSLATE_NOOP("MaterialsWindow", "Id"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Piece"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Lumber"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Count"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Long edge"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Short edge"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Start end"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Far end"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Item"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Size"),
+                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Where")};
+
+QString Heading(const std::string& heading) {
+  for (const char* known : kListHeadings)
+    if (heading == known) return Shown(known);
+  return QString::fromStdString(heading);
+}
+
 QTableWidget* Table(QWidget* parent, const QStringList& headings) {
   auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
   table->setHorizontalHeaderLabels(headings);
@@ -59,7 +84,7 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells, bool editabl
 
 void FillTable(QTableWidget* table, const TextTable& text) {
   QStringList headings;
-  for (const std::string& h : text.header) headings << QString::fromStdString(h);
+  for (const std::string& h : text.header) headings << Heading(h);
   table->setColumnCount(static_cast<int>(headings.size()));
   table->setHorizontalHeaderLabels(headings);
   table->setRowCount(static_cast<int>(text.rows.size()));
@@ -123,7 +148,7 @@ std::optional<double> Number(const QString& text) {
 MaterialsWindow::MaterialsWindow(Platform& platform, QPrinter& printer, QWidget* parent)
     : QWidget(parent, Qt::Window), platform_(platform), printer_(printer) {
   setObjectName("MaterialsWindow");
-  setWindowTitle("Materials");
+  setWindowTitle(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Materials")));
   resize(kWindowWidth, kWindowHeight);
   auto* layout = new QVBoxLayout(this);
   heading_ = new QLabel(this);
@@ -137,11 +162,11 @@ MaterialsWindow::MaterialsWindow(Platform& platform, QPrinter& printer, QWidget*
   BuildTabs();
 
   auto* buttons = new QHBoxLayout;
-  printButton_ = new QPushButton("Print", this);
+  printButton_ = new QPushButton(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Print")), this);
   printButton_->setObjectName("MaterialsPrint");
-  csvButton_ = new QPushButton("Save as CSV", this);
+  csvButton_ = new QPushButton(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Save as CSV")), this);
   csvButton_->setObjectName("MaterialsSaveCsv");
-  closeButton_ = new QPushButton("Close", this);
+  closeButton_ = new QPushButton(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Close")), this);
   closeButton_->setObjectName("MaterialsClose");
   buttons->addWidget(printButton_);
   buttons->addWidget(csvButton_);
@@ -156,10 +181,9 @@ MaterialsWindow::MaterialsWindow(Platform& platform, QPrinter& printer, QWidget*
 }
 
 void MaterialsWindow::BuildTabs() {
-  cutList_ =
-      Table(this, {"Id", "Piece", "Lumber", "Count", "Long", "Short", "Start cut", "End cut"});
+  cutList_ = Table(this, {});
   cutList_->setObjectName("CutList");
-  tabs_->addTab(cutList_, "Cut List");
+  tabs_->addTab(cutList_, Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Cut List")));
 
   auto* buyPage = new QWidget(this);
   auto* buyLayout = new QVBoxLayout(buyPage);
@@ -174,7 +198,7 @@ void MaterialsWindow::BuildTabs() {
   scroller->setWidget(boards_);
   scroller->setWidgetResizable(true);
   buyLayout->addWidget(scroller, 1);
-  tabs_->addTab(buyPage, "Buy List");
+  tabs_->addTab(buyPage, Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Buy List")));
 
   auto* hardwarePage = new QWidget(this);
   auto* hardwareLayout = new QVBoxLayout(hardwarePage);
@@ -185,7 +209,7 @@ void MaterialsWindow::BuildTabs() {
   assumptions_->setObjectName("HardwareAssumptions");
   assumptions_->setWordWrap(true);
   hardwareLayout->addWidget(assumptions_);
-  tabs_->addTab(hardwarePage, "Hardware");
+  tabs_->addTab(hardwarePage, Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Hardware")));
 
   auto* stockPage = new QWidget(this);
   auto* stockLayout = new QVBoxLayout(stockPage);
@@ -194,7 +218,7 @@ void MaterialsWindow::BuildTabs() {
   region_->setObjectName("Region");
   for (const StockCatalogue& catalogue : ShippedCatalogues())
     region_->addItem(QString::fromStdString(catalogue.name), QString::fromStdString(catalogue.id));
-  saw->addRow("Region:", region_);
+  saw->addRow(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Region:")), region_);
   kerf_ = new QDoubleSpinBox(stockPage);
   kerf_->setObjectName("Kerf");
   trim_ = new QDoubleSpinBox(stockPage);
@@ -206,20 +230,28 @@ void MaterialsWindow::BuildTabs() {
   }
   kerf_->setValue(options_.saw.kerf);
   trim_->setValue(options_.saw.trim);
-  saw->addRow("Saw kerf (in):", kerf_);
-  saw->addRow("End trim (in):", trim_);
-  spare_ = new QCheckBox("Buy one spare board of each size", stockPage);
+  saw->addRow(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Saw kerf (in):")), kerf_);
+  saw->addRow(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "End trim (in):")), trim_);
+  spare_ = new QCheckBox(
+      Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Buy one spare board of each size")), stockPage);
   spare_->setObjectName("SpareBoard");
   spare_->setChecked(options_.spareBoard);
   saw->addRow(spare_);
   stockLayout->addLayout(saw);
-  stock_ = Table(stockPage, {"Size", "Length (ft)", "Price per board"});
+  stock_ = Table(stockPage, {Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Size")),
+                             Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Length (ft)")),
+                             Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Price per board"))});
   stock_->setObjectName("StockTable");
   stockLayout->addWidget(stock_, 1);
-  stockLayout->addWidget(new QLabel(
-      "Example prices, not quotes: edit a length or a price and the buy list is made again.",
-      stockPage));
-  tabs_->addTab(stockPage, "Stock");
+  auto* prices = new QLabel(
+      Shown(QT_TRANSLATE_NOOP(
+          "MaterialsWindow",
+          "Example prices, not quotes: edit a length or a price and the buy list is made again.")),
+      stockPage);
+  prices->setObjectName("StockPrices");
+  prices->setWordWrap(true);
+  stockLayout->addWidget(prices);
+  tabs_->addTab(stockPage, Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Stock")));
   FillStockTable();
   connect(stock_, &QTableWidget::cellChanged, this, &MaterialsWindow::OnStockEdited);
   for (QDoubleSpinBox* box : {kerf_, trim_})
@@ -297,7 +329,9 @@ void MaterialsWindow::ShowDesign(const TableDesign& design, bool imperialUnits,
   design_ = design;
   imperial_ = imperialUnits;
   title_ = title;
-  heading_->setText(title_.isEmpty() ? QStringLiteral("Materials") : title_ + "  Materials");
+  heading_->setText(title_.isEmpty()
+                        ? Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Materials"))
+                        : Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "%1  Materials")).arg(title_));
   Refresh();
   show();
   raise();
@@ -327,9 +361,10 @@ void MaterialsWindow::FillCutList() { FillTable(cutList_, CutListTable(materials
 
 void MaterialsWindow::FillBuyList() {
   QStringList lines;
-  std::string saw = SawText(materials_, imperial_);
-  saw[0] = 'S';
-  lines << QString::fromStdString(saw);
+  // The saw's text begins a sentence here.
+  QString saw = QString::fromStdString(SawText(materials_, imperial_));
+  if (!saw.isEmpty()) saw[0] = saw[0].toUpper();
+  lines << saw;
   for (const std::string& line : BuyTotalLines(materials_, imperial_))
     lines << QString::fromStdString(line);
   totals_->setText(lines.join('\n'));
@@ -345,7 +380,9 @@ void MaterialsWindow::FillHardware() {
 }
 
 void MaterialsWindow::SaveAsCsv() {
-  const QString name = (title_.isEmpty() ? QStringLiteral("Materials") : title_) + " materials";
+  const QString name =
+      title_.isEmpty() ? Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Materials materials"))
+                       : Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "%1 materials")).arg(title_);
   SaveMaterialsCsv(platform_, MaterialsCsv(materials_, imperial_), name, csvMemory_);
 }
 

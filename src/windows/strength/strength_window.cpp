@@ -22,6 +22,10 @@ constexpr int kLargestLoad = 100000;  // N
 constexpr int kWindowWidth = 900;
 constexpr int kWindowHeight = 640;
 
+// `source`, marked with QT_TRANSLATE_NOOP("StrengthWindow", ...), in the
+// window's language.
+QString Shown(const char* source) { return QCoreApplication::translate("StrengthWindow", source); }
+
 QSpinBox* LoadBox(int value, QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setRange(1, kLargestLoad);
@@ -53,12 +57,12 @@ StrengthWindow::StrengthWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   seatLoad_->setObjectName("SeatLoad");
   tableLoad_ = LoadBox(static_cast<int>(kDefaultTableLoad), this);
   tableLoad_->setObjectName("TableLoad");
-  choices->addWidget(new QLabel("Wood:", this));
+  choices->addWidget(new QLabel(Shown(QT_TRANSLATE_NOOP("StrengthWindow", "Wood:")), this));
   choices->addWidget(species_);
   choices->addSpacing(16);
-  choices->addWidget(new QLabel("Seat load:", this));
+  choices->addWidget(new QLabel(Shown(QT_TRANSLATE_NOOP("StrengthWindow", "Seat load:")), this));
   choices->addWidget(seatLoad_);
-  choices->addWidget(new QLabel("Table load:", this));
+  choices->addWidget(new QLabel(Shown(QT_TRANSLATE_NOOP("StrengthWindow", "Table load:")), this));
   choices->addWidget(tableLoad_);
   choices->addStretch();
   layout->addLayout(choices);
@@ -132,7 +136,8 @@ void StrengthWindow::Refresh() {
   report_ = MakeStrengthReport(design_, cutList_, model_, options);
   QString warnings;
   for (const std::string& w : report_.warnings) warnings += QString::fromStdString(w) + ".\n";
-  warnings_->setText(warnings.isEmpty() ? QString("No warnings.") : warnings.trimmed());
+  warnings_->setText(warnings.isEmpty() ? Shown(QT_TRANSLATE_NOOP("StrengthWindow", "No warnings."))
+                                        : warnings.trimmed());
   text_->setPlainText(QString::fromStdString(StrengthText(report_)));
 }
 
