@@ -41,7 +41,8 @@ class BookDocument {
   [[nodiscard]] BookPaper paper() const { return paper_; }
   // The printable area of the current page: the book's margins, unless the
   // page was given its own.
-  [[nodiscard]] const DotBox& area() const { return areas_.back(); }
+  // A copy: the areas live in a list that grows with every new page.
+  [[nodiscard]] DotBox area() const { return areas_.back(); }
   void SetPageArea(const DotBox& area) { areas_.back() = area; }
   [[nodiscard]] int pageCount() const { return pageCount_; }
 
