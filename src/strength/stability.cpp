@@ -113,13 +113,21 @@ Tipping TippingPush(const std::vector<SupportEdge>& edges, double mass, Vec3 cen
 }
 
 std::vector<Vec3> RingOutline(int sideCount, double apothemInches, double heightMm) {
+  std::vector<Vec3> directions;
+  for (int corner = 0; corner < sideCount; ++corner)
+    directions.push_back(CornerDirection(sideCount, corner));
+  return RingOutline(directions, apothemInches, heightMm);
+}
+
+std::vector<Vec3> RingOutline(const std::vector<Vec3>& cornerDirections, double apothemInches,
+                              double heightMm) {
   std::vector<Vec3> corners;
+  const int sideCount = static_cast<int>(cornerDirections.size());
   if (sideCount < 3 || apothemInches <= 0) return corners;
+  corners.reserve(cornerDirections.size());
   const double radius = apothemInches * kInchInMillimetres / std::cos(std::numbers::pi / sideCount);
-  for (int corner = 0; corner < sideCount; ++corner) {
-    const Vec3 direction = CornerDirection(sideCount, corner);
+  for (const Vec3& direction : cornerDirections)
     corners.push_back({radius * direction.x, radius * direction.y, heightMm});
-  }
   return corners;
 }
 

@@ -54,5 +54,9 @@ struct SupportEdge {
 // The outer edge of a ring of decking as the polygon of its corners (mm):
 // a regular polygon of the design's side count with that apothem (inches).
 [[nodiscard]] std::vector<Vec3> RingOutline(int sideCount, double apothemInches, double heightMm);
+// The same from the corner lines' unit directions (CornerDirection of every
+// corner), for rings of one table worked out without their trigonometry.
+[[nodiscard]] std::vector<Vec3> RingOutline(const std::vector<Vec3>& cornerDirections,
+                                            double apothemInches, double heightMm);
 
 }  // namespace tavolux

@@ -1,5 +1,6 @@
 #include "strength/strength_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -156,8 +157,13 @@ StrengthReport MakeStrengthReport(const TableDesign& design, const CutList& cutL
   const double seatTop = design.seatHeight * kInchesPerFoot * kInchInMillimetres;
   if (!r.supportPolygon.empty()) {
     const std::vector<SupportEdge> edges = SupportEdges(r.supportPolygon, n);
-    const std::vector<Vec3> top = RingOutline(n, design.tableApothem * kInchesPerFoot, tableTop);
-    const std::vector<Vec3> seat = RingOutline(n, design.overallApothem * kInchesPerFoot, seatTop);
+    std::vector<Vec3> directions;
+    directions.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int corner = 0; corner < n; ++corner) directions.push_back(CornerDirection(n, corner));
+    const std::vector<Vec3> top =
+        RingOutline(directions, design.tableApothem * kInchesPerFoot, tableTop);
+    const std::vector<Vec3> seat =
+        RingOutline(directions, design.overallApothem * kInchesPerFoot, seatTop);
     r.tipping.push_back(
         TippingAtOutline(TippingCase::tableEdge, top, edges, r.weight, r.centreOfMass));
     r.tipping.push_back(
