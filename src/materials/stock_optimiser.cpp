@@ -1,10 +1,12 @@
 #include "materials/stock_optimiser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "materials/board_rows.h"
 #include "materials/chosen_boards.h"
+#include "materials/filled_boards.h"
 #include "materials/load_search.h"
 #include "materials/stock_bound.h"
 
@@ -13,6 +15,8 @@ namespace tavolux {
 namespace {
 
 constexpr double kPricePerUnit = 1000;
+// How many of the filled boards, the last filled, are cut again.
+constexpr std::array<std::size_t, 3> kRecutBoards = {3, 5, 8};
 
 struct Incumbent {
   std::vector<StockBoard> boards;
@@ -60,10 +64,39 @@ std::vector<int> FitRow(const BoardRows& rows, std::vector<int>& counts, WorkMet
   return {};
 }
 
+// The boards given and, for the `left` pieces of each kind (a few boards'
+// worth), the best of first-fit decreasing, the chosen boards and, where
+// their counts allow, the exact search's plan.
+std::vector<StockBoard> WithTheRestCut(std::vector<StockBoard> boards, const BoardRows& rows,
+                                       const std::vector<int>& left,
+                                       const std::vector<PieceDemand>& demands,
+                                       const std::vector<StockLength>& stock,
+                                       const SawSettings& saw, WorkMeter& work) {
+  const int m = rows.Kinds();
+  std::vector<PieceDemand> rest;
+  for (int k = 0; k < m; ++k)
+    if (left[k] > 0)
+      rest.push_back(
+          {demands[rows.Kind(k).demand].piece, demands[rows.Kind(k).demand].index, left[k]});
+  const BoardRows restRows(rest, stock, saw);
+  Incumbent restPlan;
+  restPlan.Offer(FirstFitDecreasing(restRows), restRows);
+  std::vector<int> restCounts(restRows.Kinds());
+  for (int k = 0; k < restRows.Kinds(); ++k) restCounts[k] = restRows.Kind(k).count;
+  if (restRows.Kinds() > 0)
+    restPlan.Offer(ChosenBoardsPlan(restRows, restCounts, 0, restPlan.cost, work), restRows);
+  if (LoadSearchFits(restRows) && !work.Spent()) {
+    LoadSearchResult search =
+        SearchLoads(restRows, restPlan.cost, restPlan.Count(), restPlan.offcut, work);
+    if (search.cost != kNoCost) restPlan.Offer(std::move(search.boards), restRows);
+  }
+  for (StockBoard& board : restPlan.boards) boards.push_back(std::move(board));
+  return boards;
+}
+
 // Rounds the relaxation down to a plan and cuts the rest exactly: every load
 // the relaxation takes whole is cut as often as it takes it, as its shortest
-// real row; what is left (a few boards' worth) is first-fit decreasing and,
-// where its counts allow, the exact search's best plan for it.
+// real row.
 std::vector<StockBoard> RoundedPlan(const BoardRows& rows, const LoadBound& relaxed,
                                     const std::vector<PieceDemand>& demands,
                                     const std::vector<StockLength>& stock, const SawSettings& saw,
@@ -88,25 +121,31 @@ std::vector<StockBoard> RoundedPlan(const BoardRows& rows, const LoadBound& rela
     for (int t = 0; t < times; ++t) boards.push_back(rows.LayOut(row, board));
     for (int k = 0; k < m; ++k) left[k] -= times * counts[k];
   }
-  std::vector<PieceDemand> rest;
-  for (int k = 0; k < m; ++k)
-    if (left[k] > 0)
-      rest.push_back(
-          {demands[rows.Kind(k).demand].piece, demands[rows.Kind(k).demand].index, left[k]});
-  const BoardRows restRows(rest, stock, saw);
-  Incumbent restPlan;
-  restPlan.Offer(FirstFitDecreasing(restRows), restRows);
-  std::vector<int> restCounts(restRows.Kinds());
-  for (int k = 0; k < restRows.Kinds(); ++k) restCounts[k] = restRows.Kind(k).count;
-  if (restRows.Kinds() > 0)
-    restPlan.Offer(ChosenBoardsPlan(restRows, restCounts, 0, restPlan.cost, work), restRows);
-  if (LoadSearchFits(restRows) && !work.Spent()) {
-    LoadSearchResult search =
-        SearchLoads(restRows, restPlan.cost, restPlan.Count(), restPlan.offcut, work);
-    if (search.cost != kNoCost) restPlan.Offer(std::move(search.boards), restRows);
+  return WithTheRestCut(std::move(boards), rows, left, demands, stock, saw, work);
+}
+
+// The boards filled one at a time, the last few of them cut again exactly:
+// the filling leaves its slack on the boards it fills last.
+void OfferFilledPlans(Incumbent& best, Cost floor, const BoardRows& rows,
+                      const std::vector<int>& counts, const std::vector<PieceDemand>& demands,
+                      const std::vector<StockLength>& stock, const SawSettings& saw,
+                      WorkMeter& work) {
+  const std::vector<StockBoard> filled = FilledBoardsPlan(rows, counts, work);
+  best.Offer(filled, rows);
+  std::vector<int> kindOf;  // per piece of the cut list
+  for (int k = 0; k < rows.Kinds(); ++k) {
+    const int piece = demands[rows.Kind(k).demand].index;
+    if (piece >= static_cast<int>(kindOf.size())) kindOf.resize(piece + 1, -1);
+    kindOf[piece] = k;
   }
-  for (StockBoard& board : restPlan.boards) boards.push_back(std::move(board));
-  return boards;
+  for (const std::size_t recut : kRecutBoards) {
+    if (best.cost <= floor || work.Spent() || recut >= filled.size()) break;
+    std::vector<StockBoard> kept(filled.begin(), filled.end() - recut);
+    std::vector<int> left(rows.Kinds(), 0);
+    for (auto it = filled.end() - recut; it != filled.end(); ++it)
+      for (const PlacedCut& cut : it->cuts) ++left[kindOf[cut.piece]];
+    best.Offer(WithTheRestCut(std::move(kept), rows, left, demands, stock, saw, work), rows);
+  }
 }
 
 }  // namespace
@@ -141,6 +180,7 @@ StockPlan OptimiseStock(const std::vector<PieceDemand>& demands,
   Cost floor = RoundUpToPrices(std::max(relaxed.value, AreaBound(rows)), rows);
   bool proved = false;
   if (best.cost > floor) best.Offer(ChosenBoardsPlan(rows, counts, floor, best.cost, work), rows);
+  if (best.cost > floor) OfferFilledPlans(best, floor, rows, counts, demands, stock, saw, work);
   if (best.cost > floor && !relaxed.basis.empty())
     best.Offer(RoundedPlan(rows, relaxed, demands, stock, saw, work), rows);
   if (LoadSearchFits(rows) && !work.Spent()) {

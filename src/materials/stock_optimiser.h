@@ -10,9 +10,10 @@
 // The lower bound is the linear relaxation over every load a board can hold
 // (column generation, each load priced by a knapsack over a relaxation of
 // its row), raised to the least sum of stock prices at or above it; the
-// plan is the best of first-fit decreasing and, where the counts allow, an
-// exact branch and bound over every load one board holds, each found with
-// its shortest row.  "optimal" means the price is proved least (the search
+// plan is the best of first-fit decreasing, boards filled one at a time with
+// the least slack (the last few filled cut again exactly), the relaxation
+// rounded down and, where the counts allow, an exact branch and bound over
+// every load one board holds, each found with its shortest row.  "optimal" means the price is proved least (the search
 // ended, or the plan's price meets the bound); the board count and the
 // offcut are the best among the plans of that price the search met.
 //

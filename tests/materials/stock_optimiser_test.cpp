@@ -8,6 +8,7 @@
 
 #include "materials/board_rows.h"
 #include "materials/buy_list.h"
+#include "materials/filled_boards.h"
 #include "materials/stock_bound.h"
 #include "plan_checks.h"
 #include "random_designs.h"
@@ -140,6 +141,12 @@ TEST(StockOptimiser, MatchesExhaustiveSearchOnSmallLoads) {
     WorkMeter work(WorkOfBudget(c.saw.budget));
     const LoadBound relaxed = RelaxedLoadBound(rows, counts, kNoCost, work);
     EXPECT_LE(RoundUpToPrices(relaxed.value, rows), std::llround(exhaustive.price * 1000));
+    // Filling board by board cuts every piece soundly and never beats the least.
+    StockPlan filled;
+    filled.boards = FilledBoardsPlan(rows, counts, work);
+    for (const StockBoard& b : filled.boards) filled.price += b.price;
+    EXPECT_GE(filled.price, exhaustive.price - 1e-9);
+    ExpectSoundPlan(filled, c.list->pieces, demands, c.saw);
     const StockPlan rushed = OptimiseStock(demands, kShortStock, c.saw, 0);
     EXPECT_LE(rushed.lowerBound, exhaustive.price + 1e-9);
     EXPECT_GE(rushed.price, exhaustive.price - 1e-9);
@@ -205,6 +212,38 @@ TEST(StockOptimiser, SpentBudgetGivesBestFoundWithItsGap) {
   EXPECT_LT(plan.lowerBound, plan.price);
   EXPECT_GT(plan.lowerBound, 0);
   ExpectSoundPlan(plan, list.pieces, deck, saw);
+}
+
+// Deck boards that first-fit decreasing packs loosely: filling one board at a
+// time reaches the bound, so the default budget proves the plan.
+TEST(StockOptimiser, FillingBoardsOneAtATimeReachesTheBound) {
+  const CutList list = OctagonCutList();
+  const std::vector<StockLength> stock = {{96, 6}, {120, 7.5}, {144, 9}, {168, 10.5}, {192, 12}};
+  struct Case {
+    std::map<std::string, int> counts;
+    double firstFit, least;
+  };
+  const std::vector<Case> cases = {
+      {{{"T1", 4}, {"S1", 8}}, 19.50, 18.00},
+      {{{"T1", 2}, {"T2", 8}, {"S1", 8}}, 22.50, 21.00},
+      {{{"T1", 4}, {"T2", 8}, {"T3", 4}, {"S1", 8}}, 30.00, 24.00},
+  };
+  const SawSettings saw;
+  for (const Case& c : cases) {
+    const std::vector<PieceDemand> demands = Demands(list, c.counts);
+    const BoardRows rows(demands, stock, saw);
+    std::vector<int> counts;
+    for (int k = 0; k < rows.Kinds(); ++k) counts.push_back(rows.Kind(k).count);
+    WorkMeter work(WorkOfBudget(saw.budget));
+    double filled = 0;
+    for (const StockBoard& b : FilledBoardsPlan(rows, counts, work)) filled += b.price;
+    EXPECT_NEAR(filled, c.least, 1e-9);
+    const StockPlan plan = OptimiseStock(demands, stock, saw);
+    EXPECT_NEAR(plan.firstFitPrice, c.firstFit, 1e-9);
+    EXPECT_NEAR(plan.price, c.least, 1e-9);
+    EXPECT_TRUE(plan.optimal());
+    ExpectSoundPlan(plan, list.pieces, demands, saw);
+  }
 }
 
 // A section too hard for its share of a small budget leaves the others their
