@@ -200,13 +200,42 @@ ImperialRowTexts SplitDouble(double inches, bool hasFeet) {
   return row;
 }
 
+// The exact decimal rounded half away from zero to `decimals` places.
+Decimal Rounded(const Decimal& a, int decimals) {
+  if (a.exponent >= -decimals) return a;
+  Digits divisor = 1;
+  for (int e = a.exponent; e < -decimals; ++e) divisor *= 10;
+  Digits quotient = a.digits / divisor;
+  const Digits remainder = a.digits % divisor;
+  if ((remainder < 0 ? -remainder : remainder) * 2 >= divisor) quotient += a.digits < 0 ? -1 : 1;
+  return {quotient, -decimals};
+}
+
+// The exact millimetres, written with the fewest decimals that convert back
+// to the very texts they came from: a length first typed in millimetres
+// (750, which is 2 ft 5 in 8.440944881889764 sixteenths) shows as typed, not
+// as the 749.99999999999999... its inches are exactly.
+template <typename ConvertsBack>
+std::string FewestDecimals(const Decimal& exact, ConvertsBack convertsBack) {
+  for (int decimals = 0; decimals < -exact.exponent; ++decimals) {
+    const std::string text = DecimalText(Rounded(exact, decimals));
+    if (convertsBack(text)) return text;
+  }
+  return DecimalText(exact);
+}
+
 }  // namespace
 
 std::string MillimetresOfRow(const ImperialRowTexts& row, bool hasFeet) {
   for (const std::string* text : {&row.feet, &row.inches, &row.sixteenths})
     if ((text != &row.feet || hasFeet) && !IsNumber(*text)) return *text;
   if (const auto inches = ExactRowInches(row, hasFeet))
-    if (const auto mm = Times(*inches, 254, -1)) return DecimalText(*mm);
+    if (const auto mm = Times(*inches, 254, -1))
+      return FewestDecimals(*mm, [&](const std::string& text) {
+        const ImperialRowTexts back = RowOfMillimetres(text, hasFeet);
+        return (!hasFeet || back.feet == row.feet) && back.inches == row.inches &&
+               back.sixteenths == row.sixteenths;
+      });
   const double feet = hasFeet ? Number(row.feet) : 0;
   return ShortestText((feet * 12 + Number(row.inches) + Number(row.sixteenths) / 16) * 25.4);
 }
@@ -227,7 +256,9 @@ ImperialRowTexts RowOfMillimetres(const std::string& millimetres, bool hasFeet) 
 std::string MillimetresOfInches(const std::string& inches) {
   if (!IsNumber(inches)) return inches;
   if (const auto exact = ExactDecimal(inches))
-    if (const auto mm = Times(*exact, 254, -1)) return DecimalText(*mm);
+    if (const auto mm = Times(*exact, 254, -1))
+      return FewestDecimals(
+          *mm, [&](const std::string& text) { return InchesOfMillimetres(text) == inches; });
   return ShortestText(Number(inches) * 25.4);
 }
 

@@ -2,7 +2,9 @@
 // Length texts between inches and millimetres, exactly where decimals allow:
 // an inch is 25.4 mm, so a length typed in inches (and feet and sixteenths)
 // is always a finite decimal number of millimetres, and a millimetre text
-// converts back to the same inches.  Where a millimetre text is no finite
+// converts back to the same inches.  Of the millimetre texts, the one with
+// the fewest decimals that converts back to the very inch texts is written,
+// so millimetres converted to inches and back read as they were typed.  Where a millimetre text is no finite
 // decimal of inches (750 mm), the inches are the nearest double, written in
 // the shortest text that reads back as it.  A text that is not a number
 // passes through unchanged, so that the design refuses it with its own

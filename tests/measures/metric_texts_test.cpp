@@ -70,5 +70,19 @@ TEST(MetricTexts, SizesBothWays) {
             "3.135802440913580244091358024406");
 }
 
+// Millimetres converted to inches come back as they were typed, not as the
+// exact decimal of the nearest double their inches are.
+TEST(MetricTexts, MillimetresTypedComeBackAsTyped) {
+  for (const char* mm : {"750", "145", "95", "444.5", "1219", "0.5", "6.35", "-20"}) {
+    SCOPED_TRACE(mm);
+    EXPECT_EQ(MillimetresOfInches(InchesOfMillimetres(mm)), mm);
+    EXPECT_EQ(MillimetresOfRow(RowOfMillimetres(mm, true), true), mm);
+    EXPECT_EQ(MillimetresOfRow(RowOfMillimetres(mm, false), false), mm);
+  }
+  // The inches of 145 mm less one bit: the fewest decimals that read back as
+  // them, and not 145, which reads back as other inches.
+  EXPECT_EQ(MillimetresOfInches("5.708661417322834"), "144.99999999999998");
+}
+
 }  // namespace
 }  // namespace tavolux
