@@ -40,6 +40,10 @@
         <translation>&amp;Letzten Entwurf beim Start wiederherstellen</translation>
     </message>
     <message>
+        <source>Lumber Re&amp;gion</source>
+        <translation>Schnittholz-Re&amp;gion</translation>
+    </message>
+    <message>
         <source>Draw Plans</source>
         <translation>Pläne zeichnen</translation>
     </message>
@@ -570,6 +574,29 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,10 @@
         <translation>Restaurar el ú&amp;ltimo diseño al iniciar</translation>
     </message>
     <message>
+        <source>Lumber Re&amp;gion</source>
+        <translation>Madera de la re&amp;gión</translation>
+    </message>
+    <message>
         <source>Draw Plans</source>
         <translation>Dibujar los planos</translation>
     </message>
@@ -570,6 +574,29 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,10 @@
         <translation>Rouvrir le &amp;dernier projet au démarrage</translation>
     </message>
     <message>
+        <source>Lumber Re&amp;gion</source>
+        <translation>Bois de la ré&amp;gion</translation>
+    </message>
+    <message>
         <source>Draw Plans</source>
         <translation>Dessiner les plans</translation>
     </message>
@@ -570,6 +574,29 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Regions</name>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
     </message>
 </context>
 </TS>

@@ -164,7 +164,7 @@ class CatalogueReader {
     const double thickness = Inches(fields[2], "thickness");
     const double width = Inches(fields[3], "width");
     if (!problem_.empty()) return;
-    catalogue_.sections.push_back({fields[1].text, thickness, width});
+    catalogue_.sections.push_back({fields[1].text, thickness, width, fields[3].text});
     sectionLines_.push_back(line_);
   }
 
@@ -193,6 +193,7 @@ class CatalogueReader {
     if (catalogue_.currency.empty()) return Fail(1, "the catalogue has no currency line");
     if (catalogue_.sections.empty()) return Fail(1, "the catalogue has no section line");
     catalogue_.boardFeet = boardFeet_.value_or(!millimetres_);
+    catalogue_.millimetres = millimetres_;
     lengths_.resize(catalogue_.sections.size());
     for (std::size_t i = 0; i < catalogue_.sections.size(); ++i) {
       if (lengths_[i].empty()) {
@@ -240,6 +241,19 @@ const StockCatalogue* FindCatalogue(std::string_view region) {
   for (const StockCatalogue& catalogue : ShippedCatalogues())
     if (Lower(catalogue.id) == wanted || Lower(catalogue.name) == wanted) return &catalogue;
   return nullptr;
+}
+
+const CatalogueSection* FindSection(const StockCatalogue& catalogue, std::string_view name) {
+  for (const CatalogueSection& section : catalogue.sections)
+    if (section.name == name) return &section;
+  return nullptr;
+}
+
+std::string SectionWidthText(const StockCatalogue& catalogue, const CatalogueSection& section,
+                             bool millimetres) {
+  if (catalogue.millimetres == millimetres) return section.widthText;
+  return millimetres ? MillimetresOfInches(section.widthText)
+                     : InchesOfMillimetres(section.widthText);
 }
 
 std::string LinealText(double feet, bool imperial, bool named, const OutputTexts& texts) {

@@ -33,8 +33,9 @@ namespace tavolux {
 
 struct CatalogueSection {
   std::string name;
-  double thickness = 0;  // in, actual
-  double width = 0;      // in, actual
+  double thickness = 0;   // in, actual
+  double width = 0;       // in, actual
+  std::string widthText;  // the width as the catalogue gives it, in its units ("95")
 };
 
 struct StockCatalogue {
@@ -42,7 +43,8 @@ struct StockCatalogue {
   std::string name;    // "Germany"
   std::string source;  // where the sizes come from
   std::string currency;
-  bool boardFeet = true;  // else cubic metres
+  bool boardFeet = true;    // else cubic metres
+  bool millimetres = true;  // its sizes and lengths are given in millimetres, else inches
   std::vector<std::string> species;
   std::vector<CatalogueSection> sections;  // in the file's order
   StockTable stock;                        // narrowest section first
@@ -59,6 +61,16 @@ struct StockCatalogue {
 // A shipped catalogue by its id or name, any case ("de", "Germany"); nullptr
 // when none is.
 [[nodiscard]] const StockCatalogue* FindCatalogue(std::string_view region);
+
+// The catalogue's section of that name; nullptr when it has none.
+[[nodiscard]] const CatalogueSection* FindSection(const StockCatalogue& catalogue,
+                                                  std::string_view name);
+
+// A section's width as a width text of the design panel: in millimetres
+// ("95") or inches ("3.740157480314961"), converted exactly from the units
+// the catalogue gives it in (measures/metric_texts.h).
+[[nodiscard]] std::string SectionWidthText(const StockCatalogue& catalogue,
+                                           const CatalogueSection& section, bool millimetres);
 
 // The catalogue's stock, currency and volume measure in the materials
 // options, and its first species the species table holds as the species.

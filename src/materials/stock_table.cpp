@@ -41,8 +41,12 @@ const StockSize* StockForSection(const StockTable& table, std::string_view lumbe
   const StockSize* chosen = nullptr;
   for (const StockSize& size : table.sizes)
     if (size.lumber == lumber) return &size;
+  // A width typed as the stock's own (95 mm) is that stock's, whatever the
+  // last bit of its conversion to feet and back.
+  constexpr double kSameWidthInches = 1e-9;
   for (const StockSize& size : table.sizes)
-    if (size.width >= widthInches && (!chosen || size.width < chosen->width)) chosen = &size;
+    if (size.width >= widthInches - kSameWidthInches && (!chosen || size.width < chosen->width))
+      chosen = &size;
   if (chosen) return chosen;
   for (const StockSize& size : table.sizes)
     if (!chosen || size.width > chosen->width) chosen = &size;

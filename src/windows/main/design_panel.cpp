@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -24,6 +25,7 @@
 
 #include "assets/asset_paths.h"
 #include "design/presets.h"
+#include "materials/stock_catalogue.h"
 #include "windows/main/picture_icon.h"
 #include "windows/main/qt_text.h"
 #include "windows/main/tool_tips.h"
@@ -417,6 +419,27 @@ void DesignPanel::Write(std::string_view control, const QString& value) {
   const int index = combo->findText(value);
   if (index >= 0) combo->setCurrentIndex(index);
   combo->setEditText(value);
+}
+
+void DesignPanel::ShowLumberSizes(const StockCatalogue* catalogue) {
+  lumberSizes_ = catalogue;
+  for (const PanelRow& row : kPanelRows) {
+    QComboBox* list = ControlsOf(row).list;
+    if (!list) continue;
+    QStringList items = Items(row.sizes);
+    if (catalogue) {
+      items.clear();
+      for (const CatalogueSection& section : catalogue->sections)
+        items << QString::fromStdString(section.name);
+      items << QtText(kCustomSize);
+    }
+    const QString shown = list->currentText();
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(items);
+    list->setMaxVisibleItems(static_cast<int>(items.size()));
+    Write(row.list.name, shown);
+  }
 }
 
 void DesignPanel::ApplyToolTips() {

@@ -53,6 +53,7 @@ class QStatusBar;
 namespace tavolux {
 
 class Platform;
+struct StockCatalogue;
 
 class DesignPanel : public QFrame {
   Q_OBJECT
@@ -87,6 +88,10 @@ class DesignPanel : public QFrame {
   void Show(const PanelTexts& boxes, TextUnits units, bool imperial);
 
   [[nodiscard]] bool Imperial() const { return imperial_; }
+  // The lumber lists' sizes: a region's sections (picking one writes its
+  // width), or with nullptr each row's nominal sizes as the panel has them
+  // by default.  The texts shown stay, so the design does not change.
+  void ShowLumberSizes(const StockCatalogue* catalogue);
   // The echo labels of every row, from the boxes as they stand.
   void RefreshEchoes();
   // DesignError naming the row of the first box that is no number, after
@@ -181,6 +186,7 @@ class DesignPanel : public QFrame {
   Platform& platform_;
   QStatusBar& statusBar_;
   bool imperial_ = true;
+  const StockCatalogue* lumberSizes_ = nullptr;  // the region whose sections the lists offer
   // The panel in inches when Metric was last chosen (or shown from inches),
   // and the millimetres it was shown as: a row or size whose millimetres are
   // still these reads back as those inches exactly.

@@ -26,6 +26,7 @@
 #include "design/checked_real.h"
 #include "design/design_error.h"
 #include "design/panel_numbers.h"
+#include "materials/stock_catalogue.h"
 #include "measures/convert.h"
 #include "measures/lumber.h"
 #include "measures/metric_texts.h"
@@ -222,10 +223,14 @@ void DesignPanel::ShowEcho(const PanelRow& row) {
 void DesignPanel::OnLumberPicked(const PanelRow& row) {
   const RowControls& controls = ControlsOf(row);
   const std::string size = controls.list->currentText().toStdString();
-  const double widthInches = double(NominalToActualWidth(size)) * 12;
-  const std::string width = FormatFixed(widthInches, 8, 2);
-  SetBoxText(controls.boxes[0],
-             QString::fromStdString(imperial_ ? width : MillimetresOfInches(width)));
+  std::string width;
+  if (const CatalogueSection* section = lumberSizes_ ? FindSection(*lumberSizes_, size) : nullptr) {
+    width = SectionWidthText(*lumberSizes_, *section, !imperial_);
+  } else {
+    width = FormatFixed(double(NominalToActualWidth(size)) * 12, 8, 2);
+    if (!imperial_) width = MillimetresOfInches(width);
+  }
+  SetBoxText(controls.boxes[0], QString::fromStdString(width));
   ShowWidthBoxIfCustom(row);
 }
 

@@ -13,13 +13,16 @@
 #include <utility>
 
 #include "assets/asset_paths.h"
+#include "materials/stock_catalogue.h"
 #include "measures/date_text.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
 #include "windows/main/design_panel.h"
 #include "windows/main/image_view.h"
 #include "windows/main/picture_icon.h"
+#include "windows/main/region_menu.h"
 #include "windows/main/window_style.h"
+#include "windows/materials/materials_window.h"
 #include "windows/titles/window_titles.h"
 
 namespace tavolux {
@@ -61,6 +64,10 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
   panel_ = new DesignPanel(platform_, *statusBar_, image_);
   menu_ =
       std::make_unique<MainMenu>(*this, platform_, [this](const MenuRow& row) { Perform(row); });
+  regions_ = new RegionMenu(*menu_->MenuOpening(Command::lumberRegions), platform_);
+  connect(regions_, &RegionMenu::chosen, this,
+          Guarded(platform_, [this](std::size_t index) { ShowRegion(index); }));
+  if (regions_->Chosen() != 0) ShowRegion(regions_->Chosen());
   connect(panel_, &DesignPanel::customised, this, &MainWindow::MarkCustom);
   connect(panel_, &DesignPanel::unitsChanged, this,
           [this](bool imperial) { state_.imperialUnits = imperial; });
@@ -119,6 +126,12 @@ void MainWindow::FormCreate() {
 void MainWindow::FinishUnseenParts() {
   panel_->ApplyToolTips();
   menu_->FinishUnseenParts();
+}
+
+void MainWindow::ShowRegion(std::size_t index) {
+  // The first region is the default: the panel's own nominal sizes.
+  panel_->ShowLumberSizes(index == 0 ? nullptr : &ShippedCatalogues().at(index));
+  if (auto* materials = findChild<MaterialsWindow*>()) materials->ChooseRegion(index);
 }
 
 void MainWindow::MarkCustom() {

@@ -47,6 +47,7 @@ namespace tavolux {
 class DesignPanel;
 class ImageView;
 class Platform;
+class RegionMenu;
 
 // The windows the menu opens, created after the main window.
 struct CompanionWindows {
@@ -130,6 +131,9 @@ class MainWindow : public QMainWindow {
   void FinishUnseenParts();
   // The user's own edit of the panel: the custom design is ticked.
   void MarkCustom();
+  // The region's sections in the panel's lumber lists and its stock in the
+  // Materials window.
+  void ShowRegion(std::size_t index);
 
   // The companion windows; each is made and attached here when first needed.
   void AttachIllustration(QWidget* illustration);
@@ -189,6 +193,7 @@ class MainWindow : public QMainWindow {
   DesignPanel* panel_ = nullptr;
   std::unique_ptr<MainMenu> menu_;
   DesignFileController* files_ = nullptr;
+  RegionMenu* regions_ = nullptr;
 };
 
 }  // namespace tavolux

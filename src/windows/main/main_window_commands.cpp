@@ -24,6 +24,7 @@
 #include "windows/main/image_view.h"
 #include "windows/main/main_window.h"
 #include "windows/main/qt_text.h"
+#include "windows/main/region_menu.h"
 #include "windows/materials/materials_window.h"
 #include "windows/model/model_window.h"
 #include "windows/strength/strength_window.h"
@@ -153,6 +154,8 @@ void MainWindow::Perform(const MenuRow& row) {
       break;
     case Command::restoreLastDesign:
       files_->SetRestoresLastDesign(menu_->Action(row)->isChecked());
+      break;
+    case Command::lumberRegions:  // its items choose
       break;
   }
   if (!row.statusText.empty()) SetStatusText(std::string(row.statusText));
@@ -303,7 +306,12 @@ void MainWindow::ShowMaterials() {
   const ViewMetrics metrics = Metrics();
   ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
   auto* window = findChild<MaterialsWindow*>();
-  if (!window) window = new MaterialsWindow(platform_, Printer(), this);
+  if (!window) {
+    window = new MaterialsWindow(platform_, Printer(), this);
+    window->ChooseRegion(regions_->Chosen());
+    // The window's region choice and the menu's are one.
+    connect(window, &MaterialsWindow::regionChosen, regions_, &RegionMenu::Choose);
+  }
   window->ShowDesign(state_.design, state_.imperialUnits,
                      QString::fromStdString(state_.designTitle), state_.species);
 }

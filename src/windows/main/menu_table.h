@@ -51,6 +51,7 @@ enum class Command {
   undo,
   redo,
   restoreLastDesign,  // turns "Restore Last Design at Start" on or off
+  lumberRegions,      // the Lumber Region menu opening: its items are the regions (region_menu.h)
 };
 
 enum class MenuRowKind { menu, item, separator };
@@ -157,6 +158,7 @@ inline constexpr auto kMainMenu = std::to_array<MenuRow>({
     Item("File1", "Redo1", "&Redo", Command::redo).Shortcut("Ctrl+Shift+Z").Traits(kStartsDisabled),
     Item("File1", "RestoreLastDesign1", "Restore &Last Design at Start", Command::restoreLastDesign)
         .Traits(kToggle),
+    Menu("File1", "LumberRegion1", "Lumber Re&gion", Command::lumberRegions),
     Separator("File1", "NDesignFiles2"),
     Item("File1", "DrawPlans1", "Draw Plans", Command::drawPlans)
         .Picture(assets::kDrawPlansMenuGlyph)

@@ -77,6 +77,9 @@ inline constexpr auto kMenuToolTips = std::to_array<ToolTip>({
     {"Undo1", "Undo the last change of the panel (Ctrl+Z)"},
     {"Redo1", "Redo the change last undone (Ctrl+Shift+Z)"},
     {"RestoreLastDesign1", "Start with the design the window last closed with"},
+    {"LumberRegion1",
+     "The region whose lumber the panel's size lists offer and the buy list buys, at its "
+     "lengths and prices"},
     {"DrawPlans1", "Compute the design and draw its construction plan sheet"},
     {"SaveAsBitmap1", "Save the plan sheet of the design as last computed as a bitmap"},
     {"ConvertBitmaptoGIF1", "Convert a bitmap file into a GIF file"},

@@ -320,6 +320,11 @@ void MaterialsWindow::OnRegionChosen(int index) {
   options_.species = wood_.empty() ? defaults.species : wood_;
   FillStockTable();
   Refresh();
+  emit regionChosen(static_cast<std::size_t>(index));
+}
+
+void MaterialsWindow::ChooseRegion(std::size_t index) {
+  if (index < ShippedCatalogues().size()) region_->setCurrentIndex(static_cast<int>(index));
 }
 
 void MaterialsWindow::ShowDesign(const TableDesign& design, bool imperialUnits,

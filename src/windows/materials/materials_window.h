@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 #include "commands/materials_commands.h"
@@ -51,8 +52,16 @@ class MaterialsWindow : public QWidget {
   // made again.
   void SetSearchBudget(std::chrono::milliseconds budget);
 
+  // Chooses the region on the Stock tab, as the user would.
+  void ChooseRegion(std::size_t index);
+
   const Materials& CurrentMaterials() const { return materials_; }
   const MaterialsOptions& Options() const { return options_; }
+
+ signals:
+  // The user's or the program's choice of a region on the Stock tab: its
+  // place among ShippedCatalogues().
+  void regionChosen(std::size_t index);
 
  private:
   void BuildTabs();
