@@ -147,6 +147,25 @@ bool DesignPanel::eventFilter(QObject* watched, QEvent* event) {
   return QFrame::eventFilter(watched, event);
 }
 
+void DesignPanel::SetInchTexts(const std::vector<ControlText>& texts) {
+  if (imperial_) {
+    for (const auto& [control, text] : texts) SetText(control, std::string(text));
+    return;
+  }
+  PanelTexts inches = ReadAll();
+  for (const auto& [control, text] : texts) inches.SetText(control, std::string(text));
+  inchesAtSwitch_ = inches;
+  millimetresAtSwitch_ = MillimetrePanel(inches);
+  for (const auto& [control, text] : texts)
+    if (!IsUnusedInMillimetres(control)) SetText(control, millimetresAtSwitch_.Text(control));
+}
+
+std::span<QLineEdit* const> DesignPanel::UsedBoxes(const PanelRow& row) const {
+  const std::array<QLineEdit*, 3>& boxes = ControlsOf(row).boxes;
+  const int used = imperial_ || row.kind != RowKind::length ? BoxCount(row.units) : 1;
+  return {boxes.data(), static_cast<std::size_t>(used)};
+}
+
 void DesignPanel::SetBoxText(QLineEdit* box, const QString& text) {
   if (box->text() == text) return;  // an unchanged text is no change
   {
