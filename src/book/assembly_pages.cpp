@@ -139,6 +139,8 @@ void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutLi
                       const JointDetailContext* details, std::vector<JointDetailDrawing>* drawn) {
   PageFlow flow(book, "Assembly");
   flow.Paragraph(kAssemblyNoteText);
+  if (const std::string locking = LockingScrewsNoteText(design); !locking.empty())
+    flow.Paragraph(locking);
   flow.Space(book.TextHeight() / 2);
   TableModel whole;
   try {

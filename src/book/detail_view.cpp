@@ -142,11 +142,12 @@ void DetailView::Horizontal(double x1, double y1, double x2, double y2, int y,
 }
 
 void DetailView::Vertical(double x1, double y1, double x2, double y2, int x,
-                          const std::string& text, double inches) {
+                          const std::string& text, double inches, bool textRight) {
   const int tick = tavolux::Dots(kTickMm);
-  ExtensionLine(book_, X(x1), Y(y1), x + tick, Y(y1));
-  ExtensionLine(book_, X(x2), Y(y2), x + tick, Y(y2));
-  VerticalDimension(book_, x, Y(y1), Y(y2), text);
+  const int beyond = x < X(x1) ? -tick : tick;
+  ExtensionLine(book_, X(x1), Y(y1), x + beyond, Y(y1));
+  ExtensionLine(book_, X(x2), Y(y2), x + beyond, Y(y2));
+  VerticalDimension(book_, x, Y(y1), Y(y2), text, textRight);
   dimensions_.push_back({text, inches, Y(y1), Y(y2)});
 }
 

@@ -75,9 +75,9 @@ class DetailView {
   void Horizontal(double x1, double y1, double x2, double y2, int y, const std::string& text,
                   double inches, bool textAbove);
   // A vertical dimension from real y1 to y2 at page x `x`, with extension
-  // lines from the real points' x.
+  // lines from the real points' x; its text to the right (or left).
   void Vertical(double x1, double y1, double x2, double y2, int x, const std::string& text,
-                double inches);
+                double inches, bool textRight = true);
 
   [[nodiscard]] const std::vector<DetailDimension>& dimensions() const { return dimensions_; }
 

@@ -62,9 +62,9 @@ std::string DetailPlacer::Length(double inches) const {
   return text;
 }
 
-int DetailPlacer::ScaleFor(const DetailWindow& w, DetailBreak cut) {
+int DetailPlacer::ScaleFor(const DetailWindow& w, DetailBreak cut, double leftRoomMm) {
   const DotBox& area = flow_.book().area();
-  double roomX = area.width() - Dots(kDetailSideRoomMm) - Dots(kLabelRoomMm);
+  double roomX = area.width() - Dots(leftRoomMm) - Dots(kLabelRoomMm);
   double width = w.width();
   if (cut.any()) {
     roomX -= Dots(kBreakGapMm);
@@ -76,11 +76,12 @@ int DetailPlacer::ScaleFor(const DetailWindow& w, DetailBreak cut) {
 }
 
 DetailPlacer::Fit DetailPlacer::FitFor(const DetailWindow& w, double keepLeft, double keepRight,
-                                       double shortest) {
-  const int whole = ScaleFor(w);
-  if (whole <= 2 || keepRight - keepLeft < shortest) return {whole, {}};
+                                       double leftRoomMm) {
+  constexpr double kShortestBreak = 2.0;  // in
+  const int whole = ScaleFor(w, {}, leftRoomMm);
+  if (whole <= 2 || keepRight - keepLeft < kShortestBreak) return {whole, {}};
   const DetailBreak cut{keepLeft, keepRight};
-  return {ScaleFor(w, cut), cut};
+  return {ScaleFor(w, cut, leftRoomMm), cut};
 }
 
 std::string DetailPlacer::ScaleCaption(const Fit& fit) const {
@@ -240,6 +241,19 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
   return out;
 }
 
+std::string LockingScrewsNoteText(const TableDesign& design) {
+  const std::vector<JointFastener> fasteners = JointFasteners(design);
+  const JointFastener* lock = DetailFastener(fasteners, Joint::legLock);
+  if (!lock) return {};
+  return DetailText(
+      QT_TRANSLATE_NOOP("BookDetails",
+                        "Here no nails are needed: the leg joints, held by one bolt each, are "
+                        "locked with %1 exterior screws %2, %3 beside each leg bolt (step 7); "
+                        "the gusset joints, with two bolts a support, need none."),
+      {std::to_string(lock->fastener.count), BookSize(lock->fastener.size),
+       std::to_string(lock->perPiece)});
+}
+
 PilotHole DeckScrewPilot(const WoodSpecies& species) {
   if (species.density >= kHardwoodDensity) return {0.125, "1/8\" (3.2 mm)"};
   return {3.0 / 32, "3/32\" (2.4 mm)"};
@@ -250,7 +264,12 @@ std::vector<JointDetailKind> DetailsOfStep(int step, const CutList& cutList) {
     case 2:
       if (DetailPiece(cutList, PieceKind::tableSupport) &&
           DetailPiece(cutList, PieceKind::gussetPlate))
-        return {JointDetailKind::gusset};
+        return {JointDetailKind::gusset, JointDetailKind::tableGussetSection};
+      return {};
+    case 3:
+      if (DetailPiece(cutList, PieceKind::seatSupport) &&
+          DetailPiece(cutList, PieceKind::gussetPlate))
+        return {JointDetailKind::seatGussetSection};
       return {};
     case 6:
       if (DetailPiece(cutList, PieceKind::seatDeckBoard, 1) &&
@@ -270,10 +289,20 @@ std::vector<JointDetailKind> DetailsOfStep(int step, const CutList& cutList) {
 void AddJointDetailsOfStep(PageFlow& flow, const JointDetailContext& context, int step,
                            std::vector<JointDetailDrawing>* drawn) {
   for (JointDetailKind kind : DetailsOfStep(step, *context.cutList)) {
-    JointDetailDrawing d =
-        kind == JointDetailKind::gusset
-            ? DrawGussetDetail(flow, context)
-            : DrawDeckEndDetail(flow, context, kind == JointDetailKind::tableDeckEnd);
+    JointDetailDrawing d;
+    switch (kind) {
+      case JointDetailKind::gusset:
+        d = DrawGussetDetail(flow, context);
+        break;
+      case JointDetailKind::tableGussetSection:
+      case JointDetailKind::seatGussetSection:
+        d = DrawGussetSection(flow, context, kind == JointDetailKind::tableGussetSection);
+        break;
+      case JointDetailKind::seatDeckEnd:
+      case JointDetailKind::tableDeckEnd:
+        d = DrawDeckEndDetail(flow, context, kind == JointDetailKind::tableDeckEnd);
+        break;
+    }
     if (drawn) drawn->push_back(std::move(d));
   }
 }

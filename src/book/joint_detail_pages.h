@@ -8,6 +8,11 @@
 //    the centre, the two bolt holes with their size and their distances from
 //    the centre, from the support's inner end and edges and from the plate's
 //    corner (with the table frame's step);
+//  - the gusset joint cut along the corner line through its two bolts, for
+//    the table frame (the plate under the support, the bolt heads sunk flush
+//    in the support's top edge) and for the seat frame (a plate above and
+//    one below): the plates' and the support's thicknesses, each bolt's
+//    length as the hardware list buys it, its head, washer and nut;
 //  - a deck board's end, from above: the outermost board of a ring over its
 //    support, the next side's board meeting it on the corner line and the
 //    next board in across the deck gap; its two screws with their size and
@@ -27,7 +32,13 @@
 
 namespace tavolux {
 
-enum class JointDetailKind { gusset, seatDeckEnd, tableDeckEnd };
+enum class JointDetailKind {
+  gusset,
+  tableGussetSection,
+  seatGussetSection,
+  seatDeckEnd,
+  tableDeckEnd
+};
 
 struct JointDetailContext {
   const TableDesign* design = nullptr;
@@ -45,15 +56,21 @@ struct JointDetailDrawing {
 };
 
 // The close-ups that go with assembly step `step` (numbered from 1): the
-// gusset joint with step 2 (the table frame), the seat board's end with step
-// 6 and the table board's end with step 7; none where the design lacks the
-// pieces they show.
+// gusset joint from above and the table frame's section through it with step
+// 2 (the table frame), the seat frame's section with step 3, the seat
+// board's end with step 6 and the table board's end with step 7; none where
+// the design lacks the pieces they show.
 [[nodiscard]] std::vector<JointDetailKind> DetailsOfStep(int step, const CutList& cutList);
 
 // Draws the close-ups of step `step` in the flow, each with its caption and
 // notes, and adds what was drawn to `drawn` (when given).
 void AddJointDetailsOfStep(PageFlow& flow, const JointDetailContext& context, int step,
                            std::vector<JointDetailDrawing>* drawn);
+
+// The sentence under the assembly note that says which fasteners "secure the
+// frame" around each bolt: the locking screws of the last step, with their
+// count and size; empty for a design without leg joints.
+[[nodiscard]] std::string LockingScrewsNoteText(const TableDesign& design);
 
 // The diameter of the pilot hole a deck screw takes in the wood: 3/32 in in
 // softwoods, 1/8 in in a hardwood as dense as oak; with its text.

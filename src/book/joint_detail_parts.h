@@ -36,12 +36,14 @@ class DetailPlacer {
 
   // A length in the design's unit display.
   [[nodiscard]] std::string Length(double inches) const;
-  // The scale the window, less `cut`, fits the page at: full size when it
-  // fits, else the largest book scale that fits.
-  [[nodiscard]] int ScaleFor(const DetailWindow& window, DetailBreak cut = {});
+  // The scale the window, less `cut`, fits the page at with `leftRoomMm`
+  // left of it: full size when it fits, else the largest book scale that
+  // fits.
+  [[nodiscard]] int ScaleFor(const DetailWindow& window, DetailBreak cut = {},
+                             double leftRoomMm = kDetailSideRoomMm);
   // The scale of the window, and a break where it would not fit at 1:2 whole:
   // the part of it between x = keepLeft and x = keepRight left out, when
-  // that is at least `shortest` inches.
+  // that is at least `shortest` inches (2 in).
   struct Fit {
     int scale = 1;
     DetailBreak cut;
@@ -49,7 +51,7 @@ class DetailPlacer {
   // The scale as the caption states it, with the part a break leaves out.
   [[nodiscard]] std::string ScaleCaption(const Fit& fit) const;
   [[nodiscard]] Fit FitFor(const DetailWindow& window, double keepLeft, double keepRight,
-                           double shortest = 2.0);
+                           double leftRoomMm = kDetailSideRoomMm);
   // The caption, then the drawing `height` dots tall (drawn by `draw` from
   // its top), kept on one page, then the notes.
   void Place(const std::string& caption, int height, const std::function<void(int)>& draw,
@@ -61,6 +63,10 @@ class DetailPlacer {
 };
 
 [[nodiscard]] JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c);
+// The gusset joint cut along the corner line through its bolts: the table
+// frame's (or the seat frame's) plates, support, bolts, washers and nuts.
+[[nodiscard]] JointDetailDrawing DrawGussetSection(PageFlow& flow, const JointDetailContext& c,
+                                                   bool table);
 // The outermost board of the table ring (or of the seat ring) at its start end.
 [[nodiscard]] JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c,
                                                    bool table);

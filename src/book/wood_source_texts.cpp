@@ -20,8 +20,8 @@ std::string WoodNoteText(const WoodSpecies& s) {
       QT_TRANSLATE_NOOP("BookDetails",
                         "Wood: the weights and the strength page of this book are worked out "
                         "for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from "
-                        "%5. Its deck screws take a %6 pilot. For another wood, name it in the "
-                        "design file or give it to tavolux-plan with --species."),
+                        "%5. Its deck screws take a %6 pilot. For another wood, choose it in the "
+                        "design panel's wood list, or give it to tavolux-plan with --species."),
       {s.name, s.grade, FigureText(s.density, 0), s.densitySource, s.strengthSource,
        DeckScrewPilot(s).text});
 }

@@ -7,14 +7,17 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
+#include "book/assembly_pages.h"
 #include "book/detail_texts.h"
 #include "book/detail_view.h"
 #include "book/drawing_scale.h"
 #include "book/plan_book.h"
 #include "book/wood_source_texts.h"
 #include "design_fixture.h"
+#include "materials/hardware_list.h"
 #include "measures/convert.h"
 #include "pdf_reading.h"
 #include "strength/buildability.h"
@@ -84,10 +87,12 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
     options.paper = c.paper;
     BookLayout layout;
     ASSERT_FALSE(PlanBookPdf(state, options, &layout).isEmpty());
-    ASSERT_EQ(layout.jointDetails.size(), 3u);
+    ASSERT_EQ(layout.jointDetails.size(), 5u);
     EXPECT_EQ(layout.jointDetails[0].kind, JointDetailKind::gusset);
-    EXPECT_EQ(layout.jointDetails[1].kind, JointDetailKind::seatDeckEnd);
-    EXPECT_EQ(layout.jointDetails[2].kind, JointDetailKind::tableDeckEnd);
+    EXPECT_EQ(layout.jointDetails[1].kind, JointDetailKind::tableGussetSection);
+    EXPECT_EQ(layout.jointDetails[2].kind, JointDetailKind::seatGussetSection);
+    EXPECT_EQ(layout.jointDetails[3].kind, JointDetailKind::seatDeckEnd);
+    EXPECT_EQ(layout.jointDetails[4].kind, JointDetailKind::tableDeckEnd);
     for (const JointDetailDrawing& drawing : layout.jointDetails) {
       // Full size where it fits, else 1:2 on these tables.
       EXPECT_LE(drawing.scale, 2);
@@ -115,9 +120,25 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
     holds(gusset, "Centre to outer bolt ", d.gussetOuterHoleRadius * kInchesPerFoot);
     holds(gusset, "End ", d.endOffsetInner * kInchesPerFoot, " from centre");
     holds(gusset, "", d.supportThickness * kInchesPerFoot / 2, " to the support's edge");
+    // The sections: the plates, the support on edge, and the bolt the
+    // hardware list buys for that joint, by its length.
+    const std::vector<JointFastener> fasteners = JointFasteners(d);
+    for (const auto& [at, joint, supportDepth] :
+         {std::tuple{1, Joint::tableGusset, d.tableSupportSize},
+          std::tuple{2, Joint::seatGusset, d.seatSupportSize}}) {
+      const JointDetailDrawing& section = layout.jointDetails[at];
+      holds(section, "Plate ", kGussetPlywoodThickness);
+      holds(section, "Support ", supportDepth * kInchesPerFoot);
+      for (const JointFastener& f : fasteners)
+        if (f.joint == joint) {
+          const DetailDimension* bolt = Find(section, "Carriage bolt " + BookSize(f.fastener.size));
+          ASSERT_NE(bolt, nullptr) << f.fastener.size;
+          EXPECT_DOUBLE_EQ(bolt->inches, f.fastener.length);
+        }
+    }
     const CutList cutList = MakeCutList(d);
     const double cosDeck = std::cos(d.deckAngle * std::numbers::pi / 180);
-    for (const JointDetailDrawing* end : {&layout.jointDetails[1], &layout.jointDetails[2]}) {
+    for (const JointDetailDrawing* end : {&layout.jointDetails[3], &layout.jointDetails[4]}) {
       const bool table = end->kind == JointDetailKind::tableDeckEnd;
       const CutPiece* board = nullptr;
       for (const CutPiece& p : cutList.pieces)
@@ -184,14 +205,26 @@ TEST(JointDetails, CloseUpsFollowTheirStepsAndTheWoodIsCited) {
       EXPECT_GE(found, 0) << "missing: " << wanted;
       return found;
     };
+    // The note on securing the frame names the locking screws: two at each of
+    // the octagon's 16 leg joints, #10 x 2 1/2" (as the hardware list).
+    const std::string locking = LockingScrewsNoteText(DesignOf(kDetailCases[0]).design);
+    EXPECT_NE(locking.find("32 exterior screws #10 x 2 1/2\", 2 beside each leg bolt"),
+              std::string::npos)
+        << locking;
+    EXPECT_TRUE(at("Always gusset the support frames first") < at(locking) &&
+                at(locking) < at("1. Cut and drill"));
     // Each close-up between its step and the next.
     const qsizetype step2 = at("2. The table frame"), gusset = at("Close-up: the gusset joint");
-    const qsizetype step3 = at("3. The seat frame"), step6 = at("6. The seat ring");
+    const qsizetype tableSection = at("Close-up: the table frame's gusset joint");
+    const qsizetype step3 = at("3. The seat frame"), step4 = at("4. The first leg");
+    const qsizetype seatSection = at("Close-up: the seat frame's gusset joint");
+    const qsizetype step6 = at("6. The seat ring");
     const qsizetype seatEnd = at("Close-up: the start end of seat deck board S1");
     const qsizetype step7 = at("7. The table top");
     const qsizetype tableEnd = at("Close-up: the start end of table deck board T1");
     const qsizetype templates = at("Gusset plate template: page map");
-    EXPECT_TRUE(step2 < gusset && gusset < step3);
+    EXPECT_TRUE(step2 < gusset && gusset < tableSection && tableSection < step3);
+    EXPECT_TRUE(step3 < seatSection && seatSection < step4);
     EXPECT_TRUE(step6 < seatEnd && seatEnd < step7);
     EXPECT_TRUE(step7 < tableEnd && tableEnd < templates);
     // Each close-up's page holds its dimensions.

@@ -28,6 +28,10 @@
         <translation>Auflage %1</translation>
     </message>
     <message>
+        <source>Carriage bolt %1</source>
+        <translation>Schlossschraube %1</translation>
+    </message>
+    <message>
         <source>Centre to inner bolt %1</source>
         <translation>Mitte bis innerer Bolzen %1</translation>
     </message>
@@ -44,12 +48,24 @@
         <translation>Detail: die Knotenplattenverbindung von oben, an einer Eckenlinie, die Platte unter den Trägern. %1.</translation>
     </message>
     <message>
+        <source>Close-up: the seat frame's gusset joint cut along the corner line through its two bolts. %1.</source>
+        <translation>Detail: die Knotenplattenverbindung des Sitzrahmens, entlang der Eckenlinie durch ihre zwei Bolzen geschnitten. %1.</translation>
+    </message>
+    <message>
         <source>Close-up: the start end of seat deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Detail: das Anfangsende des Sitzbretts %1 auf dem Träger (%2), von oben (jedes Brett des Rings und beide Enden ebenso, gespiegelt). %3.</translation>
     </message>
     <message>
         <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Detail: das Anfangsende des Tischbretts %1 auf dem Träger (%2), von oben (jedes Brett des Rings und beide Enden ebenso, gespiegelt). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the table frame's gusset joint cut along the corner line through its two bolts. %1.</source>
+        <translation>Detail: die Knotenplattenverbindung des Tischrahmens, entlang der Eckenlinie durch ihre zwei Bolzen geschnitten. %1.</translation>
+    </message>
+    <message>
+        <source>Counterbore %1, %2 deep</source>
+        <translation>Senkung %1, %2 tief</translation>
     </message>
     <message>
         <source>Cut each end at least %1 (the end trim) in from a stock board's end, whose factory end is often checked or split; seal the cut end grain before the board goes down.</source>
@@ -68,6 +84,10 @@
         <translation>Fuge %1</translation>
     </message>
     <message>
+        <source>Here no nails are needed: the leg joints, held by one bolt each, are locked with %1 exterior screws %2, %3 beside each leg bolt (step 7); the gusset joints, with two bolts a support, need none.</source>
+        <translation>Nägel sind hier nicht nötig: die Beinverbindungen, jede von einem Bolzen gehalten, werden mit %1 Außenschrauben %2 gesichert, %3 neben jedem Beinbolzen (Schritt 7); die Knotenplattenverbindungen mit zwei Bolzen je Träger brauchen keine.</translation>
+    </message>
+    <message>
         <source>Hole1 %1</source>
         <translation>Hole1 %1</translation>
     </message>
@@ -78,6 +98,14 @@
     <message>
         <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
         <translation>Zwischen diesem Brett und dem nächsten nach innen die Fuge von %1 lassen: ein Abstandhalter dieser Dicke hält sie überall gleich.</translation>
+    </message>
+    <message>
+        <source>Over each bolt hole bore a %1 counterbore %2 deep in the support's top edge, so that the head sits flush under the table top. The %3 carriage bolt goes down through the support and the plate; a flat washer and a hex nut under the plate. Tighten the nut until the washer just bites the plywood, and the bolt's square neck is drawn into the support.</source>
+        <translation>Über jedem Bolzenloch eine Senkung von %1, %2 tief, in die Oberkante des Trägers bohren, damit der Kopf bündig unter der Tischplatte sitzt. Die Schlossschraube %3 geht von oben durch Träger und Platte; Unterlegscheibe und Sechskantmutter unter der Platte. Die Mutter anziehen, bis die Scheibe gerade ins Sperrholz greift und der Vierkantansatz der Schraube in den Träger gezogen ist.</translation>
+    </message>
+    <message>
+        <source>Plate %1</source>
+        <translation>Platte %1</translation>
     </message>
     <message>
         <source>SB %1</source>
@@ -92,8 +120,16 @@
         <translation>Quellen: die Dichte aus %1; Elastizitätsmodul und Festigkeiten von %2 aus %3.</translation>
     </message>
     <message>
+        <source>Support %1</source>
+        <translation>Träger %1</translation>
+    </message>
+    <message>
         <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
         <translation>Tischrahmen: die Platte unter den Trägern, %1 Schlossschrauben %2 je Träger, Köpfe oben und bündig in die Oberkante des Trägers versenkt, Scheiben und Muttern unter der Platte. Sitzrahmen: eine Platte über und eine unter den Trägern, durch dieselben Löcher, %3 Schlossschrauben %4 je Träger.</translation>
+    </message>
+    <message>
+        <source>The %1 carriage bolts go down through the top plate, the support and the bottom plate, their domed heads on the top plate, a flat washer and a hex nut under the bottom plate. Tighten each nut until the washer just bites the plywood.</source>
+        <translation>Die Schlossschrauben %1 gehen von oben durch die obere Platte, den Träger und die untere Platte, ihre gewölbten Köpfe auf der oberen Platte, Unterlegscheibe und Sechskantmutter unter der unteren Platte. Jede Mutter anziehen, bis die Scheibe gerade ins Sperrholz greift.</translation>
     </message>
     <message>
         <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
@@ -108,8 +144,8 @@
         <translation>Die rechtwinkligen inneren Enden der Träger stehen %1 von der Mitte, jede Ecke an der des nächsten Trägers, sodass sich die %2 Träger um die Mitte schließen. Jeder Träger nimmt zwei Bolzen durch die Platte auf, in Löchern von %3 auf seiner Mittellinie: Hole1 %4 und Hole2 %5 von seinem inneren Ende, %6 von seinen Flächen. Der äußere Bolzen steht %7 von der Plattenecke und %8 von ihren Seiten.</translation>
     </message>
     <message>
-        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, name it in the design file or give it to tavolux-plan with --species.</source>
-        <translation>Holz: die Gewichte und die Festigkeitsseite dieses Buchs sind für %1 (%2) berechnet, %3 kg/m3 (aus %4), mit Elastizitätsmodul und Festigkeiten aus %5. Seine Deckschrauben brauchen ein Vorbohrloch von %6. Für ein anderes Holz es in der Entwurfsdatei nennen oder tavolux-plan mit --species angeben.</translation>
+        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, choose it in the design panel's wood list, or give it to tavolux-plan with --species.</source>
+        <translation>Holz: die Gewichte und die Festigkeitsseite dieses Buchs sind für %1 (%2) berechnet, %3 kg/m3 (aus %4), mit Elastizitätsmodul und Festigkeiten aus %5. Seine Deckschrauben brauchen ein Vorbohrloch von %6. Für ein anderes Holz es in der Holzliste des Entwurfsfelds wählen oder tavolux-plan mit --species angeben.</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,10 @@
         <translation>Apoyo %1</translation>
     </message>
     <message>
+        <source>Carriage bolt %1</source>
+        <translation>Perno de cabeza redonda %1</translation>
+    </message>
+    <message>
         <source>Centre to inner bolt %1</source>
         <translation>Centro al perno interior %1</translation>
     </message>
@@ -44,12 +48,24 @@
         <translation>Detalle: la unión de la cartela vista desde arriba, en una línea de esquina, la placa bajo los soportes. %1.</translation>
     </message>
     <message>
+        <source>Close-up: the seat frame's gusset joint cut along the corner line through its two bolts. %1.</source>
+        <translation>Detalle: la unión de la cartela del bastidor del asiento, cortada a lo largo de la línea de esquina por sus dos pernos. %1.</translation>
+    </message>
+    <message>
         <source>Close-up: the start end of seat deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Detalle: el extremo inicial de la tabla de asiento %1 sobre el soporte (%2), visto desde arriba (cada tabla del anillo y sus dos extremos igual, en espejo). %3.</translation>
     </message>
     <message>
         <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Detalle: el extremo inicial de la tabla de mesa %1 sobre el soporte (%2), visto desde arriba (cada tabla del anillo y sus dos extremos igual, en espejo). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the table frame's gusset joint cut along the corner line through its two bolts. %1.</source>
+        <translation>Detalle: la unión de la cartela del bastidor de la mesa, cortada a lo largo de la línea de esquina por sus dos pernos. %1.</translation>
+    </message>
+    <message>
+        <source>Counterbore %1, %2 deep</source>
+        <translation>Avellanado %1, %2 de profundidad</translation>
     </message>
     <message>
         <source>Cut each end at least %1 (the end trim) in from a stock board's end, whose factory end is often checked or split; seal the cut end grain before the board goes down.</source>
@@ -68,6 +84,10 @@
         <translation>Junta %1</translation>
     </message>
     <message>
+        <source>Here no nails are needed: the leg joints, held by one bolt each, are locked with %1 exterior screws %2, %3 beside each leg bolt (step 7); the gusset joints, with two bolts a support, need none.</source>
+        <translation>Aquí no hacen falta clavos: las uniones de las patas, sujetas cada una por un perno, se bloquean con %1 tornillos de exterior %2, %3 junto a cada perno de pata (paso 7); las uniones de las cartelas, con dos pernos por soporte, no los necesitan.</translation>
+    </message>
+    <message>
         <source>Hole1 %1</source>
         <translation>Hole1 %1</translation>
     </message>
@@ -78,6 +98,14 @@
     <message>
         <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
         <translation>Deje la junta de la tablazón, %1, entre esta tabla y la siguiente hacia dentro: un separador de ese grosor la mantiene igual a lo largo.</translation>
+    </message>
+    <message>
+        <source>Over each bolt hole bore a %1 counterbore %2 deep in the support's top edge, so that the head sits flush under the table top. The %3 carriage bolt goes down through the support and the plate; a flat washer and a hex nut under the plate. Tighten the nut until the washer just bites the plywood, and the bolt's square neck is drawn into the support.</source>
+        <translation>Sobre cada agujero de perno taladre en el canto superior del soporte un avellanado de %1, %2 de profundidad, para que la cabeza quede a ras bajo el tablero. El perno de cabeza redonda %3 baja a través del soporte y la placa; arandela plana y tuerca hexagonal bajo la placa. Apriete la tuerca hasta que la arandela apenas muerda el contrachapado y el cuello cuadrado del perno entre en el soporte.</translation>
+    </message>
+    <message>
+        <source>Plate %1</source>
+        <translation>Placa %1</translation>
     </message>
     <message>
         <source>SB %1</source>
@@ -92,8 +120,16 @@
         <translation>Fuentes: la densidad según %1; el módulo y las resistencias de %2 según %3.</translation>
     </message>
     <message>
+        <source>Support %1</source>
+        <translation>Soporte %1</translation>
+    </message>
+    <message>
         <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
         <translation>Bastidor de la mesa: la placa bajo los soportes, %1 pernos de cabeza redonda %2 por soporte, cabezas arriba y embutidas a ras en el canto superior del soporte, arandelas y tuercas bajo la placa. Bastidor del asiento: una placa encima y otra debajo de los soportes, por los mismos agujeros, %3 pernos de cabeza redonda %4 por soporte.</translation>
+    </message>
+    <message>
+        <source>The %1 carriage bolts go down through the top plate, the support and the bottom plate, their domed heads on the top plate, a flat washer and a hex nut under the bottom plate. Tighten each nut until the washer just bites the plywood.</source>
+        <translation>Los pernos de cabeza redonda %1 bajan a través de la placa superior, el soporte y la placa inferior, con sus cabezas abombadas sobre la placa superior, arandela plana y tuerca hexagonal bajo la placa inferior. Apriete cada tuerca hasta que la arandela apenas muerda el contrachapado.</translation>
     </message>
     <message>
         <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
@@ -108,8 +144,8 @@
         <translation>Los extremos interiores a escuadra de los soportes quedan a %1 del centro, cada esquina tocando la del soporte vecino, de modo que los %2 soportes se cierran alrededor del centro. Cada soporte lleva dos pernos a través de la placa, en agujeros de %3 sobre su eje: Hole1 a %4 y Hole2 a %5 de su extremo interior, a %6 de sus caras. El perno exterior queda a %7 de la esquina de la placa y a %8 de sus lados.</translation>
     </message>
     <message>
-        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, name it in the design file or give it to tavolux-plan with --species.</source>
-        <translation>Madera: los pesos y la página de resistencia de este libro se calculan para %1 (%2), %3 kg/m3 (según %4), con su módulo y resistencias según %5. Sus tornillos de tablazón llevan un agujero guía de %6. Para otra madera, indíquela en el archivo del diseño o désela a tavolux-plan con --species.</translation>
+        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, choose it in the design panel's wood list, or give it to tavolux-plan with --species.</source>
+        <translation>Madera: los pesos y la página de resistencia de este libro se calculan para %1 (%2), %3 kg/m3 (según %4), con su módulo y resistencias según %5. Sus tornillos de tablazón llevan un agujero guía de %6. Para otra madera, elíjala en la lista de maderas del panel del diseño, o désela a tavolux-plan con --species.</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,10 @@
         <translation>Appui %1</translation>
     </message>
     <message>
+        <source>Carriage bolt %1</source>
+        <translation>Boulon à tête bombée %1</translation>
+    </message>
+    <message>
         <source>Centre to inner bolt %1</source>
         <translation>Centre au boulon intérieur %1</translation>
     </message>
@@ -44,12 +48,24 @@
         <translation>Détail : l'assemblage du gousset vu de dessus, sur une ligne d'angle, la plaque sous les supports. %1.</translation>
     </message>
     <message>
+        <source>Close-up: the seat frame's gusset joint cut along the corner line through its two bolts. %1.</source>
+        <translation>Détail : l'assemblage du gousset du cadre de l'assise, coupé le long de la ligne d'angle par ses deux boulons. %1.</translation>
+    </message>
+    <message>
         <source>Close-up: the start end of seat deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Détail : le bout de départ de la planche d'assise %1 sur le support (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
     </message>
     <message>
         <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Détail : le bout de départ de la planche de table %1 sur le support (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the table frame's gusset joint cut along the corner line through its two bolts. %1.</source>
+        <translation>Détail : l'assemblage du gousset du cadre de la table, coupé le long de la ligne d'angle par ses deux boulons. %1.</translation>
+    </message>
+    <message>
+        <source>Counterbore %1, %2 deep</source>
+        <translation>Lamage %1, %2 de profondeur</translation>
     </message>
     <message>
         <source>Cut each end at least %1 (the end trim) in from a stock board's end, whose factory end is often checked or split; seal the cut end grain before the board goes down.</source>
@@ -68,6 +84,10 @@
         <translation>Joint %1</translation>
     </message>
     <message>
+        <source>Here no nails are needed: the leg joints, held by one bolt each, are locked with %1 exterior screws %2, %3 beside each leg bolt (step 7); the gusset joints, with two bolts a support, need none.</source>
+        <translation>Ici, pas besoin de clous : les assemblages des pieds, tenus chacun par un boulon, sont bloqués par %1 vis d'extérieur %2, %3 à côté de chaque boulon de pied (étape 7) ; les assemblages des goussets, à deux boulons par support, n'en ont pas besoin.</translation>
+    </message>
+    <message>
         <source>Hole1 %1</source>
         <translation>Hole1 %1</translation>
     </message>
@@ -78,6 +98,14 @@
     <message>
         <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
         <translation>Laissez le joint du platelage, %1, entre cette planche et la suivante vers l'intérieur : une cale de cette épaisseur le garde égal sur toute la longueur.</translation>
+    </message>
+    <message>
+        <source>Over each bolt hole bore a %1 counterbore %2 deep in the support's top edge, so that the head sits flush under the table top. The %3 carriage bolt goes down through the support and the plate; a flat washer and a hex nut under the plate. Tighten the nut until the washer just bites the plywood, and the bolt's square neck is drawn into the support.</source>
+        <translation>Au-dessus de chaque trou de boulon, percez dans le chant supérieur du support un lamage de %1, %2 de profondeur, pour que la tête affleure sous le plateau. Le boulon à tête bombée %3 descend à travers le support et la plaque ; rondelle plate et écrou hexagonal sous la plaque. Serrez l'écrou jusqu'à ce que la rondelle morde à peine le contreplaqué et que le collet carré du boulon soit tiré dans le support.</translation>
+    </message>
+    <message>
+        <source>Plate %1</source>
+        <translation>Plaque %1</translation>
     </message>
     <message>
         <source>SB %1</source>
@@ -92,8 +120,16 @@
         <translation>Sources : la masse volumique d'après %1 ; le module et les résistances de %2 d'après %3.</translation>
     </message>
     <message>
+        <source>Support %1</source>
+        <translation>Support %1</translation>
+    </message>
+    <message>
         <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
         <translation>Cadre de la table : la plaque sous les supports, %1 boulons à tête bombée %2 par support, têtes en haut et noyées à fleur dans le chant supérieur du support, rondelles et écrous sous la plaque. Cadre de l'assise : une plaque au-dessus et une au-dessous des supports, par les mêmes trous, %3 boulons à tête bombée %4 par support.</translation>
+    </message>
+    <message>
+        <source>The %1 carriage bolts go down through the top plate, the support and the bottom plate, their domed heads on the top plate, a flat washer and a hex nut under the bottom plate. Tighten each nut until the washer just bites the plywood.</source>
+        <translation>Les boulons à tête bombée %1 descendent à travers la plaque du haut, le support et la plaque du bas, leurs têtes bombées sur la plaque du haut, rondelle plate et écrou hexagonal sous la plaque du bas. Serrez chaque écrou jusqu'à ce que la rondelle morde à peine le contreplaqué.</translation>
     </message>
     <message>
         <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
@@ -108,8 +144,8 @@
         <translation>Les bouts intérieurs d'équerre des supports sont à %1 du centre, chaque coin touchant celui du support voisin, de sorte que les %2 supports se referment autour du centre. Chaque support reçoit deux boulons à travers la plaque, dans des trous de %3 sur son axe : Hole1 à %4 et Hole2 à %5 de son bout intérieur, à %6 de ses faces. Le boulon extérieur est à %7 du coin de la plaque et à %8 de ses côtés.</translation>
     </message>
     <message>
-        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, name it in the design file or give it to tavolux-plan with --species.</source>
-        <translation>Bois : les poids et la page de résistance de ce livre sont calculés pour %1 (%2), %3 kg/m3 (d'après %4), avec son module et ses résistances d'après %5. Ses vis de platelage prennent un avant-trou de %6. Pour un autre bois, nommez-le dans le fichier du modèle ou donnez-le à tavolux-plan avec --species.</translation>
+        <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, choose it in the design panel's wood list, or give it to tavolux-plan with --species.</source>
+        <translation>Bois : les poids et la page de résistance de ce livre sont calculés pour %1 (%2), %3 kg/m3 (d'après %4), avec son module et ses résistances d'après %5. Ses vis de platelage prennent un avant-trou de %6. Pour un autre bois, choisissez-le dans la liste des bois du panneau du modèle, ou donnez-le à tavolux-plan avec --species.</translation>
     </message>
 </context>
 </TS>
