@@ -15,6 +15,7 @@
 #include "app/font_configuration.h"
 #include "app/tavolux_application.h"
 #include "app/window_command_line.h"
+#include "drawing/translated_texts.h"
 #include "platform/app_title.h"
 #include "platform/qt_platform.h"
 #include "platform/ui_language.h"
@@ -56,7 +57,11 @@ int main(int argc, char** argv) {
   QTranslator translator;
   const QString language = ChosenLanguage(
       WantedLanguages(line.language, [](const char* name) { return qEnvironmentVariable(name); }));
-  if (LoadTranslation(translator, language)) QCoreApplication::installTranslator(&translator);
+  const bool translated = LoadTranslation(translator, language);
+  if (translated) QCoreApplication::installTranslator(&translator);
+  // The windows' documents and messages (materials lists, design check) in it too.
+  const TranslatedTexts windowTexts(translated ? &translator : nullptr, language);
+  platform.SetTexts(windowTexts);
   QTranslator qtTexts;
   if (LoadQtTranslation(qtTexts, language)) QCoreApplication::installTranslator(&qtTexts);
   // The application name, never the display name: Qt would append a display

@@ -17,6 +17,7 @@
 //   settings         the user's settings as the run finds them; what the
 //                    program writes is recorded there.  Nothing reaches the
 //                    user's configuration folder.
+//   texts            the windows' language (English when unset).
 #include <deque>
 #include <map>
 #include <optional>
@@ -60,6 +61,7 @@ class FakePlatform : public Platform {
   std::deque<int> randomAnswers;
   QString desktopFolder = QStringLiteral("/tmp");
   RecordedSettings settings;
+  const OutputTexts* texts = nullptr;
 
   // Records.
   std::vector<Message> messages;
@@ -85,6 +87,7 @@ class FakePlatform : public Platform {
   void OpenUrl(const QString& url) override;
   QString DesktopFolder() override;
   Settings& UserSettings() override { return settings; }
+  const OutputTexts& Texts() override { return texts ? *texts : EnglishTexts(); }
 
  private:
   std::optional<QString> AnswerFileDialog(bool save, const FileDialogOptions& options);

@@ -11,4 +11,8 @@ void ShowFailure(Platform& platform, const char* message) {
   platform.ShowError(QString::fromStdString(WithFullStop(message)));
 }
 
+void ShowDesignFailure(Platform& platform, const DesignError& failure) {
+  ShowFailure(platform, failure.Text(platform.Texts()).c_str());
+}
+
 }  // namespace tavolux

@@ -7,18 +7,24 @@
 #include <exception>
 #include <utility>
 
+#include "design/design_error.h"
+
 namespace tavolux {
 
 class Platform;
 
 // The error box of a failure: the message with its full stop.
 void ShowFailure(Platform& platform, const char* message);
+// The error box of a design command's failure, in the windows' language.
+void ShowDesignFailure(Platform& platform, const DesignError& failure);
 
 // Runs `action`; a failure ends it and is shown.
 template <typename Action>
 void RunGuarded(Platform& platform, Action&& action) {
   try {
     std::forward<Action>(action)();
+  } catch (const DesignError& failure) {
+    ShowDesignFailure(platform, failure);
   } catch (const std::exception& failure) {
     ShowFailure(platform, failure.what());
   }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#include "measures/output_texts.h"
 #include "platform/settings.h"
 
 class QPrinter;
@@ -67,6 +68,9 @@ class Platform {
   virtual QString DesktopFolder() = 0;
   // The user's settings, for as long as the platform lives.
   virtual Settings& UserSettings() = 0;
+  // The language the windows write their documents and messages in (the
+  // materials lists, the design check's and the file readers' messages).
+  virtual const OutputTexts& Texts() = 0;
 };
 
 }  // namespace tavolux

@@ -130,4 +130,6 @@ Settings& QtPlatform::UserSettings() {
   return *settings_;
 }
 
+const OutputTexts& QtPlatform::Texts() { return texts_ ? *texts_ : EnglishTexts(); }
+
 }  // namespace tavolux

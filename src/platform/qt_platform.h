@@ -27,9 +27,14 @@ class QtPlatform : public Platform {
   QString DesktopFolder() override;
   // The ini file the user scope names, opened when first asked for.
   Settings& UserSettings() override;
+  const OutputTexts& Texts() override;
+  // The window's language; `texts` must outlive the platform's use (English
+  // until set).
+  void SetTexts(const OutputTexts& texts) { texts_ = &texts; }
 
  private:
   std::unique_ptr<Settings> settings_;
+  const OutputTexts* texts_ = nullptr;
 };
 
 }  // namespace tavolux

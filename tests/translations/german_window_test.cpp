@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
@@ -18,6 +19,7 @@
 
 #include "commands/design_file_commands.h"
 #include "platform/fake_platform.h"
+#include "platform/handler_guard.h"
 #include "platform/ui_language.h"
 #include "shown_texts.h"
 #include "windows/info/about_box.h"
@@ -112,8 +114,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // The About box and the illustration window as they are shown, the main
 // window's titles and every help note the Help menu shows.
-std::map<QString, QString> InfoTexts() {
+std::map<QString, QString> InfoTexts(const OutputTexts& language) {
   FakePlatform platform;
+  platform.texts = &language;
   std::map<QString, QString> texts;
   TAboutBox about(platform);
   about.FormActivate();
@@ -137,7 +140,7 @@ TEST(WindowLanguages, TheInfoWindowsAndHelpNotesSpeakEachLanguage) {
     SCOPED_TRACE(language.toStdString());
     QTranslator translator;
     ASSERT_TRUE(LoadTranslation(translator, language));
-    const TwoLanguages both = InBothLanguages(translator, InfoTexts);
+    const TwoLanguages both = InBothLanguages(translator, language, InfoTexts);
     EXPECT_GT(both.english.size(), 20u);
     EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
   }
@@ -146,8 +149,9 @@ TEST(WindowLanguages, TheInfoWindowsAndHelpNotesSpeakEachLanguage) {
 // The file dialogs' titles and filters and the message boxes' texts of the
 // file commands: each dialog cancelled, the bitmap to convert missing, and
 // the unsaved-changes question with and without the design's name.
-std::map<QString, QString> DialogTexts() {
+std::map<QString, QString> DialogTexts(const OutputTexts& language) {
   FakePlatform platform;
+  platform.texts = &language;
   MainWindow window(platform);
   TForm5 plans(window.State(), platform);
   window.AttachWindows({.plans = &plans});
@@ -159,6 +163,9 @@ std::map<QString, QString> DialogTexts() {
   window.findChild<QAction*>("ConvertBitmaptoGIF1")->trigger();
   for (const QString& name : {QString(), QStringLiteral("Octagon.tavolux")})
     ConfirmUnsavedChanges(platform, true, name, [] { return false; });
+  // Table supports of no width: the design check refuses them.
+  window.findChild<QLineEdit*>("Edit13")->setText("0");
+  RunGuarded(platform, [&window] { window.Perform("TableLayout1"); });
   std::map<QString, QString> texts;
   for (std::size_t i = 0; i < platform.fileDialogs.size(); ++i) {
     const FileDialogOptions& options = platform.fileDialogs[i].options;
@@ -177,24 +184,26 @@ TEST(WindowLanguages, TheFileDialogsAndMessageBoxesSpeakEachLanguage) {
     SCOPED_TRACE(language.toStdString());
     QTranslator translator;
     ASSERT_TRUE(LoadTranslation(translator, language));
-    const TwoLanguages both = InBothLanguages(translator, DialogTexts);
-    // Seven dialogs with a filter, the bitmap's error and two questions.
-    EXPECT_GE(both.english.size(), 17u);
+    const TwoLanguages both = InBothLanguages(translator, language, DialogTexts);
+    // Seven dialogs with a filter, the bitmap's error, the design check's
+    // refusal and two questions.
+    EXPECT_GE(both.english.size(), 18u);
     EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
   }
 }
 
-// The places a window fills from the materials and strength lists, whose
-// texts are the lists' own (their language is the lists').
+// The places the Strength window fills from the strength report, whose texts
+// are the report's own.
 bool FromTheLists(const QString& place) {
-  for (const char* list : {"HardwareAssumptions:", "BuyTotals:", "Report:", "Warnings:"})
+  for (const char* list : {"Report:", "Warnings:"})
     if (place.contains(QLatin1String(list))) return true;
   return false;
 }
 
 // The windows of a computed design: Plans, Materials, Strength and 3D.
-std::map<QString, QString> DesignWindowTexts() {
+std::map<QString, QString> DesignWindowTexts(const OutputTexts& language) {
   FakePlatform platform;
+  platform.texts = &language;
   MainWindow window(platform);
   TForm5 plans(window.State(), platform);
   window.AttachWindows({.plans = &plans});
@@ -218,7 +227,7 @@ TEST(WindowLanguages, ThePlansMaterialsStrengthAnd3DWindowsSpeakEachLanguage) {
     SCOPED_TRACE(language.toStdString());
     QTranslator translator;
     ASSERT_TRUE(LoadTranslation(translator, language));
-    const TwoLanguages both = InBothLanguages(translator, DesignWindowTexts);
+    const TwoLanguages both = InBothLanguages(translator, language, DesignWindowTexts);
     for (const char* window : {"Form5/", "MaterialsWindow/", "StrengthWindow/", "ModelWindow/"})
       EXPECT_TRUE(std::any_of(both.english.begin(), both.english.end(), [window](const auto& text) {
         return text.first.startsWith(window);

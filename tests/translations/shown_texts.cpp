@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "drawing/translated_texts.h"
+
 namespace tavolux {
 
 namespace {
@@ -92,12 +94,14 @@ std::vector<std::string> EnglishLeft(const std::map<QString, QString>& english,
   return left;
 }
 
-TwoLanguages InBothLanguages(QTranslator& translator,
-                             const std::function<std::map<QString, QString>()>& texts) {
+TwoLanguages InBothLanguages(
+    QTranslator& translator, const QString& language,
+    const std::function<std::map<QString, QString>(const OutputTexts&)>& texts) {
   TwoLanguages both;
-  both.english = texts();
+  both.english = texts(EnglishTexts());
+  const TranslatedTexts translated(&translator, language);
   QCoreApplication::installTranslator(&translator);
-  both.shown = texts();
+  both.shown = texts(translated);
   QCoreApplication::removeTranslator(&translator);
   return both;
 }

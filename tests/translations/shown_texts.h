@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "measures/output_texts.h"
+
 class QTranslator;
 class QWidget;
 
@@ -28,13 +30,15 @@ std::vector<std::string> EnglishLeft(const std::map<QString, QString>& english,
                                      const std::map<QString, QString>& shown,
                                      const std::set<QString>& allowed);
 
-// What `texts` returns with no translation installed, and with `translator`
-// installed for the call.
+// What `texts` returns given English with no translation installed, and
+// given `translator`'s language (`language`) with `translator` installed for
+// the call.
 struct TwoLanguages {
   std::map<QString, QString> english;
   std::map<QString, QString> shown;
 };
-TwoLanguages InBothLanguages(QTranslator& translator,
-                             const std::function<std::map<QString, QString>()>& texts);
+TwoLanguages InBothLanguages(
+    QTranslator& translator, const QString& language,
+    const std::function<std::map<QString, QString>(const OutputTexts&)>& texts);
 
 }  // namespace tavolux

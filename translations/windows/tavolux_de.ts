@@ -423,46 +423,6 @@
         <source>Example prices, not quotes: edit a length or a price and the buy list is made again.</source>
         <translation>Beispielpreise, keine Angebote: Ändern Sie eine Länge oder einen Preis, und die Einkaufsliste wird neu erstellt.</translation>
     </message>
-    <message>
-        <source>Id</source>
-        <translation>Pos.</translation>
-    </message>
-    <message>
-        <source>Piece</source>
-        <translation>Teil</translation>
-    </message>
-    <message>
-        <source>Lumber</source>
-        <translation>Holz</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <source>Long edge</source>
-        <translation>Lange Kante</translation>
-    </message>
-    <message>
-        <source>Short edge</source>
-        <translation>Kurze Kante</translation>
-    </message>
-    <message>
-        <source>Start end</source>
-        <translation>Erstes Ende</translation>
-    </message>
-    <message>
-        <source>Far end</source>
-        <translation>Anderes Ende</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Teil</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <translation>Einbauort</translation>
-    </message>
 </context>
 <context>
     <name>StrengthWindow</name>

@@ -423,46 +423,6 @@
         <source>Example prices, not quotes: edit a length or a price and the buy list is made again.</source>
         <translation>Precios de ejemplo, no presupuestos: cambie una longitud o un precio y la lista de compra se vuelve a hacer.</translation>
     </message>
-    <message>
-        <source>Id</source>
-        <translation>Ref.</translation>
-    </message>
-    <message>
-        <source>Piece</source>
-        <translation>Pieza</translation>
-    </message>
-    <message>
-        <source>Lumber</source>
-        <translation>Madera</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Long edge</source>
-        <translation>Canto largo</translation>
-    </message>
-    <message>
-        <source>Short edge</source>
-        <translation>Canto corto</translation>
-    </message>
-    <message>
-        <source>Start end</source>
-        <translation>Primer extremo</translation>
-    </message>
-    <message>
-        <source>Far end</source>
-        <translation>Otro extremo</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Artículo</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <translation>Dónde</translation>
-    </message>
 </context>
 <context>
     <name>StrengthWindow</name>

@@ -423,46 +423,6 @@
         <source>Example prices, not quotes: edit a length or a price and the buy list is made again.</source>
         <translation>Prix donnés à titre d&apos;exemple, pas des devis : modifiez une longueur ou un prix et la liste d&apos;achat est refaite.</translation>
     </message>
-    <message>
-        <source>Id</source>
-        <translation>Repère</translation>
-    </message>
-    <message>
-        <source>Piece</source>
-        <translation>Pièce</translation>
-    </message>
-    <message>
-        <source>Lumber</source>
-        <translation>Bois</translation>
-    </message>
-    <message>
-        <source>Count</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Long edge</source>
-        <translation>Grand côté</translation>
-    </message>
-    <message>
-        <source>Short edge</source>
-        <translation>Petit côté</translation>
-    </message>
-    <message>
-        <source>Start end</source>
-        <translation>Première extrémité</translation>
-    </message>
-    <message>
-        <source>Far end</source>
-        <translation>Autre extrémité</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Article</translation>
-    </message>
-    <message>
-        <source>Where</source>
-        <translation>Emplacement</translation>
-    </message>
 </context>
 <context>
     <name>StrengthWindow</name>

@@ -25,6 +25,7 @@
 #include "measures/convert.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
+#include "platform/platform.h"
 #include "views/stock_board_drawing.h"
 
 namespace tavolux {
@@ -46,26 +47,6 @@ constexpr Rgb kBoardHeadingColour{0, 0, 128};
 // window's language.
 QString Shown(const char* source) { return QCoreApplication::translate("MaterialsWindow", source); }
 
-// The column headings of the cut list and the hardware list, which the
-// window shows in its language.
-constexpr const char* kListHeadings[] = {QT_TRANSLATE_NOOP("MaterialsWindow", "Id"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Piece"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Lumber"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Count"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Long edge"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Short edge"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Start end"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Far end"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Item"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Size"),
-                                         QT_TRANSLATE_NOOP("MaterialsWindow", "Where")};
-
-QString Heading(const std::string& heading) {
-  for (const char* known : kListHeadings)
-    if (heading == known) return Shown(known);
-  return QString::fromStdString(heading);
-}
-
 QTableWidget* Table(QWidget* parent, const QStringList& headings) {
   auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
   table->setHorizontalHeaderLabels(headings);
@@ -84,7 +65,7 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells, bool editabl
 
 void FillTable(QTableWidget* table, const TextTable& text) {
   QStringList headings;
-  for (const std::string& h : text.header) headings << Heading(h);
+  for (const std::string& h : text.header) headings << QString::fromStdString(h);
   table->setColumnCount(static_cast<int>(headings.size()));
   table->setHorizontalHeaderLabels(headings);
   table->setRowCount(static_cast<int>(text.rows.size()));
@@ -362,24 +343,26 @@ void MaterialsWindow::Refresh() {
   FillHardware();
 }
 
-void MaterialsWindow::FillCutList() { FillTable(cutList_, CutListTable(materials_, imperial_)); }
+void MaterialsWindow::FillCutList() {
+  FillTable(cutList_, CutListTable(materials_, imperial_, platform_.Texts()));
+}
 
 void MaterialsWindow::FillBuyList() {
   QStringList lines;
   // The saw's text begins a sentence here.
-  QString saw = QString::fromStdString(SawText(materials_, imperial_));
+  QString saw = QString::fromStdString(SawText(materials_, imperial_, platform_.Texts()));
   if (!saw.isEmpty()) saw[0] = saw[0].toUpper();
   lines << saw;
-  for (const std::string& line : BuyTotalLines(materials_, imperial_))
+  for (const std::string& line : BuyTotalLines(materials_, imperial_, platform_.Texts()))
     lines << QString::fromStdString(line);
   totals_->setText(lines.join('\n'));
   boards_->setPixmap(QPixmap::fromImage(StockBoardsImage(materials_, imperial_)));
 }
 
 void MaterialsWindow::FillHardware() {
-  FillTable(hardware_, HardwareTable(materials_));
+  FillTable(hardware_, HardwareTable(materials_, platform_.Texts()));
   QString text;
-  for (const std::string& line : HardwareAssumptions())
+  for (const std::string& line : HardwareAssumptions(platform_.Texts()))
     text += QString::fromUtf8("\u2022 ") + QString::fromStdString(line) + "\n";
   assumptions_->setText(text.trimmed());
 }
@@ -408,7 +391,7 @@ void MaterialsWindow::PaintPages(QPainter& painter, QPagedPaintDevice& printer) 
   const int lineHeight = painter.fontMetrics().lineSpacing();
   int y = area.top();
   const QStringList lines =
-      QString::fromStdString(MaterialsText(materials_, imperial_)).split('\n');
+      QString::fromStdString(MaterialsText(materials_, imperial_, platform_.Texts())).split('\n');
   painter.drawText(area.left(), y + lineHeight, heading_->text());
   y += 2 * lineHeight;
   for (const QString& line : lines) {
