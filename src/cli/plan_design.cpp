@@ -122,6 +122,8 @@ std::string LayoutTitle(const PlanDesign& design) {
 }
 
 bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
+  // The documents drawn from it speak the run's language.
+  design.state.texts = streams.texts;
   try {
     ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
     return true;

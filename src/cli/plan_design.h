@@ -63,6 +63,7 @@ void ApplySideRule(PlanDesign& design, const PlanStreams& streams);
 // Computes the design for the client size; false, with the failure's message
 // said, when a panel text does not convert or the arithmetic fails.  A
 // failure the same as the design's `saidRefusal` is not said again.
+// The design's drawings then speak the streams' document language.
 [[nodiscard]] bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options,
                                      const PlanStreams& streams);
 

@@ -57,7 +57,7 @@ int PrintRecord(PlanDesign& design, const PlanOptions& options, const PlanStream
 }
 
 // The views, the sheet and the printed sheet, and their one trace.
-int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
+int DrawOnce(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
   ApplySideRule(design, streams);
   if (!ComputePlanDesign(design, options, streams)) return 1;
   TraceCanvas trace;
@@ -90,6 +90,29 @@ int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& stre
       !WriteOutputFile(*options.trace, QByteArray::fromStdString(trace.text()), streams))
     status = 1;
   return status;
+}
+
+// The trace is a machine output: it records the views and sheets as they are
+// drawn in English, whatever the documents' language.  In another language
+// they are drawn once in English for the trace alone, into memory, then for
+// the documents.
+int Draw(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
+  if (!options.trace || DocumentTexts(streams).IsEnglish())
+    return DrawOnce(design, options, streams);
+  PlanOptions traced = options;
+  traced.book.reset();
+  traced.dxf.reset();
+  traced.modelViews.clear();
+  traced.models.clear();
+  PlanMemoryFiles scratch;
+  std::ostringstream unheard;
+  PlanDesign english = design;
+  if (DrawOnce(english, traced, PlanStreams{unheard, unheard, &scratch}) != 0)
+    return DrawOnce(design, options, streams);
+  PlanOptions untraced = options;
+  untraced.trace.reset();
+  const int status = DrawOnce(design, untraced, streams);
+  return WriteOutputFile(*options.trace, scratch.outputs[*options.trace], streams) ? status : 1;
 }
 
 }  // namespace

@@ -18,10 +18,12 @@
 
 #include "design/table_design.h"
 #include "measures/date_text.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
-inline constexpr const char* kProductTitle = "Tavolux Patio Table Designs";
+inline constexpr const char* kProductTitle =
+    QT_TRANSLATE_NOOP("Drawings", "Tavolux Patio Table Designs");
 
 struct DesignState {
   TableDesign design;
@@ -35,7 +37,15 @@ struct DesignState {
   // The wood the table is built of, as the species table names it; empty for
   // the default.  Every window, the book and the design file read this one.
   std::string species;
+  // The language the drawings write their texts in (null: English): the
+  // reader's choice, set by whoever draws; no record or file holds it.
+  const OutputTexts* texts = nullptr;
 };
+
+// The drawings' language of `state`.
+[[nodiscard]] inline const OutputTexts& DrawingTexts(const DesignState& state) {
+  return state.texts ? *state.texts : EnglishTexts();
+}
 
 // Sets memberSizeText to the label of a member width (feet).
 void MemberSizeLabel(DesignState& state, float widthFeet);

@@ -20,12 +20,12 @@ struct ViewMetrics {
 };
 
 // Colours of the main window's drawings.
-inline constexpr Rgb kBlue{0, 0, 255};        // frames, all text, table rings, support detail
-inline constexpr Rgb kGreen{50, 120, 50};     // members of the side section
-inline constexpr Rgb kCrimson{238, 30, 87};   // gusset plates and their bolt marks
-inline constexpr Rgb kRose{193, 30, 79};      // seat rings of the layout
-inline constexpr Rgb kRed{255, 0, 0};         // bolt holes; dotted bolt circles
-inline constexpr Rgb kBlack{0, 0, 0};         // the canvas default
+inline constexpr Rgb kBlue{0, 0, 255};       // frames, all text, table rings, support detail
+inline constexpr Rgb kGreen{50, 120, 50};    // members of the side section
+inline constexpr Rgb kCrimson{238, 30, 87};  // gusset plates and their bolt marks
+inline constexpr Rgb kRose{193, 30, 79};     // seat rings of the layout
+inline constexpr Rgb kRed{255, 0, 0};        // bolt holes; dotted bolt circles
+inline constexpr Rgb kBlack{0, 0, 0};        // the canvas default
 
 inline constexpr const char* kDrawingFontName = "Times New Roman";
 

@@ -30,10 +30,18 @@ class DrawNum {
   constexpr double value() const { return v_; }
   constexpr bool fixed() const { return fixed_; }
 
-  friend DrawNum operator+(DrawNum a, DrawNum b) { return Combine(a.v_ + b.v_, a.fixed_ || b.fixed_); }
-  friend DrawNum operator-(DrawNum a, DrawNum b) { return Combine(a.v_ - b.v_, a.fixed_ || b.fixed_); }
-  friend DrawNum operator*(DrawNum a, DrawNum b) { return Combine(a.v_ * b.v_, a.fixed_ || b.fixed_); }
-  friend DrawNum operator/(DrawNum a, DrawNum b) { return Combine(a.v_ / b.v_, a.fixed_ && !b.fixed_); }
+  friend DrawNum operator+(DrawNum a, DrawNum b) {
+    return Combine(a.v_ + b.v_, a.fixed_ || b.fixed_);
+  }
+  friend DrawNum operator-(DrawNum a, DrawNum b) {
+    return Combine(a.v_ - b.v_, a.fixed_ || b.fixed_);
+  }
+  friend DrawNum operator*(DrawNum a, DrawNum b) {
+    return Combine(a.v_ * b.v_, a.fixed_ || b.fixed_);
+  }
+  friend DrawNum operator/(DrawNum a, DrawNum b) {
+    return Combine(a.v_ / b.v_, a.fixed_ && !b.fixed_);
+  }
   friend DrawNum operator-(DrawNum a) { return DrawNum(-a.v_, a.fixed_); }
 
  private:

@@ -18,10 +18,13 @@ class TranslatedTexts final : public OutputTexts {
   TranslatedTexts(const QTranslator* translator, const QString& language);
   std::string Translated(const char* context, const char* source) const override;
   bool DecimalComma() const override;
+  bool IsEnglish() const override;
+  std::string LongDate(int year, int month, int day, const std::string& english) const override;
   std::string GroupMark() const override;
 
  private:
   const QTranslator* translator_;
+  QString language_;
   mutable std::mutex lookup_;
   bool decimalComma_;
   std::string groupMark_;

@@ -10,6 +10,8 @@ class English final : public OutputTexts {
  public:
   std::string Translated(const char*, const char* source) const override { return source; }
   bool DecimalComma() const override { return false; }
+  bool IsEnglish() const override { return true; }
+  std::string LongDate(int, int, int, const std::string& english) const override { return english; }
 };
 
 }  // namespace

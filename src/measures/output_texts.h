@@ -21,6 +21,8 @@ class OutputTexts {
   // `source`, marked in `context`, in the reader's language; `source` itself
   // when the language has no translation of it.
   [[nodiscard]] virtual std::string Translated(const char* context, const char* source) const = 0;
+  // Whether the texts are the English ones as written.
+  [[nodiscard]] virtual bool IsEnglish() const = 0;
   // Whether the reader's decimal mark is a comma (German, French, Spanish).
   [[nodiscard]] virtual bool DecimalComma() const = 0;
   // The mark between a number's groups of thousands where the decimal mark
@@ -31,6 +33,10 @@ class OutputTexts {
   // order (in one pass: an argument holding "%2" stays as it is).
   [[nodiscard]] std::string Filled(const char* context, const char* source,
                                    std::initializer_list<std::string_view> arguments) const;
+  // A date in words in the reader's language: "Thursday, December 31, 2026"
+  // is `english` itself.
+  [[nodiscard]] virtual std::string LongDate(int year, int month, int day,
+                                             const std::string& english) const = 0;
   // A text of numbers written the English way ("3,048.5 mm") with the
   // reader's marks ("3.048,5 mm").
   [[nodiscard]] std::string Number(std::string number) const;

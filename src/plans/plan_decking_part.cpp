@@ -23,16 +23,21 @@ void BoardList(const DesignState& state, Canvas& c, int L, double xA, double xD,
   const TableDesign& d = state.design;
   const double tanDeck = TanDeg(static_cast<float>(d.deckAngle));
   Text(c, xA, cursorY,
-       heading + FormatFixed(count, 2, 0) + "  --  " + MemberSizeText(state, boardWidth) +
-           ")   SB = " + LengthText(state, boardWidth * tanDeck));
+       DrawingText(state, heading,
+                   {FormatFixed(count, 2, 0), MemberSizeText(state, boardWidth),
+                    LengthText(state, boardWidth * tanDeck)}));
   cursorY += L;
   const double a = 2 * tanDeck * boardWidth;
   const double g = 2 * tanDeck * d.deckGap;
   DrawNum longSide = Fixed(outerSide);
   DrawNum shortSide = longSide - a;
   for (int k = 1; k <= count; ++k) {
-    Text(c, xA, cursorY, std::to_string(k) + ". Long = " + LengthText(state, longSide.value()));
-    Text(c, xD, cursorY, "Short = " + LengthText(state, shortSide.value()));
+    Text(c, xA, cursorY,
+         DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "%1. Long = %2"),
+                     {std::to_string(k), LengthText(state, longSide.value())}));
+    Text(c, xD, cursorY,
+         DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Short = %1"),
+                     {LengthText(state, shortSide.value())}));
     longSide = shortSide - g;
     shortSide = longSide - a;
     cursorY += L;
@@ -59,7 +64,7 @@ double DeckingPart(const DesignState& state, Canvas& canvas, int W, int H, const
   VerticalLine(c, xB, Y, Y + L);
   VerticalLine(c, xB + f, Y, Y + L);
   HorizontalLine(c, xB, xB + f, Y + Fixed(0.5) * L);
-  Text(c, xC, Y, " Long ");
+  Text(c, xC, Y, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", " Long ")));
   // The member, both ends cut at the deck angle.
   const DrawNum top = Y + Fixed(1.5) * L;
   const DrawNum bottom = top + dp;
@@ -68,25 +73,28 @@ double DeckingPart(const DesignState& state, Canvas& canvas, int W, int H, const
               {Rounded(xB + f - sb), Rounded(bottom)},
               {Rounded(xB + sb), Rounded(bottom)},
               {Rounded(xB), Rounded(top)}});
-  const std::string angle = FormatFixed(d.deckAngle, 4, 1) + kDegreeSign;
+  const std::string angle = DrawingNumber(state, FormatFixed(d.deckAngle, 4, 1)) + kDegreeSign;
   const DrawNum angleY = Y + Fixed(1.6) * L;
   Text(c, xA, angleY, angle);
   Text(c, xB + f + sb, angleY, angle);
-  Text(c, xC, angleY, "(Deck Member)");
+  Text(c, xC, angleY, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "(Deck Member)")));
   // The short edge with its set-backs.
   const double below = Y + 2 * L + dp;
-  Text(c, xA + sb / 2, below, "(SB)");
-  Text(c, xB + f + sb, below, "(SB)");
+  const std::string setBack = DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "(SB)"));
+  Text(c, xA + sb / 2, below, setBack);
+  Text(c, xB + f + sb, below, setBack);
   for (double x : {xB, xB + sb, xB + f, xB + f - sb}) VerticalLine(c, x, below, Y + 3 * L + dp);
   HorizontalLine(c, xB + sb, xB + f - sb, Y + 2.5 * L + dp);
-  Text(c, xC, below, " Short ");
+  Text(c, xC, below, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", " Short ")));
   double row = Y + 3.5 * L + dp;
 
-  BoardList(state, c, L, xA, xD, "Seat Decking:    (", d.seatDeckCount, d.seatDeckBoardWidth,
-            d.seatOuterSide, row);
+  BoardList(state, c, L, xA, xD,
+            QT_TRANSLATE_NOOP("Drawings", "Seat Decking:    (%1  --  %2)   SB = %3"),
+            d.seatDeckCount, d.seatDeckBoardWidth, d.seatOuterSide, row);
   row += L;
-  BoardList(state, c, L, xA, xD, "Table Decking:   (", d.tableDeckCount, d.tableDeckBoardWidth,
-            d.tableOuterSide, row);
+  BoardList(state, c, L, xA, xD,
+            QT_TRANSLATE_NOOP("Drawings", "Table Decking:   (%1  --  %2)   SB = %3"),
+            d.tableDeckCount, d.tableDeckBoardWidth, d.tableOuterSide, row);
   return row;
 }
 

@@ -46,14 +46,21 @@ double GussetPart(const DesignState& state, Canvas& canvas, int W, int H, const 
   auto length = [&](double feet) { return LengthText(state, feet); };
   auto pointToPoint = [&](double radius) { return length(2.0 * SinDeg(deckAngle) * radius); };
   const std::string texts[4] = {
-      "Three Gusset plates are required (Recommend " +
-          FormatInches(static_cast<float>(1.0 / 24), state.imperialUnits) + " Plywood)",
-      "Gusset Outer Radius: " + length(d.gussetOuterRadius) +
-          " and Point to Point: " + pointToPoint(d.gussetOuterRadius),
-      "Gusset Outer Hole Radius: " + length(d.gussetOuterHoleRadius) +
-          " and Point to Point: " + pointToPoint(d.gussetOuterHoleRadius),
-      "Gusset Inner Hole Radius: " + length(d.gussetInnerHoleRadius) +
-          " and Point to Point: " + pointToPoint(d.gussetInnerHoleRadius),
+      DrawingText(
+          state,
+          QT_TRANSLATE_NOOP("Drawings", "Three Gusset plates are required (Recommend %1 Plywood)"),
+          {FormatInches(static_cast<float>(1.0 / 24), state.imperialUnits)}),
+      DrawingText(state,
+                  QT_TRANSLATE_NOOP("Drawings", "Gusset Outer Radius: %1 and Point to Point: %2"),
+                  {length(d.gussetOuterRadius), pointToPoint(d.gussetOuterRadius)}),
+      DrawingText(
+          state,
+          QT_TRANSLATE_NOOP("Drawings", "Gusset Outer Hole Radius: %1 and Point to Point: %2"),
+          {length(d.gussetOuterHoleRadius), pointToPoint(d.gussetOuterHoleRadius)}),
+      DrawingText(
+          state,
+          QT_TRANSLATE_NOOP("Drawings", "Gusset Inner Hole Radius: %1 and Point to Point: %2"),
+          {length(d.gussetInnerHoleRadius), pointToPoint(d.gussetInnerHoleRadius)}),
   };
   const int rows[4] = {style.gussetFirstRow, 2, 3, 4};
   for (int i = 0; i < 4; ++i) c.TextOut(x, Rounded(textTop + rows[i] * stripHeight), texts[i]);

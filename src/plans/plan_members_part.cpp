@@ -2,6 +2,7 @@
 // with their dimension lines and texts, and the footer line under the leg.
 #include <string>
 
+#include "drawing/design_texts.h"
 #include "drawing/drawing_number.h"
 #include "drawing/product_texts.h"
 #include "measures/angles.h"
@@ -48,7 +49,7 @@ double MembersPart(const DesignState& state, Canvas& canvas, int W, int H, const
   // The footer, four pitches below the leg's lower edge.
   canvas.SetFontSize(9);
   Text(canvas, Truncated(0.05 * W), legTop + d.legSize * S + 4 * m.L,
-       std::string(kFooterVersionText) + kFooterGap + kWebAddress);
+       DrawingText(state, kFooterVersionText) + kFooterGap + kWebAddress);
   if (style.afterFooterSize) canvas.SetFontSize(*style.afterFooterSize);
   return membersTopY;
 }

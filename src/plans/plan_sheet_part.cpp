@@ -22,9 +22,11 @@ namespace {
 constexpr int kDimensionLines = 19;
 
 std::string AreaText(const DesignState& state, double squareFeet) {
-  if (state.imperialUnits) return FormatFixed(squareFeet, 4, 2) + " ft." + kSuperscriptTwo;
-  return FormatFixed(SquareFeetToSquareMetres(static_cast<float>(squareFeet)), 6, 2) + " m" +
-         kSuperscriptTwo;
+  if (state.imperialUnits)
+    return DrawingNumber(state, FormatFixed(squareFeet, 4, 2)) + " ft." + kSuperscriptTwo;
+  return DrawingNumber(
+             state, FormatFixed(SquareFeetToSquareMetres(static_cast<float>(squareFeet)), 6, 2)) +
+         " m" + kSuperscriptTwo;
 }
 
 // The nineteen lines of the dimensions list, line k at yB + k L, the lower
@@ -39,37 +41,51 @@ void DimensionsList(const DesignState& state, Canvas& c, const SheetMetrics& m,
   auto length = [&](double feet) { return LengthText(state, feet); };
   auto size = [&](double width) { return MemberSizeText(state, width); };
   auto line = [&](int k, double x, const std::string& text) { Text(c, x, yB + k * L, text); };
+  auto said = [&](const char* source, std::initializer_list<std::string_view> arguments) {
+    return DrawingText(state, source, arguments);
+  };
 
   c.SetFontSize(style.listSize);
-  line(1, X0 - T, "Support Gusset Hole1:  " + length(d.supportGussetHole1));
-  line(2, X0 - T, "Support Gusset Hole2:  " + length(d.supportGussetHole2));
-  line(3, X0, "Deck Gaps:    " + length(d.deckGap));
-  line(4, X0, "Leg Set Back:  " + length(d.legSetBack));
-  line(5, X0, "Table Height:    " + length(d.tableHeight));
-  line(6, X0, "Seat Height:    " + length(d.seatHeight));
+  line(1, X0 - T,
+       said(QT_TRANSLATE_NOOP("Drawings", "Support Gusset Hole1:  %1"),
+            {length(d.supportGussetHole1)}));
+  line(2, X0 - T,
+       said(QT_TRANSLATE_NOOP("Drawings", "Support Gusset Hole2:  %1"),
+            {length(d.supportGussetHole2)}));
+  line(3, X0, said(QT_TRANSLATE_NOOP("Drawings", "Deck Gaps:    %1"), {length(d.deckGap)}));
+  line(4, X0, said(QT_TRANSLATE_NOOP("Drawings", "Leg Set Back:  %1"), {length(d.legSetBack)}));
+  line(5, X0, said(QT_TRANSLATE_NOOP("Drawings", "Table Height:    %1"), {length(d.tableHeight)}));
+  line(6, X0, said(QT_TRANSLATE_NOOP("Drawings", "Seat Height:    %1"), {length(d.seatHeight)}));
   line(7, X0,
-       "Table Decking:  " + FormatFixed(d.tableDeckCount, 2, 0) + "  --  " +
-           size(d.tableDeckBoardWidth));
+       said(QT_TRANSLATE_NOOP("Drawings", "Table Decking:  %1  --  %2"),
+            {FormatFixed(d.tableDeckCount, 2, 0), size(d.tableDeckBoardWidth)}));
   line(8, X0,
-       "Seat Decking:    " + FormatFixed(d.seatDeckCount, 2, 0) + "  --  " +
-           size(d.seatDeckBoardWidth));
-  line(9, X0, "Seat To Table:    " + length(d.seatToTable));
-  line(10, X0, "Centre Hole Size:    " + length(d.centreHole));
-  line(11, X0, "Table Support Size:  " + size(d.tableSupportSize));
-  line(12, X0, "Seat Support Size:    " + size(d.seatSupportSize));
-  line(13, X0, "Leg Size:    " + size(d.legSize));
-  line(14, X0, "Total Area:  " + AreaText(state, d.totalArea));
-  line(15, X0, "Table Area: " + AreaText(state, d.tableArea));
-  line(16, X0 - T / 2.0, "(Rafter Square Settings)");
+       said(QT_TRANSLATE_NOOP("Drawings", "Seat Decking:    %1  --  %2"),
+            {FormatFixed(d.seatDeckCount, 2, 0), size(d.seatDeckBoardWidth)}));
+  line(9, X0, said(QT_TRANSLATE_NOOP("Drawings", "Seat To Table:    %1"), {length(d.seatToTable)}));
+  line(10, X0,
+       said(QT_TRANSLATE_NOOP("Drawings", "Centre Hole Size:    %1"), {length(d.centreHole)}));
+  line(11, X0,
+       said(QT_TRANSLATE_NOOP("Drawings", "Table Support Size:  %1"), {size(d.tableSupportSize)}));
+  line(12, X0,
+       said(QT_TRANSLATE_NOOP("Drawings", "Seat Support Size:    %1"), {size(d.seatSupportSize)}));
+  line(13, X0, said(QT_TRANSLATE_NOOP("Drawings", "Leg Size:    %1"), {size(d.legSize)}));
+  line(14, X0,
+       said(QT_TRANSLATE_NOOP("Drawings", "Total Area:  %1"), {AreaText(state, d.totalArea)}));
+  line(15, X0,
+       said(QT_TRANSLATE_NOOP("Drawings", "Table Area: %1"), {AreaText(state, d.tableArea)}));
+  line(16, X0 - T / 2.0, said(QT_TRANSLATE_NOOP("Drawings", "(Rafter Square Settings)"), {}));
   line(17, X0 - T,
-       "   Deck Angle: " + FormatFixed(d.deckAngle, 4, 1) + kDegreeSign + " is " +
-           FormatLength(TanDeg(deckAngle), state.imperialUnits) + " on " + oneFoot);
+       said(QT_TRANSLATE_NOOP("Drawings", "   Deck Angle: %1 is %2 on %3"),
+            {DrawingNumber(state, FormatFixed(d.deckAngle, 4, 1)) + kDegreeSign,
+             DrawingNumber(state, FormatLength(TanDeg(deckAngle), state.imperialUnits)), oneFoot}));
   line(18, X0 - 2 * T,
-       "   Leg and Support Angle: " + FormatFixed(d.legAngle, 4, 1) + kDegreeSign + " is " +
-           FormatLength(TanDeg(legAngle), state.imperialUnits) + " on " + oneFoot);
+       said(QT_TRANSLATE_NOOP("Drawings", "   Leg and Support Angle: %1 is %2 on %3"),
+            {DrawingNumber(state, FormatFixed(d.legAngle, 4, 1)) + kDegreeSign,
+             DrawingNumber(state, FormatLength(TanDeg(legAngle), state.imperialUnits)), oneFoot}));
   if (style.noticeSize) c.SetFontSize(*style.noticeSize);
   line(kDimensionLines, X0 - 3 * T,
-       statusText == kCustomDesignStatus ? kCustomDesignNotice : kPresetDesignNotice);
+       said(statusText == kCustomDesignStatus ? kCustomDesignNotice : kPresetDesignNotice, {}));
   if (style.noticeSize) c.SetFontSize(style.listSize);
 }
 
@@ -184,9 +200,9 @@ SheetTop SheetPart(const DesignState& state, Canvas& canvas, int W, int H, const
   // 4: the title line.
   c.SetPenWidth(1);
   c.SetFontSize(10);
-  c.TextOut(m.M, L, state.designId + "     " + state.dateText);
+  c.TextOut(m.M, L, DrawingIdentity(state) + "     " + DrawingDate(state));
   c.SetFontSize(8);
-  c.TextOut(Truncated(0.7 * W), L, std::string("  ") + kProductTitle);
+  c.TextOut(Truncated(0.7 * W), L, "  " + DrawingText(state, kProductTitle));
   c.SetFontSize(style.afterTitleSize);
 
   // 5: the plan of the table.
@@ -249,17 +265,19 @@ SheetTop SheetPart(const DesignState& state, Canvas& canvas, int W, int H, const
   const Point titleAt{Truncated(0.045 * W), Truncated(0.045 * H)};
   Font titleFont = c.font();
   titleFont.size = style.designTitleSize;
-  const std::string thicknesses = "Support Thickness:  " + LengthText(state, d.supportThickness) +
-                                  "     Table Deck Thickness:  " + LengthText(state, tdt);
+  const std::string thicknesses = DrawingText(
+      state, QT_TRANSLATE_NOOP("Drawings", "Support Thickness:  %1     Table Deck Thickness:  %2"),
+      {LengthText(state, d.supportThickness), LengthText(state, tdt)});
   const int thicknessesY = Rounded(Y0 - (tdt + tss) * S - L);
   int thicknessesX = Truncated(0.4 * W);
   if (measure) {
     thicknessesX = RightOfTitle(*measure, c.font(), thicknesses, thicknessesX, thicknessesY,
-                                titleFont, state.designTitle, titleAt, L);
+                                titleFont, DrawingTitle(state), titleAt, L);
   }
   c.TextOut(thicknessesX, thicknessesY, thicknesses);
   Text(c, X0 - 1.5 * T, Y0 + style.seatThicknessDrop * L,
-       "Seat Deck Thickness:  " + LengthText(state, sdt));
+       DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Seat Deck Thickness:  %1"),
+                   {LengthText(state, sdt)}));
   // 6.6 the seat support, in two pieces either side of the leg.
   const double yT = Y0 + (d.tableHeight - tdt - d.seatHeight + sdt) * S;
   const double yB = yT + sss * S;
@@ -275,7 +293,7 @@ SheetTop SheetPart(const DesignState& state, Canvas& canvas, int W, int H, const
   LineTo(c, xR, yB);
   // 6.7 the design title.
   c.SetFontSize(style.designTitleSize);
-  c.TextOut(titleAt.x, titleAt.y, state.designTitle);
+  c.TextOut(titleAt.x, titleAt.y, DrawingTitle(state));
 
   // 7: the dimensions list, nineteen lines below yB.
   DimensionsList(state, c, m, style, X0, yB, statusText);

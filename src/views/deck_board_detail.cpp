@@ -27,7 +27,10 @@ DrawingState DrawRingDetail(const DesignState& state, const ViewMetrics& m, Canv
   DrawViewFrame(canvas, m, PixelRule::truncated);
   canvas.SetFontSize(16);
   canvas.TextOut(Rounded(g.cursorX + 5), Rounded(g.cursorY - 2 * g.stripHeight),
-                 state.designTitle + (seat ? "  Seat Detail" : "  Table Detail"));
+                 DrawingText(state,
+                             seat ? QT_TRANSLATE_NOOP("Drawings", "%1  Seat Detail")
+                                  : QT_TRANSLATE_NOOP("Drawings", "%1  Table Detail"),
+                             {DrawingTitle(state)}));
 
   // A ring without boards has no rows to draw.
   const int n = seat ? d.seatDeckCount : d.tableDeckCount;
@@ -104,8 +107,9 @@ void DrawDeckBoardRow(const DesignState& state, const ViewMetrics& m, Canvas& ca
   text(x0 - 25, y0, " A ");
   text(x0 + b + 10, y0, "(A = " + length(detail.boardLongSide) + ")");
   text(x0 + b + 10, y0 + Fixed(1.125) * s,
-       AngleText(d.deckAngle) + kDegreeSign + " ( " +
-           MemberSizeText(state, detail.detailBoardWidth) + " )  Decking ");
+       DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "%1 ( %2 )  Decking "),
+                   {DrawingNumber(state, AngleText(d.deckAngle)) + kDegreeSign,
+                    MemberSizeText(state, detail.detailBoardWidth)}));
 
   // 7-8. The board outline, long side at the top.
   const DrawNum y1 = y0 + Fixed(1.25) * s;

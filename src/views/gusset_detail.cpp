@@ -34,7 +34,8 @@ DrawingState DrawGussetDetail(const DesignState& state, const ViewMetrics& m, Ca
   DrawViewFrame(canvas, m, PixelRule::truncated);
   canvas.SetFontSize(16);
   canvas.TextOut(Rounded(g.cursorX + 5), Rounded(g.cursorY - 2 * g.stripHeight),
-                 state.designTitle + "  Gusset Detail");
+                 DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "%1  Gusset Detail"),
+                             {DrawingTitle(state)}));
   canvas.SetFontSize(12);
 
   // 7-12. Centre mark and plate outline in blue, bolt circles dotted red.
@@ -43,10 +44,8 @@ DrawingState DrawGussetDetail(const DesignState& state, const ViewMetrics& m, Ca
     DrawGussetPolygon(state, m, canvas, static_cast<float>(d.gussetOuterRadius * g.drawScale));
     canvas.SetPenStyle(PenStyle::dot);
     canvas.SetPenColour(kRed);
-    DrawGussetPolygon(state, m, canvas,
-                      static_cast<float>(d.gussetInnerHoleRadius * g.drawScale));
-    DrawGussetPolygon(state, m, canvas,
-                      static_cast<float>(d.gussetOuterHoleRadius * g.drawScale));
+    DrawGussetPolygon(state, m, canvas, static_cast<float>(d.gussetInnerHoleRadius * g.drawScale));
+    DrawGussetPolygon(state, m, canvas, static_cast<float>(d.gussetOuterHoleRadius * g.drawScale));
     canvas.SetPenStyle(PenStyle::solid);
     canvas.SetPenColour(kBlue);
   }
@@ -57,13 +56,19 @@ DrawingState DrawGussetDetail(const DesignState& state, const ViewMetrics& m, Ca
     canvas.TextOut(x, Rounded(g.cursorY + k * g.stripHeight), text);
   };
   const double sine = SinDeg(static_cast<float>(d.deckAngle));
-  row(0, "Three Gusset plates are required");
-  row(2, "Gusset Outer Radius: " + length(d.gussetOuterRadius));
-  row(3, "Gusset Outer Hole Radius: " + length(d.gussetOuterHoleRadius));
-  row(4, "Gusset Inner Hole Radius: " + length(d.gussetInnerHoleRadius));
-  row(6, "Gusset Outer Point to Point: " + length(2 * sine * d.gussetOuterRadius));
-  row(7, "Gusset Outer Hole Point to Point: " + length(2 * sine * d.gussetOuterHoleRadius));
-  row(8, "Gusset Inner Hole Point to Point: " + length(2 * sine * d.gussetInnerHoleRadius));
+  row(0, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Three Gusset plates are required")));
+  row(2, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Gusset Outer Radius: %1"),
+                     {length(d.gussetOuterRadius)}));
+  row(3, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Gusset Outer Hole Radius: %1"),
+                     {length(d.gussetOuterHoleRadius)}));
+  row(4, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Gusset Inner Hole Radius: %1"),
+                     {length(d.gussetInnerHoleRadius)}));
+  row(6, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Gusset Outer Point to Point: %1"),
+                     {length(2 * sine * d.gussetOuterRadius)}));
+  row(7, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Gusset Outer Hole Point to Point: %1"),
+                     {length(2 * sine * d.gussetOuterHoleRadius)}));
+  row(8, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Gusset Inner Hole Point to Point: %1"),
+                     {length(2 * sine * d.gussetInnerHoleRadius)}));
   return g;
 }
 

@@ -66,9 +66,11 @@ class MemberDrawing {
     return 1.6 * w * f_.S;
   }
   std::string Length(double feet) const { return LengthText(state_, feet); }
+  // `memberWord`: a template of the angle (%1) and the size (%2).
   std::string AngleAndSize(double w, const char* memberWord) const {
-    return AngleText(state_.design.legAngle) + kDegreeSign + " ( " + MemberSizeText(state_, w) +
-           memberWord;
+    return DrawingText(state_, memberWord,
+                       {DrawingNumber(state_, AngleText(state_.design.legAngle)) + kDegreeSign,
+                        MemberSizeText(state_, w)});
   }
 
   const DesignState& state_;
@@ -85,7 +87,8 @@ void MemberDrawing::SupportBlock(Support which) {
   const DrawNum len = Fixed(table ? d.tableSupportLength : d.seatSupportLength);
   const double w = table ? d.tableSupportSize : d.seatSupportSize;
   const DrawNum h = Fixed(table ? d.tableLegHole : d.seatLegHole);
-  const char* memberWord = table ? " )  Table Support " : " )  Seat Support ";
+  const char* memberWord = table ? QT_TRANSLATE_NOOP("Drawings", "%1 ( %2 )  Table Support ")
+                                 : QT_TRANSLATE_NOOP("Drawings", "%1 ( %2 )  Seat Support ");
   const DrawNum L = f_.L, S = f_.S, X0 = f_.X0;
   const DrawNum halfPitch = L * ar_.half;
   const DrawNum lenS = len * S;
@@ -99,7 +102,9 @@ void MemberDrawing::SupportBlock(Support which) {
   Line(X0, Y, X0, Y + L);
   Line(holeX, Y - L, holeX, Y);
   Line(holeX, Y - halfPitch, endX, Y - halfPitch);
-  Text(textX, Y - L, " Hole Set Back is  " + Length((len - h).value()));
+  Text(textX, Y - L,
+       DrawingText(state_, QT_TRANSLATE_NOOP("Drawings", " Hole Set Back is  %1"),
+                   {Length((len - h).value())}));
   Line(endX, Y - L, endX, Y + L);
   Line(X0, Y + halfPitch, endX, Y + halfPitch);
   Text(X0 + f_.p, Y, Length(len.value()));
@@ -153,7 +158,8 @@ void MemberDrawing::LegBlock() {
   Line(X0, Y + halfPitch, X0 + lenS, Y + halfPitch);
   Text(X0 + f_.p, Y, Length(d.legLength));
   Text(textX, Y, Length(t * w));
-  Text(textX, Y + Fixed(1.25) * L, AngleAndSize(w, " )  Leg "));
+  Text(textX, Y + Fixed(1.25) * L,
+       AngleAndSize(w, QT_TRANSLATE_NOOP("Drawings", "%1 ( %2 )  Leg ")));
 
   // The leg, both ends cut at the leg angle, the floor end at the left; the
   // seat support bolt and the table support bolt, measured from the floor end.
@@ -178,7 +184,8 @@ void MemberDrawing::LegBlock() {
   Text(at_.letterX, letterRow, " B ");
   const double setBack =
       d.tableSupportSize / 2 / CosDeg(static_cast<float>(d.legAngle)) + t * d.legSize / 2;
-  const std::string holeSetBack = " Hole Set Back is  " + Length(setBack);
+  const std::string holeSetBack = DrawingText(
+      state_, QT_TRANSLATE_NOOP("Drawings", " Hole Set Back is  %1"), {Length(setBack)});
   const std::string seatBolt = Length(d.legSeatBoltLength);
   if (at_.valuesUnderLetters) {
     Text(textX, letterRow, holeSetBack);

@@ -52,9 +52,11 @@ DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Can
   canvas.SetFontSize(10);
   const int textX = Truncated(0.5 * cw);
   canvas.TextOut(textX, Rounded(Y0 - step - 2),
-                 "Table Deck Thickness:  " + length(d.tableDeckThickness));
+                 DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Table Deck Thickness:  %1"),
+                             {length(d.tableDeckThickness)}));
   canvas.TextOut(textX, Rounded(Y0 + (d.tableDeckThickness + d.tableSupportSize) * s + 2),
-                 "Seat Deck Thickness:  " + length(d.seatDeckThickness));
+                 DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Seat Deck Thickness:  %1"),
+                             {length(d.seatDeckThickness)}));
   canvas.SetFontSize(12);
 
   // 5. Table deck boards in section.
@@ -124,14 +126,22 @@ DrawingState DrawSideSection(const DesignState& state, const ViewMetrics& m, Can
   // 10-11. Support thickness, angles, deck gap and leg set back.
   canvas.SetFontSize(10);
   canvas.TextOut(Truncated(0.55 * cw), Rounded(yB + 3),
-                 "Support Thickness :  " + length(d.supportThickness));
+                 DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Support Thickness :  %1"),
+                             {length(d.supportThickness)}));
   canvas.SetFontSize(12);
   const int column = Truncated(0.6 * cw);
-  canvas.TextOut(column, Rounded(yB + step), "Leg Angle:   " + AngleText(d.legAngle) + kDegreeSign);
+  canvas.TextOut(column, Rounded(yB + step),
+                 DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Leg Angle:   %1"),
+                             {DrawingNumber(state, AngleText(d.legAngle)) + kDegreeSign}));
   canvas.TextOut(column, Rounded(yB + 2 * step),
-                 "Deck Angle:  " + AngleText(d.deckAngle) + kDegreeSign);
-  canvas.TextOut(column, Rounded(yB + 3 * step), "DeckGaps:    " + length(d.deckGap));
-  canvas.TextOut(column, Rounded(yB + 4 * step), "LegSetBack:  " + length(d.legSetBack));
+                 DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Deck Angle:  %1"),
+                             {DrawingNumber(state, AngleText(d.deckAngle)) + kDegreeSign}));
+  canvas.TextOut(
+      column, Rounded(yB + 3 * step),
+      DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "DeckGaps:    %1"), {length(d.deckGap)}));
+  canvas.TextOut(
+      column, Rounded(yB + 4 * step),
+      DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "LegSetBack:  %1"), {length(d.legSetBack)}));
 
   // 12. Seat gussets above and below the seat supports, and their bolt marks.
   canvas.SetPenColour(kCrimson);

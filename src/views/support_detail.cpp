@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drawing/design_texts.h"
 #include "measures/angles.h"
 #include "views/member_drawings.h"
 
@@ -35,7 +36,8 @@ DrawingState DrawSupportDetail(const DesignState& state, const ViewMetrics& m, C
   // 4-5. Title.
   canvas.SetFontSize(16);
   canvas.TextOut(Rounded(f.X0 + 5), Rounded(row - Fixed(1.75) * f.L),
-                 state.designTitle + "  Support Detail");
+                 DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "%1  Support Detail"),
+                             {DrawingTitle(state)}));
   canvas.SetFontSize(12);
   row = row + f.L + 10;
 

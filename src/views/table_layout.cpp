@@ -22,19 +22,27 @@ void DrawSpecificationBlock(const DesignState& state, const ViewMetrics& m, Canv
   const int top = Truncated(0.495 * ch) + 5;
   auto line = [&](int k, const std::string& text) { canvas.TextOut(x, top + k * step, text); };
   auto size = [&](double width) { return MemberSizeText(state, width); };
-  auto length = [&](double feet) { return FormatLength(static_cast<float>(feet), imperial); };
+  auto length = [&](double feet) {
+    return DrawingNumber(state, FormatLength(static_cast<float>(feet), imperial));
+  };
 
-  line(0, "Table Height:    " + length(d.tableHeight));
-  line(1, "Seat Height:    " + length(d.seatHeight));
-  line(2, "Table Decking:  " + std::to_string(d.tableDeckCount) + "  --  " +
-              size(d.tableDeckBoardWidth));
-  line(3, "Seat Decking:    " + std::to_string(d.seatDeckCount) + "  --  " +
-              size(d.seatDeckBoardWidth));
-  line(4, "Seat To Table:    " + length(d.seatToTable));
-  line(5, "Centre Hole Size:    " + length(d.centreHole));
-  line(6, "Table Support Size:  " + size(d.tableSupportSize));
-  line(7, "Seat Support Size:    " + size(d.seatSupportSize));
-  line(8, "Leg Size:    " + size(d.legSize));
+  line(0, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Table Height:    %1"),
+                      {length(d.tableHeight)}));
+  line(1, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Seat Height:    %1"),
+                      {length(d.seatHeight)}));
+  line(2, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Table Decking:  %1  --  %2"),
+                      {std::to_string(d.tableDeckCount), size(d.tableDeckBoardWidth)}));
+  line(3, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Seat Decking:    %1  --  %2"),
+                      {std::to_string(d.seatDeckCount), size(d.seatDeckBoardWidth)}));
+  line(4, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Seat To Table:    %1"),
+                      {length(d.seatToTable)}));
+  line(5, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Centre Hole Size:    %1"),
+                      {length(d.centreHole)}));
+  line(6, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Table Support Size:  %1"),
+                      {size(d.tableSupportSize)}));
+  line(7, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Seat Support Size:    %1"),
+                      {size(d.seatSupportSize)}));
+  line(8, DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Leg Size:    %1"), {size(d.legSize)}));
 }
 
 // Steps through the plan's rings, one per board edge, from the centre hole
@@ -106,13 +114,16 @@ std::string ShapeWord(int sideCount) {
 std::string AreasLineText(const DesignState& state) {
   const TableDesign& d = state.design;
   if (state.imperialUnits) {
-    return "Total Area: " + FormatFixed(d.totalArea, 4, 1) + " ft." + kSuperscriptTwo +
-           "         Table Area: " + FormatFixed(d.tableArea, 4, 1) + " ft." + kSuperscriptTwo;
+    return DrawingText(
+        state, QT_TRANSLATE_NOOP("Drawings", "Total Area: %1         Table Area: %2"),
+        {DrawingNumber(state, FormatFixed(d.totalArea, 4, 1)) + " ft." + kSuperscriptTwo,
+         DrawingNumber(state, FormatFixed(d.tableArea, 4, 1)) + " ft." + kSuperscriptTwo});
   }
   float total = SquareFeetToSquareMetres(static_cast<float>(d.totalArea));
   float table = SquareFeetToSquareMetres(static_cast<float>(d.tableArea));
-  return "Total Area: " + FormatFixed(total, 6, 2) + " m" + kSuperscriptTwo +
-         "         Table Area: " + FormatFixed(table, 6, 2) + " m" + kSuperscriptTwo;
+  return DrawingText(state, QT_TRANSLATE_NOOP("Drawings", "Total Area: %1         Table Area: %2"),
+                     {DrawingNumber(state, FormatFixed(total, 6, 2)) + " m" + kSuperscriptTwo,
+                      DrawingNumber(state, FormatFixed(table, 6, 2)) + " m" + kSuperscriptTwo});
 }
 
 std::string LayoutDesignId(const std::string& statusText,
@@ -155,7 +166,7 @@ DrawingState DrawTableLayout(const DesignState& state, const ViewMetrics& m, Can
   canvas.SetPenWidth(kLinePenWidth);
   canvas.SetFontColour(kBlue);
   canvas.SetFontSize(14);
-  canvas.TextOut(Truncated(0.04 * cw), Truncated(0.04 * ch), state.designTitle);
+  canvas.TextOut(Truncated(0.04 * cw), Truncated(0.04 * ch), DrawingTitle(state));
   canvas.TextOut(Truncated(0.04 * cw), Truncated(0.88 * ch), AreasLineText(state));
 
   // 9. Dimensions block.

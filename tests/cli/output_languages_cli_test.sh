@@ -56,4 +56,18 @@ for language in fr es; do
     "$(english_words "$materials_words" "$work/$language.txt")"
 done
 
+# The French printed sheet: its texts in French, lengths and angles with the
+# decimal comma; its trace (a machine output) the same as the English one.
+sheet_words="height|seat|deck|decking|support|supports|gusset|leg|hole|short|thickness|size|area|radius|plates?|required|design|custom|preset|owner|detail|point|square|settings|and|is|on|adult|octagon|thursday|december"
+"$plan" --language fr --preset "$table" --print "$work/fr.pdf" --trace "$work/fr.trace" 2>"$work/err"
+check "French sheet written" "" "$(cat "$work/err")"
+"$plan" --preset "$table" --print "$work/en.pdf" --trace "$work/en.trace"
+pdftotext "$work/fr.pdf" "$work/fr-sheet.txt"
+check "French sheet keeps no English" "" "$(english_words "$sheet_words" "$work/fr-sheet.txt")"
+for want in "Hauteur de la table" "Traverses du banc" "Trois goussets sont nécessaires" \
+            "Table octogonale pour adultes" "22,5°" "Retrait du trou" "Surface totale : 29,00"; do
+  check "French sheet says $want" 1 "$(grep -c -m1 -F "$want" "$work/fr-sheet.txt")"
+done
+check "trace the same in every language" "$(cat "$work/en.trace")" "$(cat "$work/fr.trace")"
+
 finish "output languages"

@@ -401,6 +401,344 @@
     </message>
 </context>
 <context>
+    <name>DrawingTitles</name>
+    <message>
+        <source>Pentagon</source>
+        <translation>Fünfeck</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Heptagon</source>
+        <translation>Siebeneck</translation>
+    </message>
+    <message>
+        <source>Octagon</source>
+        <translation>Achteck</translation>
+    </message>
+    <message>
+        <source>5 Side Pentagon Adult Table</source>
+        <translation>Fünfecktisch für Erwachsene (5 Seiten)</translation>
+    </message>
+    <message>
+        <source>6 Side Hexagon Adult Table</source>
+        <translation>Sechsecktisch für Erwachsene (6 Seiten)</translation>
+    </message>
+    <message>
+        <source>7 Side Heptagon Adult Table</source>
+        <translation>Siebenecktisch für Erwachsene (7 Seiten)</translation>
+    </message>
+    <message>
+        <source>8 Side Octagon Adult Table</source>
+        <translation>Achtecktisch für Erwachsene (8 Seiten)</translation>
+    </message>
+    <message>
+        <source>5 Side Pentagon Childrens Table</source>
+        <translation>Fünfecktisch für Kinder (5 Seiten)</translation>
+    </message>
+    <message>
+        <source>6 Side Hexagon Childrens Table</source>
+        <translation>Sechsecktisch für Kinder (6 Seiten)</translation>
+    </message>
+    <message>
+        <source>7 Side Heptagon Childrens Table</source>
+        <translation>Siebenecktisch für Kinder (7 Seiten)</translation>
+    </message>
+    <message>
+        <source>8 Side Octagon Childrens Table</source>
+        <translation>Achtecktisch für Kinder (8 Seiten)</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table</source>
+        <translation>Eigener Entwurf Terrassentisch</translation>
+    </message>
+    <message>
+        <source>Pentagon Adult Table</source>
+        <translation>Fünfecktisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Hexagon Adult Table</source>
+        <translation>Sechsecktisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Heptagon Adult Table</source>
+        <translation>Siebenecktisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Octagon Adult Table</source>
+        <translation>Achtecktisch für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Pentagon Childrens Table</source>
+        <translation>Fünfecktisch für Kinder</translation>
+    </message>
+    <message>
+        <source>Hexagon Childrens Table</source>
+        <translation>Sechsecktisch für Kinder</translation>
+    </message>
+    <message>
+        <source>Heptagon Childrens Table</source>
+        <translation>Siebenecktisch für Kinder</translation>
+    </message>
+    <message>
+        <source>Octagon Childrens Table</source>
+        <translation>Achtecktisch für Kinder</translation>
+    </message>
+</context>
+<context>
+    <name>Drawings</name>
+    <message>
+        <source>Tavolux Patio Table Designs</source>
+        <translation>Tavolux – Entwürfe für Terrassentische</translation>
+    </message>
+    <message>
+        <source>%1 Side Patio Table</source>
+        <translation>Terrassentisch mit %1 Seiten</translation>
+    </message>
+    <message>
+        <source>%1 Side (%2) Patio Table</source>
+        <translation>Terrassentisch mit %1 Seiten (%2)</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table %1</source>
+        <translation>Eigener Entwurf Terrassentisch %1</translation>
+    </message>
+    <message>
+        <source>%1. Long = %2</source>
+        <translation>%1. Lang = %2</translation>
+    </message>
+    <message>
+        <source>Short = %1</source>
+        <translation>Kurz = %1</translation>
+    </message>
+    <message>
+        <source> Long </source>
+        <translation> Lang </translation>
+    </message>
+    <message>
+        <source>(Deck Member)</source>
+        <translation>(Belagbrett)</translation>
+    </message>
+    <message>
+        <source>(SB)</source>
+        <translation>(RS)</translation>
+    </message>
+    <message>
+        <source> Short </source>
+        <translation> Kurz </translation>
+    </message>
+    <message>
+        <source>Seat Decking:    (%1  --  %2)   SB = %3</source>
+        <translation>Belag Sitzbank:    (%1  --  %2)   RS = %3</translation>
+    </message>
+    <message>
+        <source>Table Decking:   (%1  --  %2)   SB = %3</source>
+        <translation>Belag Tischplatte:   (%1  --  %2)   RS = %3</translation>
+    </message>
+    <message>
+        <source>Three Gusset plates are required (Recommend %1 Plywood)</source>
+        <translation>Drei Knotenbleche werden gebraucht (empfohlen: Sperrholz %1)</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Radius: %1 and Point to Point: %2</source>
+        <translation>Außenradius Knotenblech: %1, Ecke zu Ecke: %2</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Radius: %1 and Point to Point: %2</source>
+        <translation>Radius äußere Löcher: %1, Ecke zu Ecke: %2</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Radius: %1 and Point to Point: %2</source>
+        <translation>Radius innere Löcher: %1, Ecke zu Ecke: %2</translation>
+    </message>
+    <message>
+        <source>Support Gusset Hole1:  %1</source>
+        <translation>Traverse, Knotenblechloch 1:  %1</translation>
+    </message>
+    <message>
+        <source>Support Gusset Hole2:  %1</source>
+        <translation>Traverse, Knotenblechloch 2:  %1</translation>
+    </message>
+    <message>
+        <source>Deck Gaps:    %1</source>
+        <translation>Fugen Belag:    %1</translation>
+    </message>
+    <message>
+        <source>Leg Set Back:  %1</source>
+        <translation>Rücksprung Beine:  %1</translation>
+    </message>
+    <message>
+        <source>Table Height:    %1</source>
+        <translation>Tischhöhe:    %1</translation>
+    </message>
+    <message>
+        <source>Seat Height:    %1</source>
+        <translation>Sitzhöhe:    %1</translation>
+    </message>
+    <message>
+        <source>Table Decking:  %1  --  %2</source>
+        <translation>Belag Tischplatte:  %1  --  %2</translation>
+    </message>
+    <message>
+        <source>Seat Decking:    %1  --  %2</source>
+        <translation>Belag Sitzbank:    %1  --  %2</translation>
+    </message>
+    <message>
+        <source>Seat To Table:    %1</source>
+        <translation>Abstand Sitz zu Tisch:    %1</translation>
+    </message>
+    <message>
+        <source>Centre Hole Size:    %1</source>
+        <translation>Mittelloch:    %1</translation>
+    </message>
+    <message>
+        <source>Table Support Size:  %1</source>
+        <translation>Traversen Tisch:  %1</translation>
+    </message>
+    <message>
+        <source>Seat Support Size:    %1</source>
+        <translation>Traversen Bank:    %1</translation>
+    </message>
+    <message>
+        <source>Leg Size:    %1</source>
+        <translation>Beine:    %1</translation>
+    </message>
+    <message>
+        <source>Total Area:  %1</source>
+        <translation>Gesamtfläche:  %1</translation>
+    </message>
+    <message>
+        <source>Table Area: %1</source>
+        <translation>Tischfläche: %1</translation>
+    </message>
+    <message>
+        <source>(Rafter Square Settings)</source>
+        <translation>(Einstellungen am Zimmermannswinkel)</translation>
+    </message>
+    <message>
+        <source>   Deck Angle: %1 is %2 on %3</source>
+        <translation>   Belagwinkel: %1 entspricht %2 auf %3</translation>
+    </message>
+    <message>
+        <source>   Leg and Support Angle: %1 is %2 on %3</source>
+        <translation>   Winkel Beine und Traversen: %1 entspricht %2 auf %3</translation>
+    </message>
+    <message>
+        <source>Support Thickness:  %1     Table Deck Thickness:  %2</source>
+        <translation>Traversenstärke:  %1     Belagstärke Tisch:  %2</translation>
+    </message>
+    <message>
+        <source>Seat Deck Thickness:  %1</source>
+        <translation>Belagstärke Bank:  %1</translation>
+    </message>
+    <message>
+        <source>  Custom design: for the owner's own use. Check all sizes before cutting.</source>
+        <translation>  Eigener Entwurf: nur für den eigenen Gebrauch. Vor dem Zuschnitt alle Maße prüfen.</translation>
+    </message>
+    <message>
+        <source>  Tavolux preset design: plans for the owner's own use, not for resale.</source>
+        <translation>  Tavolux-Vorlage: Pläne für den eigenen Gebrauch, nicht zum Weiterverkauf.</translation>
+    </message>
+    <message>
+        <source> Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001</source>
+        <translation> Zoraradorevor Evuzodor und Pläne – Version 4.2 – überarbeitet am 27. Sep. 2001</translation>
+    </message>
+    <message>
+        <source>%1  Seat Detail</source>
+        <translation>%1  Detail Bank</translation>
+    </message>
+    <message>
+        <source>%1  Table Detail</source>
+        <translation>%1  Detail Tischplatte</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Decking </source>
+        <translation>%1 ( %2 )  Belag </translation>
+    </message>
+    <message>
+        <source>%1  Gusset Detail</source>
+        <translation>%1  Detail Knotenblech</translation>
+    </message>
+    <message>
+        <source>Three Gusset plates are required</source>
+        <translation>Drei Knotenbleche werden gebraucht</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Radius: %1</source>
+        <translation>Außenradius Knotenblech: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Radius: %1</source>
+        <translation>Radius äußere Löcher: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Radius: %1</source>
+        <translation>Radius innere Löcher: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Point to Point: %1</source>
+        <translation>Knotenblech außen, Ecke zu Ecke: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Point to Point: %1</source>
+        <translation>Äußere Löcher, Ecke zu Ecke: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Point to Point: %1</source>
+        <translation>Innere Löcher, Ecke zu Ecke: %1</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Table Support </source>
+        <translation>%1 ( %2 )  Tischtraverse </translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Seat Support </source>
+        <translation>%1 ( %2 )  Banktraverse </translation>
+    </message>
+    <message>
+        <source> Hole Set Back is  %1</source>
+        <translation> Lochabstand vom Ende:  %1</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Leg </source>
+        <translation>%1 ( %2 )  Bein </translation>
+    </message>
+    <message>
+        <source>Table Deck Thickness:  %1</source>
+        <translation>Belagstärke Tisch:  %1</translation>
+    </message>
+    <message>
+        <source>Support Thickness :  %1</source>
+        <translation>Traversenstärke:  %1</translation>
+    </message>
+    <message>
+        <source>Leg Angle:   %1</source>
+        <translation>Beinwinkel:   %1</translation>
+    </message>
+    <message>
+        <source>Deck Angle:  %1</source>
+        <translation>Belagwinkel:  %1</translation>
+    </message>
+    <message>
+        <source>DeckGaps:    %1</source>
+        <translation>Fugen Belag:    %1</translation>
+    </message>
+    <message>
+        <source>LegSetBack:  %1</source>
+        <translation>Rücksprung Beine:  %1</translation>
+    </message>
+    <message>
+        <source>%1  Support Detail</source>
+        <translation>%1  Detail Traverse</translation>
+    </message>
+    <message>
+        <source>Total Area: %1         Table Area: %2</source>
+        <translation>Gesamtfläche: %1         Tischfläche: %2</translation>
+    </message>
+</context>
+<context>
     <name>Hardware</name>
     <message>
         <source>Carriage bolt</source>

@@ -401,6 +401,344 @@
     </message>
 </context>
 <context>
+    <name>DrawingTitles</name>
+    <message>
+        <source>Pentagon</source>
+        <translation>pentágono</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>hexágono</translation>
+    </message>
+    <message>
+        <source>Heptagon</source>
+        <translation>heptágono</translation>
+    </message>
+    <message>
+        <source>Octagon</source>
+        <translation>octógono</translation>
+    </message>
+    <message>
+        <source>5 Side Pentagon Adult Table</source>
+        <translation>Mesa pentagonal para adultos (5 lados)</translation>
+    </message>
+    <message>
+        <source>6 Side Hexagon Adult Table</source>
+        <translation>Mesa hexagonal para adultos (6 lados)</translation>
+    </message>
+    <message>
+        <source>7 Side Heptagon Adult Table</source>
+        <translation>Mesa heptagonal para adultos (7 lados)</translation>
+    </message>
+    <message>
+        <source>8 Side Octagon Adult Table</source>
+        <translation>Mesa octogonal para adultos (8 lados)</translation>
+    </message>
+    <message>
+        <source>5 Side Pentagon Childrens Table</source>
+        <translation>Mesa pentagonal para niños (5 lados)</translation>
+    </message>
+    <message>
+        <source>6 Side Hexagon Childrens Table</source>
+        <translation>Mesa hexagonal para niños (6 lados)</translation>
+    </message>
+    <message>
+        <source>7 Side Heptagon Childrens Table</source>
+        <translation>Mesa heptagonal para niños (7 lados)</translation>
+    </message>
+    <message>
+        <source>8 Side Octagon Childrens Table</source>
+        <translation>Mesa octogonal para niños (8 lados)</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table</source>
+        <translation>Mesa de jardín personalizada</translation>
+    </message>
+    <message>
+        <source>Pentagon Adult Table</source>
+        <translation>Mesa pentagonal para adultos</translation>
+    </message>
+    <message>
+        <source>Hexagon Adult Table</source>
+        <translation>Mesa hexagonal para adultos</translation>
+    </message>
+    <message>
+        <source>Heptagon Adult Table</source>
+        <translation>Mesa heptagonal para adultos</translation>
+    </message>
+    <message>
+        <source>Octagon Adult Table</source>
+        <translation>Mesa octogonal para adultos</translation>
+    </message>
+    <message>
+        <source>Pentagon Childrens Table</source>
+        <translation>Mesa pentagonal para niños</translation>
+    </message>
+    <message>
+        <source>Hexagon Childrens Table</source>
+        <translation>Mesa hexagonal para niños</translation>
+    </message>
+    <message>
+        <source>Heptagon Childrens Table</source>
+        <translation>Mesa heptagonal para niños</translation>
+    </message>
+    <message>
+        <source>Octagon Childrens Table</source>
+        <translation>Mesa octogonal para niños</translation>
+    </message>
+</context>
+<context>
+    <name>Drawings</name>
+    <message>
+        <source>Tavolux Patio Table Designs</source>
+        <translation>Tavolux – diseños de mesas de jardín</translation>
+    </message>
+    <message>
+        <source>%1 Side Patio Table</source>
+        <translation>Mesa de jardín de %1 lados</translation>
+    </message>
+    <message>
+        <source>%1 Side (%2) Patio Table</source>
+        <translation>Mesa de jardín de %1 lados (%2)</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table %1</source>
+        <translation>Mesa de jardín personalizada %1</translation>
+    </message>
+    <message>
+        <source>%1. Long = %2</source>
+        <translation>%1. Largo = %2</translation>
+    </message>
+    <message>
+        <source>Short = %1</source>
+        <translation>Corto = %1</translation>
+    </message>
+    <message>
+        <source> Long </source>
+        <translation> Largo </translation>
+    </message>
+    <message>
+        <source>(Deck Member)</source>
+        <translation>(Tabla)</translation>
+    </message>
+    <message>
+        <source>(SB)</source>
+        <translation>(R)</translation>
+    </message>
+    <message>
+        <source> Short </source>
+        <translation> Corto </translation>
+    </message>
+    <message>
+        <source>Seat Decking:    (%1  --  %2)   SB = %3</source>
+        <translation>Tablas del banco:    (%1  --  %2)   R = %3</translation>
+    </message>
+    <message>
+        <source>Table Decking:   (%1  --  %2)   SB = %3</source>
+        <translation>Tablas del tablero:   (%1  --  %2)   R = %3</translation>
+    </message>
+    <message>
+        <source>Three Gusset plates are required (Recommend %1 Plywood)</source>
+        <translation>Se necesitan tres cartelas (se recomienda contrachapado de %1)</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Radius: %1 and Point to Point: %2</source>
+        <translation>Radio exterior de la cartela: %1, de vértice a vértice: %2</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Radius: %1 and Point to Point: %2</source>
+        <translation>Radio de los agujeros exteriores: %1, de vértice a vértice: %2</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Radius: %1 and Point to Point: %2</source>
+        <translation>Radio de los agujeros interiores: %1, de vértice a vértice: %2</translation>
+    </message>
+    <message>
+        <source>Support Gusset Hole1:  %1</source>
+        <translation>Travesaño, agujero de cartela 1:  %1</translation>
+    </message>
+    <message>
+        <source>Support Gusset Hole2:  %1</source>
+        <translation>Travesaño, agujero de cartela 2:  %1</translation>
+    </message>
+    <message>
+        <source>Deck Gaps:    %1</source>
+        <translation>Separación de tablas:    %1</translation>
+    </message>
+    <message>
+        <source>Leg Set Back:  %1</source>
+        <translation>Retranqueo de las patas:  %1</translation>
+    </message>
+    <message>
+        <source>Table Height:    %1</source>
+        <translation>Altura de la mesa:    %1</translation>
+    </message>
+    <message>
+        <source>Seat Height:    %1</source>
+        <translation>Altura del asiento:    %1</translation>
+    </message>
+    <message>
+        <source>Table Decking:  %1  --  %2</source>
+        <translation>Tablas del tablero:  %1  --  %2</translation>
+    </message>
+    <message>
+        <source>Seat Decking:    %1  --  %2</source>
+        <translation>Tablas del banco:    %1  --  %2</translation>
+    </message>
+    <message>
+        <source>Seat To Table:    %1</source>
+        <translation>Del asiento a la mesa:    %1</translation>
+    </message>
+    <message>
+        <source>Centre Hole Size:    %1</source>
+        <translation>Agujero central:    %1</translation>
+    </message>
+    <message>
+        <source>Table Support Size:  %1</source>
+        <translation>Travesaños de la mesa:  %1</translation>
+    </message>
+    <message>
+        <source>Seat Support Size:    %1</source>
+        <translation>Travesaños del banco:    %1</translation>
+    </message>
+    <message>
+        <source>Leg Size:    %1</source>
+        <translation>Sección de las patas:    %1</translation>
+    </message>
+    <message>
+        <source>Total Area:  %1</source>
+        <translation>Superficie total:  %1</translation>
+    </message>
+    <message>
+        <source>Table Area: %1</source>
+        <translation>Superficie de la mesa: %1</translation>
+    </message>
+    <message>
+        <source>(Rafter Square Settings)</source>
+        <translation>(Ajustes en la escuadra de carpintero)</translation>
+    </message>
+    <message>
+        <source>   Deck Angle: %1 is %2 on %3</source>
+        <translation>   Ángulo de las tablas: %1, es decir %2 en %3</translation>
+    </message>
+    <message>
+        <source>   Leg and Support Angle: %1 is %2 on %3</source>
+        <translation>   Ángulo de patas y travesaños: %1, es decir %2 en %3</translation>
+    </message>
+    <message>
+        <source>Support Thickness:  %1     Table Deck Thickness:  %2</source>
+        <translation>Grosor de los travesaños:  %1     Grosor de las tablas del tablero:  %2</translation>
+    </message>
+    <message>
+        <source>Seat Deck Thickness:  %1</source>
+        <translation>Grosor de las tablas del banco:  %1</translation>
+    </message>
+    <message>
+        <source>  Custom design: for the owner's own use. Check all sizes before cutting.</source>
+        <translation>  Diseño propio: para uso personal del propietario. Compruebe todas las medidas antes de cortar.</translation>
+    </message>
+    <message>
+        <source>  Tavolux preset design: plans for the owner's own use, not for resale.</source>
+        <translation>  Diseño predefinido de Tavolux: planos para uso personal del propietario, no para la reventa.</translation>
+    </message>
+    <message>
+        <source> Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001</source>
+        <translation> Zoraradorevor Evuzodor y planos – versión 4.2 – revisada el 27 sep. 2001</translation>
+    </message>
+    <message>
+        <source>%1  Seat Detail</source>
+        <translation>%1  Detalle del banco</translation>
+    </message>
+    <message>
+        <source>%1  Table Detail</source>
+        <translation>%1  Detalle del tablero</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Decking </source>
+        <translation>%1 ( %2 )  Tablas </translation>
+    </message>
+    <message>
+        <source>%1  Gusset Detail</source>
+        <translation>%1  Detalle de la cartela</translation>
+    </message>
+    <message>
+        <source>Three Gusset plates are required</source>
+        <translation>Se necesitan tres cartelas</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Radius: %1</source>
+        <translation>Radio exterior de la cartela: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Radius: %1</source>
+        <translation>Radio de los agujeros exteriores: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Radius: %1</source>
+        <translation>Radio de los agujeros interiores: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Point to Point: %1</source>
+        <translation>Cartela exterior, de vértice a vértice: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Point to Point: %1</source>
+        <translation>Agujeros exteriores, de vértice a vértice: %1</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Point to Point: %1</source>
+        <translation>Agujeros interiores, de vértice a vértice: %1</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Table Support </source>
+        <translation>%1 ( %2 )  Travesaño de mesa </translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Seat Support </source>
+        <translation>%1 ( %2 )  Travesaño de banco </translation>
+    </message>
+    <message>
+        <source> Hole Set Back is  %1</source>
+        <translation> Retranqueo del agujero:  %1</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Leg </source>
+        <translation>%1 ( %2 )  Pata </translation>
+    </message>
+    <message>
+        <source>Table Deck Thickness:  %1</source>
+        <translation>Grosor de las tablas del tablero:  %1</translation>
+    </message>
+    <message>
+        <source>Support Thickness :  %1</source>
+        <translation>Grosor de los travesaños:  %1</translation>
+    </message>
+    <message>
+        <source>Leg Angle:   %1</source>
+        <translation>Ángulo de las patas:   %1</translation>
+    </message>
+    <message>
+        <source>Deck Angle:  %1</source>
+        <translation>Ángulo de las tablas:  %1</translation>
+    </message>
+    <message>
+        <source>DeckGaps:    %1</source>
+        <translation>Separación de tablas:    %1</translation>
+    </message>
+    <message>
+        <source>LegSetBack:  %1</source>
+        <translation>Retranqueo de las patas:  %1</translation>
+    </message>
+    <message>
+        <source>%1  Support Detail</source>
+        <translation>%1  Detalle del travesaño</translation>
+    </message>
+    <message>
+        <source>Total Area: %1         Table Area: %2</source>
+        <translation>Superficie total: %1         Superficie de la mesa: %2</translation>
+    </message>
+</context>
+<context>
     <name>Hardware</name>
     <message>
         <source>Carriage bolt</source>

@@ -401,6 +401,344 @@
     </message>
 </context>
 <context>
+    <name>DrawingTitles</name>
+    <message>
+        <source>Pentagon</source>
+        <translation>pentagone</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>hexagone</translation>
+    </message>
+    <message>
+        <source>Heptagon</source>
+        <translation>heptagone</translation>
+    </message>
+    <message>
+        <source>Octagon</source>
+        <translation>octogone</translation>
+    </message>
+    <message>
+        <source>5 Side Pentagon Adult Table</source>
+        <translation>Table pentagonale pour adultes (5 côtés)</translation>
+    </message>
+    <message>
+        <source>6 Side Hexagon Adult Table</source>
+        <translation>Table hexagonale pour adultes (6 côtés)</translation>
+    </message>
+    <message>
+        <source>7 Side Heptagon Adult Table</source>
+        <translation>Table heptagonale pour adultes (7 côtés)</translation>
+    </message>
+    <message>
+        <source>8 Side Octagon Adult Table</source>
+        <translation>Table octogonale pour adultes (8 côtés)</translation>
+    </message>
+    <message>
+        <source>5 Side Pentagon Childrens Table</source>
+        <translation>Table pentagonale pour enfants (5 côtés)</translation>
+    </message>
+    <message>
+        <source>6 Side Hexagon Childrens Table</source>
+        <translation>Table hexagonale pour enfants (6 côtés)</translation>
+    </message>
+    <message>
+        <source>7 Side Heptagon Childrens Table</source>
+        <translation>Table heptagonale pour enfants (7 côtés)</translation>
+    </message>
+    <message>
+        <source>8 Side Octagon Childrens Table</source>
+        <translation>Table octogonale pour enfants (8 côtés)</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table</source>
+        <translation>Table de jardin personnalisée</translation>
+    </message>
+    <message>
+        <source>Pentagon Adult Table</source>
+        <translation>Table pentagonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Hexagon Adult Table</source>
+        <translation>Table hexagonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Heptagon Adult Table</source>
+        <translation>Table heptagonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Octagon Adult Table</source>
+        <translation>Table octogonale pour adultes</translation>
+    </message>
+    <message>
+        <source>Pentagon Childrens Table</source>
+        <translation>Table pentagonale pour enfants</translation>
+    </message>
+    <message>
+        <source>Hexagon Childrens Table</source>
+        <translation>Table hexagonale pour enfants</translation>
+    </message>
+    <message>
+        <source>Heptagon Childrens Table</source>
+        <translation>Table heptagonale pour enfants</translation>
+    </message>
+    <message>
+        <source>Octagon Childrens Table</source>
+        <translation>Table octogonale pour enfants</translation>
+    </message>
+</context>
+<context>
+    <name>Drawings</name>
+    <message>
+        <source>Tavolux Patio Table Designs</source>
+        <translation>Tavolux – plans de tables de jardin</translation>
+    </message>
+    <message>
+        <source>%1 Side Patio Table</source>
+        <translation>Table de jardin à %1 côtés</translation>
+    </message>
+    <message>
+        <source>%1 Side (%2) Patio Table</source>
+        <translation>Table de jardin à %1 côtés (%2)</translation>
+    </message>
+    <message>
+        <source>Custom Design Patio Table %1</source>
+        <translation>Table de jardin personnalisée %1</translation>
+    </message>
+    <message>
+        <source>%1. Long = %2</source>
+        <translation>%1. Long = %2</translation>
+    </message>
+    <message>
+        <source>Short = %1</source>
+        <translation>Court = %1</translation>
+    </message>
+    <message>
+        <source> Long </source>
+        <translation> Long </translation>
+    </message>
+    <message>
+        <source>(Deck Member)</source>
+        <translation>(Planche)</translation>
+    </message>
+    <message>
+        <source>(SB)</source>
+        <translation>(R)</translation>
+    </message>
+    <message>
+        <source> Short </source>
+        <translation> Court </translation>
+    </message>
+    <message>
+        <source>Seat Decking:    (%1  --  %2)   SB = %3</source>
+        <translation>Lames du banc :    (%1  --  %2)   R = %3</translation>
+    </message>
+    <message>
+        <source>Table Decking:   (%1  --  %2)   SB = %3</source>
+        <translation>Lames du plateau :   (%1  --  %2)   R = %3</translation>
+    </message>
+    <message>
+        <source>Three Gusset plates are required (Recommend %1 Plywood)</source>
+        <translation>Trois goussets sont nécessaires (contreplaqué de %1 conseillé)</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Radius: %1 and Point to Point: %2</source>
+        <translation>Rayon extérieur du gousset : %1, d'angle à angle : %2</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Radius: %1 and Point to Point: %2</source>
+        <translation>Rayon des trous extérieurs : %1, d'angle à angle : %2</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Radius: %1 and Point to Point: %2</source>
+        <translation>Rayon des trous intérieurs : %1, d'angle à angle : %2</translation>
+    </message>
+    <message>
+        <source>Support Gusset Hole1:  %1</source>
+        <translation>Traverse, trou de gousset 1 :  %1</translation>
+    </message>
+    <message>
+        <source>Support Gusset Hole2:  %1</source>
+        <translation>Traverse, trou de gousset 2 :  %1</translation>
+    </message>
+    <message>
+        <source>Deck Gaps:    %1</source>
+        <translation>Jeu entre lames :    %1</translation>
+    </message>
+    <message>
+        <source>Leg Set Back:  %1</source>
+        <translation>Retrait des pieds :  %1</translation>
+    </message>
+    <message>
+        <source>Table Height:    %1</source>
+        <translation>Hauteur de la table :    %1</translation>
+    </message>
+    <message>
+        <source>Seat Height:    %1</source>
+        <translation>Hauteur d'assise :    %1</translation>
+    </message>
+    <message>
+        <source>Table Decking:  %1  --  %2</source>
+        <translation>Lames du plateau :  %1  --  %2</translation>
+    </message>
+    <message>
+        <source>Seat Decking:    %1  --  %2</source>
+        <translation>Lames du banc :    %1  --  %2</translation>
+    </message>
+    <message>
+        <source>Seat To Table:    %1</source>
+        <translation>Du banc à la table :    %1</translation>
+    </message>
+    <message>
+        <source>Centre Hole Size:    %1</source>
+        <translation>Trou central :    %1</translation>
+    </message>
+    <message>
+        <source>Table Support Size:  %1</source>
+        <translation>Traverses de la table :  %1</translation>
+    </message>
+    <message>
+        <source>Seat Support Size:    %1</source>
+        <translation>Traverses du banc :    %1</translation>
+    </message>
+    <message>
+        <source>Leg Size:    %1</source>
+        <translation>Section des pieds :    %1</translation>
+    </message>
+    <message>
+        <source>Total Area:  %1</source>
+        <translation>Surface totale :  %1</translation>
+    </message>
+    <message>
+        <source>Table Area: %1</source>
+        <translation>Surface de la table : %1</translation>
+    </message>
+    <message>
+        <source>(Rafter Square Settings)</source>
+        <translation>(Réglages à l'équerre de charpentier)</translation>
+    </message>
+    <message>
+        <source>   Deck Angle: %1 is %2 on %3</source>
+        <translation>   Angle des lames : %1, soit %2 sur %3</translation>
+    </message>
+    <message>
+        <source>   Leg and Support Angle: %1 is %2 on %3</source>
+        <translation>   Angle des pieds et traverses : %1, soit %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Support Thickness:  %1     Table Deck Thickness:  %2</source>
+        <translation>Épaisseur des traverses :  %1     Épaisseur des lames du plateau :  %2</translation>
+    </message>
+    <message>
+        <source>Seat Deck Thickness:  %1</source>
+        <translation>Épaisseur des lames du banc :  %1</translation>
+    </message>
+    <message>
+        <source>  Custom design: for the owner's own use. Check all sizes before cutting.</source>
+        <translation>  Plan personnalisé : pour l'usage personnel du propriétaire. Vérifiez toutes les cotes avant de couper.</translation>
+    </message>
+    <message>
+        <source>  Tavolux preset design: plans for the owner's own use, not for resale.</source>
+        <translation>  Modèle Tavolux : plans pour l'usage personnel du propriétaire, revente interdite.</translation>
+    </message>
+    <message>
+        <source> Zoraradorevor Evuzodor and Plans - Version 4.2 - Revised Sep 27, 2001</source>
+        <translation> Zoraradorevor Evuzodor et plans – version 4.2 – révisée le 27 sept. 2001</translation>
+    </message>
+    <message>
+        <source>%1  Seat Detail</source>
+        <translation>%1  Détail du banc</translation>
+    </message>
+    <message>
+        <source>%1  Table Detail</source>
+        <translation>%1  Détail du plateau</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Decking </source>
+        <translation>%1 ( %2 )  Lames </translation>
+    </message>
+    <message>
+        <source>%1  Gusset Detail</source>
+        <translation>%1  Détail du gousset</translation>
+    </message>
+    <message>
+        <source>Three Gusset plates are required</source>
+        <translation>Trois goussets sont nécessaires</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Radius: %1</source>
+        <translation>Rayon extérieur du gousset : %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Radius: %1</source>
+        <translation>Rayon des trous extérieurs : %1</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Radius: %1</source>
+        <translation>Rayon des trous intérieurs : %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Point to Point: %1</source>
+        <translation>Gousset extérieur, d'angle à angle : %1</translation>
+    </message>
+    <message>
+        <source>Gusset Outer Hole Point to Point: %1</source>
+        <translation>Trous extérieurs, d'angle à angle : %1</translation>
+    </message>
+    <message>
+        <source>Gusset Inner Hole Point to Point: %1</source>
+        <translation>Trous intérieurs, d'angle à angle : %1</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Table Support </source>
+        <translation>%1 ( %2 )  Traverse de table </translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Seat Support </source>
+        <translation>%1 ( %2 )  Traverse de banc </translation>
+    </message>
+    <message>
+        <source> Hole Set Back is  %1</source>
+        <translation> Retrait du trou :  %1</translation>
+    </message>
+    <message>
+        <source>%1 ( %2 )  Leg </source>
+        <translation>%1 ( %2 )  Pied </translation>
+    </message>
+    <message>
+        <source>Table Deck Thickness:  %1</source>
+        <translation>Épaisseur des lames du plateau :  %1</translation>
+    </message>
+    <message>
+        <source>Support Thickness :  %1</source>
+        <translation>Épaisseur des traverses :  %1</translation>
+    </message>
+    <message>
+        <source>Leg Angle:   %1</source>
+        <translation>Angle des pieds :   %1</translation>
+    </message>
+    <message>
+        <source>Deck Angle:  %1</source>
+        <translation>Angle des lames :  %1</translation>
+    </message>
+    <message>
+        <source>DeckGaps:    %1</source>
+        <translation>Jeu entre lames :    %1</translation>
+    </message>
+    <message>
+        <source>LegSetBack:  %1</source>
+        <translation>Retrait des pieds :  %1</translation>
+    </message>
+    <message>
+        <source>%1  Support Detail</source>
+        <translation>%1  Détail de la traverse</translation>
+    </message>
+    <message>
+        <source>Total Area: %1         Table Area: %2</source>
+        <translation>Surface totale : %1         Surface de la table : %2</translation>
+    </message>
+</context>
+<context>
     <name>Hardware</name>
     <message>
         <source>Carriage bolt</source>
