@@ -67,6 +67,21 @@ TEST_F(ExportBookTest, WritesTheWholeBookWhereTheDialogSays) {
             QDir(folder.path()).absolutePath());
 }
 
+// The book is of the design's wood: its strength page and its materials'
+// weight name it; the default wood's book names no other.
+TEST_F(ExportBookTest, TheBookIsOfTheDesignsWood) {
+  const PanelTexts panel = PresetPanel(*FindPreset("6 Side Hexagon Adult Table"));
+  for (const char* wood : {"Western redcedar", ""}) {
+    state.species = wood;
+    const QString path = QDir(folder.path()).filePath(*wood ? "cedar.pdf" : "pine.pdf");
+    TestPlatform().fileAnswers.push_back(path);
+    ASSERT_GT(Export(panel, BookPaper::letter), 0);
+    const QString text = PdfText(path);
+    EXPECT_EQ(text.contains("Western redcedar"), *wood != 0) << wood;
+    EXPECT_EQ(text.contains("Treated Southern pine"), *wood == 0) << wood;
+  }
+}
+
 TEST_F(ExportBookTest, CancelWritesNothing) {
   TestPlatform().fileAnswers.push_back(std::nullopt);
   EXPECT_EQ(Export(PresetPanel(*FindPreset("6 Side Hexagon Childrens Table")), BookPaper::a4), 0);
