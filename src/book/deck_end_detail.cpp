@@ -83,7 +83,10 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
       twoRows ? std::vector<double>{edge, w - edge} : std::vector<double>{w / 2};
 
   const double below = next ? gap + std::min(next->width, 0.75) : 0.5;
-  const DetailWindow window{-bearing - 0.75, -0.5, run + bearing + 1.25, w + below};
+  const DetailWindow window{-std::max(bearing + 0.75, c.endTrim + 0.5), -0.5, run + bearing + 1.25,
+                            w + below};
+  // A row above for the set back, and one for the end trim.
+  const int rowsAbove = c.endTrim > 0 ? 2 : 1;
   // Where the whole end does not fit at 1:2, the middle of its run is left
   // out, between the long edge's screw and the short edge's.
   const double keepLeft = std::max(bearing, rows.front() * tanA + screwAlong) + 1.0;
@@ -92,7 +95,7 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
   const int scale = fit.scale;
   const int row = DimensionRowHeight(book);
   const int windowGap = Dots(kDetailWindowGapMm);
-  const int height = row + windowGap +
+  const int height = rowsAbove * row + windowGap +
                      static_cast<int>(std::lround(window.height() * DotsPerInch(scale))) +
                      windowGap + 2 * row;
 
@@ -111,7 +114,7 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
 
   auto draw = [&](int top) {
     DetailView view(book, window, scale, book.area().left + Dots(kDetailSideRoomMm),
-                    top + row + windowGap, fit.cut);
+                    top + rowsAbove * row + windowGap, fit.cut);
     const Pen outline{boardColour, Dots(kOutlineWidthMm), PenStyle::solid};
     const Pen hidden{kBookFrameColour, Dots(kDimensionWidthMm), PenStyle::dot};
     view.Shape(supportShape, {kBookFrameColour, Dots(kOutlineWidthMm), PenStyle::solid},
@@ -132,7 +135,21 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
       view.Shape(CirclePolygon(at, DeckScrewPilot(*c.species).inches / 4, 12), screwPen,
                  kBookHoleColour);
     }
+    const PlanePoint firstScrew{rows.front() * tanA + screwAlong, rows.front()};
+    book.canvas().TextOut(view.X(firstScrew.x) + Dots(1.5), view.Y(firstScrew.y) + Dots(0.8),
+                          DetailText(QT_TRANSLATE_NOOP("BookDetails", "pilot %1"),
+                                     {DeckScrewPilot(*c.species).text}));
+    // The stock board's factory end, the end trim beyond the end cut's long
+    // point.
+    if (c.endTrim > 0)
+      view.Line({-c.endTrim, window.top}, {-c.endTrim, 0},
+                {kBookGuideColour, Dots(kOutlineWidthMm), PenStyle::dot});
     view.Border();
+    if (c.endTrim > 0)
+      view.Horizontal(
+          -c.endTrim, window.top, 0, 0, top + 2 * row,
+          DetailText(QT_TRANSLATE_NOOP("BookDetails", "Trim %1"), {detail.Length(c.endTrim)}),
+          c.endTrim, true);
 
     view.Horizontal(0, 0, run, w, top + row,
                     DetailText(QT_TRANSLATE_NOOP("BookDetails", "SB %1"), {detail.Length(run)}),

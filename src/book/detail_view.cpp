@@ -115,6 +115,11 @@ void DetailView::Outline(const std::vector<PlanePoint>& polygon, const Pen& pen)
   }
 }
 
+void DetailView::Line(PlanePoint a, PlanePoint b, const Pen& pen) {
+  book_.canvas().SetPen(pen);
+  book_.canvas().Polyline({{X(a.x), Y(a.y)}, {X(b.x), Y(b.y)}});
+}
+
 void DetailView::Border() {
   book_.canvas().SetPen({kBookGuideColour, tavolux::Dots(kDimensionWidthMm), PenStyle::solid});
   for (const DetailWindow& part : Parts()) {

@@ -67,6 +67,8 @@ class DetailView {
   void Shape(const std::vector<PlanePoint>& polygon, const Pen& pen, Rgb fill);
   // The polygon's part inside the window, outlined only.
   void Outline(const std::vector<PlanePoint>& polygon, const Pen& pen);
+  // A line between two points inside the window.
+  void Line(PlanePoint a, PlanePoint b, const Pen& pen);
   // The window's border (each part's, where it is broken), in the guide pen.
   void Border();
 

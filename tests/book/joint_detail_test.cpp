@@ -148,6 +148,7 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
       ASSERT_NE(board, nullptr);
       const double t = d.supportThickness * kInchesPerFoot;
       holds(*end, "SB ", board->startCut.run);
+      holds(*end, "Trim ", options.materials.saw.trim);
       holds(*end, "Bears ", t / 2 / cosDeck);
       holds(*end, "Screw ", t / 4 / cosDeck, " from the end");
       holds(*end, "", kDeckScrewEdgeDistance, " from the edge");

@@ -144,8 +144,16 @@
         <translation>Die rechtwinkligen inneren Enden der Träger stehen %1 von der Mitte, jede Ecke an der des nächsten Trägers, sodass sich die %2 Träger um die Mitte schließen. Jeder Träger nimmt zwei Bolzen durch die Platte auf, in Löchern von %3 auf seiner Mittellinie: Hole1 %4 und Hole2 %5 von seinem inneren Ende, %6 von seinen Flächen. Der äußere Bolzen steht %7 von der Plattenecke und %8 von ihren Seiten.</translation>
     </message>
     <message>
+        <source>Trim %1</source>
+        <translation>Beschnitt %1</translation>
+    </message>
+    <message>
         <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, choose it in the design panel's wood list, or give it to tavolux-plan with --species.</source>
         <translation>Holz: die Gewichte und die Festigkeitsseite dieses Buchs sind für %1 (%2) berechnet, %3 kg/m3 (aus %4), mit Elastizitätsmodul und Festigkeiten aus %5. Seine Deckschrauben brauchen ein Vorbohrloch von %6. Für ein anderes Holz es in der Holzliste des Entwurfsfelds wählen oder tavolux-plan mit --species angeben.</translation>
+    </message>
+    <message>
+        <source>pilot %1</source>
+        <translation>Vorbohrung %1</translation>
     </message>
 </context>
 </TS>

@@ -144,8 +144,16 @@
         <translation>Los extremos interiores a escuadra de los soportes quedan a %1 del centro, cada esquina tocando la del soporte vecino, de modo que los %2 soportes se cierran alrededor del centro. Cada soporte lleva dos pernos a través de la placa, en agujeros de %3 sobre su eje: Hole1 a %4 y Hole2 a %5 de su extremo interior, a %6 de sus caras. El perno exterior queda a %7 de la esquina de la placa y a %8 de sus lados.</translation>
     </message>
     <message>
+        <source>Trim %1</source>
+        <translation>Recorte %1</translation>
+    </message>
+    <message>
         <source>Wood: the weights and the strength page of this book are worked out for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from %5. Its deck screws take a %6 pilot. For another wood, choose it in the design panel's wood list, or give it to tavolux-plan with --species.</source>
         <translation>Madera: los pesos y la página de resistencia de este libro se calculan para %1 (%2), %3 kg/m3 (según %4), con su módulo y resistencias según %5. Sus tornillos de tablazón llevan un agujero guía de %6. Para otra madera, elíjala en la lista de maderas del panel del diseño, o désela a tavolux-plan con --species.</translation>
+    </message>
+    <message>
+        <source>pilot %1</source>
+        <translation>agujero guía %1</translation>
     </message>
 </context>
 </TS>
