@@ -3,13 +3,16 @@
 #   1. /api/sheet.png fetched by 15 clients at once (wrk) against
 #      tavolux-plan --batch --jobs 15 writing the same sheets (13 side counts)
 #      to /dev/shm, in sheets a second (target: at least 0.8);
-#   2. /api/record over keep-alive with 64 clients (wrk, on two threads so
-#      that the clients leave the server its cores) against the same records
-#      in one --batch, in records a second (target: at least 0.5);
+#   2. /api/record over keep-alive with 64 clients (wrk, eight clients to
+#      each of its eight threads: on a loaded machine two threads could not
+#      send requests as fast as the server answers them, and wrk measured
+#      itself) against the same records in one --batch, in records a second
+#      (target: at least 0.5);
 #   3. the server's resident memory after 100,000 requests (nine records to
 #      one plan sheet, 16 keep-alive clients; the first 1,000 by Python's
-#      http.client, the rest by wrk) against that after the first 1,000
-#      (target: within 10 %).
+#      http.client, the rest by wrk) against that after the first 1,000,
+#      each read once the server has answered every request (a second after
+#      the last client stops) (target: within 10 %).
 # Each rate is the best of three turns taken alternately, so that both sides
 # see the same machine.  Needs wrk (scripts/setup installs it).
 #   bench/serve.sh [build-dir]
@@ -83,7 +86,7 @@ for turn in 1 2 3; do
   served_sheets+=("$(wrk_rate 15 15 8 "$work/sheet-paths")")
   batch_sheets+=("$(batch_rate "$work/sheets.batch" 15 "$sheet_lines")")
   rm -f "$shm"/*.png
-  served_records+=("$(wrk_rate 64 2 5 "$work/record-paths")")
+  served_records+=("$(wrk_rate 64 8 5 "$work/record-paths")")
   batch_records+=("$(batch_rate "$work/records.batch" 15 "$record_lines")")
 done
 stop_server
@@ -107,6 +110,7 @@ clients = [threading.Thread(target=client, args=(n,)) for n in range(16)]
 for c in clients: c.start()
 for c in clients: c.join()
 PY
+sleep 1
 rss_first=$(rss_kib)
 requests=0
 while ((requests < 99000)); do
@@ -114,6 +118,7 @@ while ((requests < 99000)); do
     awk '/requests in/ { print $1 }')
   requests=$((requests + done_now))
 done
+sleep 1 # the drawings wrk left in flight are finished
 rss_after=$(rss_kib)
 stop_server
 

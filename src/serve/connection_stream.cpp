@@ -75,14 +75,24 @@ ssize_t ConnectionStream::read(char* ptr, size_t size) {
     // The client may wait for what was written (an interim answer) before
     // it sends more.
     if (!Flush()) return -1;
-    if (PollFor(socket_, POLLIN, readTimeoutMs_) <= 0) return -1;
+    // Bytes that are there are taken at once; only then is there a wait.
     ssize_t got = 0;
-    do {
-      got = ::recv(socket_, received_.data(), received_.size(), 0);
-    } while (got < 0 && errno == EINTR);
-    if (got <= 0) return got;
+    for (bool waited = false;;) {
+      got = ::recv(socket_, received_.data(), received_.size(), MSG_DONTWAIT);
+      if (got >= 0) break;
+      if (errno == EINTR) continue;
+      if ((errno != EAGAIN && errno != EWOULDBLOCK) || waited ||
+          PollFor(socket_, POLLIN, readTimeoutMs_) <= 0)
+        return -1;
+      waited = true;
+    }
+    if (got == 0) return 0;
     receivedStart_ = 0;
     receivedEnd_ = static_cast<std::size_t>(got);
+  }
+  if (size == 1) {  // the library reads a request's head a byte at a time
+    *ptr = received_[receivedStart_++];
+    return 1;
   }
   const std::size_t taken = std::min(size, receivedEnd_ - receivedStart_);
   std::memcpy(ptr, received_.data() + receivedStart_, taken);

@@ -21,6 +21,7 @@
 #include "cli/plan_batch.h"
 #include "serve/api_request.h"
 #include "serve/connection_stream.h"
+#include "serve/connection_threads.h"
 #include "serve/page_files.h"
 #include "serve/work_pool.h"
 
@@ -154,8 +155,13 @@ class ConnectionServer : public httplib::Server {
 class Server {
  public:
   explicit Server(const ServeOptions& options)
-      : pool_(options.threads > 0 ? options.threads : UsableCores(), options.queued) {
-    server_.new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
+      : pool_(options.threads > 0 ? options.threads : UsableCores(), options.queued,
+              // What the drawings freed goes back to the system once they
+              // are all done: glibc keeps freed pages in the middle of its
+              // heaps until told, and a burst of drawings on many threads
+              // leaves tens of megabytes so.
+              [] { malloc_trim(0); }) {
+    server_.new_task_queue = [] { return new ConnectionThreads(kConnectionThreads); };
     server_.set_default_headers({{"X-Content-Type-Options", "nosniff"},
                                  {"Content-Security-Policy", kPagePolicy},
                                  {"Cache-Control", "no-cache"}});

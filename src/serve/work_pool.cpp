@@ -1,8 +1,11 @@
 #include "serve/work_pool.h"
 
+#include <utility>
+
 namespace tavolux {
 
-WorkPool::WorkPool(std::size_t workers, std::size_t queued) : queued_(queued) {
+WorkPool::WorkPool(std::size_t workers, std::size_t queued, std::function<void()> idle)
+    : queued_(queued), idle_(std::move(idle)) {
   for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
@@ -33,6 +36,7 @@ void WorkPool::Work() {
     if (waiting_.empty()) return;
     Waiting* waiting = waiting_.front();
     waiting_.pop_front();
+    ++running_;
     lock.unlock();
     const Outcome outcome = (*waiting->wanted)() ? Outcome::ran : Outcome::unwanted;
     if (outcome == Outcome::ran) (*waiting->job)();
@@ -40,6 +44,11 @@ void WorkPool::Work() {
     waiting->outcome = outcome;
     waiting->done = true;
     waiting->finished.notify_one();
+    if (--running_ == 0 && waiting_.empty() && idle_) {
+      lock.unlock();
+      idle_();
+      lock.lock();
+    }
   }
 }
 

@@ -16,8 +16,11 @@ namespace tavolux {
 
 class WorkPool {
  public:
-  // `workers` threads, at most `queued` jobs waiting for them.
-  WorkPool(std::size_t workers, std::size_t queued);
+  // `workers` threads, at most `queued` jobs waiting for them.  `idle`, when
+  // set, is called by the worker that finishes a job and leaves no job
+  // running or waiting (after the job's waiter is woken), as at the end of
+  // a burst of requests.
+  WorkPool(std::size_t workers, std::size_t queued, std::function<void()> idle = {});
   // Finishes the jobs queued, then joins the workers.
   ~WorkPool();
   WorkPool(const WorkPool&) = delete;
@@ -47,7 +50,9 @@ class WorkPool {
   void Work();
 
   std::size_t queued_;
+  std::function<void()> idle_;
   std::mutex mutex_;
+  std::size_t running_ = 0;
   std::condition_variable jobQueued_;
   std::deque<Waiting*> waiting_;
   bool stopping_ = false;

@@ -1,6 +1,7 @@
-// The drawing threads' queue and the look at a client's connection that
-// decides whether a queued request is still drawn for: jobs are counted as
-// they start, on real loopback TCP connections.
+// The drawing threads' queue, the look at a client's connection that
+// decides whether a queued request is still drawn for (jobs counted as they
+// start, on real loopback TCP connections), the call at the end of a burst,
+// and the connection threads' reuse.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -13,9 +14,11 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "serve/connection_stream.h"
+#include "serve/connection_threads.h"
 #include "serve/work_pool.h"
 
 namespace tavolux {
@@ -151,6 +154,50 @@ TEST(WorkPoolTest, AQueuedRequestWhoseClientClosedIsNotDrawn) {
     EXPECT_EQ(clientCloses ? 0 : 1, drawingsStarted.load()) << clientCloses;
     EXPECT_EQ(clientCloses ? WorkPool::Outcome::unwanted : WorkPool::Outcome::ran, outcome);
   }
+}
+
+TEST(WorkPoolTest, TheEndOfABurstIsCalledOnceTheLastJobIsDone) {
+  std::atomic<int> idleCalls{0};
+  WorkPool pool(2, 4, [&] { ++idleCalls; });
+  HeldWorker first, second;
+  std::thread a(
+      [&] { EXPECT_EQ(WorkPool::Outcome::ran, pool.Run(first.Job(), [] { return true; })); });
+  std::thread b(
+      [&] { EXPECT_EQ(WorkPool::Outcome::ran, pool.Run(second.Job(), [] { return true; })); });
+  first.WaitUntilStarted();
+  second.WaitUntilStarted();
+  first.Release();
+  a.join();  // its worker has looked, with the second job still running
+  EXPECT_EQ(0, idleCalls.load());
+  second.Release();
+  b.join();
+  while (idleCalls.load() == 0) std::this_thread::yield();
+  EXPECT_EQ(1, idleCalls.load());
+}
+
+TEST(ConnectionThreadsTest, AsManyThreadsAsConnectionsAtOnceAndTheLastIdleServesNext) {
+  ConnectionThreads threads(16);
+  // Three connections at once: three threads.
+  HeldWorker held[3];
+  for (HeldWorker& connection : held) threads.enqueue(connection.Job());
+  for (HeldWorker& connection : held) connection.WaitUntilStarted();
+  EXPECT_EQ(3u, threads.Started());
+  for (HeldWorker& connection : held) connection.Release();
+  while (threads.Idle() < 3) std::this_thread::yield();
+  // Then many, one after another: no further thread, and the one that went
+  // idle last takes each (woken in turn, all three would).
+  std::set<std::thread::id> servedBy;
+  for (int n = 0; n < 20; ++n) {
+    std::atomic<bool> done{false};
+    threads.enqueue([&] {
+      servedBy.insert(std::this_thread::get_id());
+      done = true;
+    });
+    while (!done || threads.Idle() < 3) std::this_thread::yield();
+  }
+  EXPECT_EQ(3u, threads.Started());
+  EXPECT_EQ(1u, servedBy.size());
+  threads.shutdown();
 }
 
 }  // namespace
