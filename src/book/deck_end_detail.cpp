@@ -208,6 +208,17 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
                           "Leave the deck gap, %1, between this board and the next one in: a "
                           "spacer of that thickness keeps it even all along."),
         {detail.Length(gap)}));
+  std::string tooShort;
+  for (const CutPiece& p : c.cutList->pieces)
+    if (p.kind == ring && !TakesItsDeckScrews(d, p))
+      tooShort += (tooShort.empty() ? "" : ", ") + p.id;
+  if (!tooShort.empty())
+    notes.push_back(DetailText(
+        QT_TRANSLATE_NOOP("BookDetails",
+                          "Too short on the short side for two screws at each end, %1 apart "
+                          "along the grain at least: %2 (the strength page's warnings say "
+                          "more). Glue those ends down, or leave the boards out."),
+        {detail.Length(kDeckScrewSpacing), tooShort}));
   if (c.endTrim > 0)
     notes.push_back(DetailText(
         QT_TRANSLATE_NOOP("BookDetails",

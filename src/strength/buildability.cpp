@@ -27,11 +27,8 @@ std::string InchesText(double inches) {
 }
 
 void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<BuildabilityIssue>& out) {
-  const double edge = kDeckScrewEdgeDistance;
   const double spacing = kDeckScrewSpacing;
-  const double tanDeck = std::tan(d.deckAngle * std::numbers::pi / 180);
-  const double row = std::max(p.shortEdge, 0.0) + 2 * edge * tanDeck;
-  const double between = row - 2 * edge;
+  const double between = DeckScrewRoom(d, p);
   if (between + kTolerance >= spacing) return;
   out.push_back({p.id, Joined({p.name, " is ", InchesText(std::max(p.shortEdge, 0.0)),
                                " long on its short side: the screws of its two ends would come ",
@@ -142,6 +139,17 @@ void CheckCentreHole(const TableDesign& d, const CutPiece& plate,
 }
 
 }  // namespace
+
+double DeckScrewRoom(const TableDesign& d, const CutPiece& p) {
+  const double edge = kDeckScrewEdgeDistance;
+  const double tanDeck = std::tan(d.deckAngle * std::numbers::pi / 180);
+  const double row = std::max(p.shortEdge, 0.0) + 2 * edge * tanDeck;
+  return row - 2 * edge;
+}
+
+bool TakesItsDeckScrews(const TableDesign& d, const CutPiece& p) {
+  return DeckScrewRoom(d, p) + kTolerance >= kDeckScrewSpacing;
+}
 
 std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& d, const CutList& cutList) {
   std::vector<BuildabilityIssue> out;

@@ -46,6 +46,12 @@ inline constexpr double kThinnestBoardEnd = 0.5;        // in
 inline constexpr double kDeckScrewEdgeDistance = 3 * kDeckScrewDiameter;
 inline constexpr double kDeckScrewSpacing = 5 * kDeckScrewDiameter;
 
+// The room along the grain between the screws of a deck board's two ends, at
+// the row nearer its short edge (L - 2 a above), in; and whether it takes
+// the spacing s.
+[[nodiscard]] double DeckScrewRoom(const TableDesign& design, const CutPiece& board);
+[[nodiscard]] bool TakesItsDeckScrews(const TableDesign& design, const CutPiece& board);
+
 [[nodiscard]] std::vector<BuildabilityIssue> BuildabilityIssues(const TableDesign& design,
                                                                 const CutList& cutList);
 

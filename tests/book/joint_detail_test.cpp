@@ -96,6 +96,14 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
     for (const JointDetailDrawing& drawing : layout.jointDetails) {
       // Full size where it fits, else 1:2 on these tables.
       EXPECT_LE(drawing.scale, 2);
+      // Nothing of it, broken or whole, runs past its page's printable area.
+      ASSERT_GE(drawing.page, 1);
+      const size_t page = static_cast<size_t>(drawing.page - 1);
+      ASSERT_LT(page, layout.drawnBoxes.size());
+      for (const DotBox& box : layout.drawnBoxes[page])
+        EXPECT_TRUE(layout.pageAreas[page].Contains(box))
+            << "page " << drawing.page << ": " << box.left << "," << box.top << " - " << box.right
+            << "," << box.bottom;
       ASSERT_FALSE(drawing.dimensions.empty());
       for (const DetailDimension& dim : drawing.dimensions) {
         // What a break leaves out is all that is not drawn to scale.
@@ -238,6 +246,11 @@ TEST(JointDetails, CloseUpsFollowTheirStepsAndTheWoodIsCited) {
             << "page " << drawing.page << " lacks " << dim.text;
     }
     at("Drill a " + std::string(wood.pilot) + " pilot");
+    // The octagon's third table board is 5/8" on its short side: its two
+    // ends' screws would come 1/16" apart, and the table board close-up
+    // says so after its ring's screws.
+    EXPECT_LT(tableEnd, at("Too short on the short side for two screws at each end, 13/16\" "
+                           "apart along the grain at least: T3 ("));
     at(WoodSourcesText(species));
     at(WoodNoteText(species));
     EXPECT_LT(at("Strength and stability"), at(WoodSourcesText(species)));

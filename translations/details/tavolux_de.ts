@@ -144,6 +144,10 @@
         <translation>Die rechtwinkligen inneren Enden der Träger stehen %1 von der Mitte, jede Ecke an der des nächsten Trägers, sodass sich die %2 Träger um die Mitte schließen. Jeder Träger nimmt zwei Bolzen durch die Platte auf, in Löchern von %3 auf seiner Mittellinie: Hole1 %4 und Hole2 %5 von seinem inneren Ende, %6 von seinen Flächen. Der äußere Bolzen steht %7 von der Plattenecke und %8 von ihren Seiten.</translation>
     </message>
     <message>
+        <source>Too short on the short side for two screws at each end, %1 apart along the grain at least: %2 (the strength page's warnings say more). Glue those ends down, or leave the boards out.</source>
+        <translation>Auf der kurzen Seite zu kurz für zwei Schrauben an jedem Ende, mindestens %1 in Faserrichtung voneinander: %2 (die Warnungen der Festigkeitsseite sagen mehr). Diese Enden verleimen oder die Bretter weglassen.</translation>
+    </message>
+    <message>
         <source>Trim %1</source>
         <translation>Beschnitt %1</translation>
     </message>

@@ -144,6 +144,10 @@
         <translation>Los extremos interiores a escuadra de los soportes quedan a %1 del centro, cada esquina tocando la del soporte vecino, de modo que los %2 soportes se cierran alrededor del centro. Cada soporte lleva dos pernos a través de la placa, en agujeros de %3 sobre su eje: Hole1 a %4 y Hole2 a %5 de su extremo interior, a %6 de sus caras. El perno exterior queda a %7 de la esquina de la placa y a %8 de sus lados.</translation>
     </message>
     <message>
+        <source>Too short on the short side for two screws at each end, %1 apart along the grain at least: %2 (the strength page's warnings say more). Glue those ends down, or leave the boards out.</source>
+        <translation>Demasiado cortas en el lado corto para dos tornillos en cada extremo, separados al menos %1 a lo largo de la fibra: %2 (las advertencias de la página de resistencia dicen más). Pegue esos extremos o prescinda de esas tablas.</translation>
+    </message>
+    <message>
         <source>Trim %1</source>
         <translation>Recorte %1</translation>
     </message>

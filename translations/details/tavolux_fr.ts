@@ -144,6 +144,10 @@
         <translation>Les bouts intérieurs d'équerre des supports sont à %1 du centre, chaque coin touchant celui du support voisin, de sorte que les %2 supports se referment autour du centre. Chaque support reçoit deux boulons à travers la plaque, dans des trous de %3 sur son axe : Hole1 à %4 et Hole2 à %5 de son bout intérieur, à %6 de ses faces. Le boulon extérieur est à %7 du coin de la plaque et à %8 de ses côtés.</translation>
     </message>
     <message>
+        <source>Too short on the short side for two screws at each end, %1 apart along the grain at least: %2 (the strength page's warnings say more). Glue those ends down, or leave the boards out.</source>
+        <translation>Trop courtes du côté court pour deux vis à chaque bout, espacées d'au moins %1 dans le fil : %2 (les avertissements de la page de résistance en disent plus). Collez ces bouts ou laissez ces planches de côté.</translation>
+    </message>
+    <message>
         <source>Trim %1</source>
         <translation>Chute %1</translation>
     </message>
