@@ -319,6 +319,11 @@
         <translation>en mm</translation>
     </message>
     <message>
+        <source>.</source>
+        <comment>the decimal mark of numbers typed in the panel</comment>
+        <translation>,</translation>
+    </message>
+    <message>
         <source>Design  </source>
         <translation>Diseñar  </translation>
     </message>

@@ -164,6 +164,10 @@ QStringList Items(std::span<const std::string_view> texts) {
 
 DesignPanel::DesignPanel(Platform& platform, QStatusBar& statusBar, QWidget* surface)
     : QFrame(surface), platform_(platform), statusBar_(statusBar) {
+  // The decimal mark of the window's language, as its translation gives it.
+  decimalComma_ =
+      QCoreApplication::translate("Panel", ".", "the decimal mark of numbers typed in the panel") ==
+      QStringLiteral(",");
   Build();
   ConnectHandlers();
 }
@@ -333,10 +337,26 @@ QString DesignPanel::Text(std::string_view control) const {
   return ControlNamed<QComboBox>(control)->currentText();
 }
 
+std::string DesignPanel::WithDecimalPoints(const QString& typed) const {
+  QString text = typed;
+  if (decimalComma_) text.replace(',', '.');
+  return text.toStdString();
+}
+
+QString DesignPanel::WithPanelMarks(std::string_view text) const {
+  QString shown = QtText(text);
+  if (decimalComma_) shown.replace('.', ',');
+  return shown;
+}
+
+std::string DesignPanel::MachineText(std::string_view control) const {
+  if (!control.starts_with("Edit")) return Text(control).toStdString();
+  return WithDecimalPoints(Text(control));
+}
+
 PanelTexts DesignPanel::Shown() const {
   PanelTexts panel;
-  for (std::string_view control : kCapturedControls)
-    panel.SetText(control, Text(control).toStdString());
+  for (std::string_view control : kCapturedControls) panel.SetText(control, MachineText(control));
   for (std::string_view control : kLumberControls)
     panel.SetText(control, Text(control).toStdString());
   return panel;
@@ -357,7 +377,7 @@ PanelTexts DesignPanel::Read() const {
 void DesignPanel::SetText(std::string_view control, const std::string& text) {
   const QString value = QString::fromStdString(text);
   if (control.starts_with("Edit")) {
-    SetBoxText(ControlNamed<QLineEdit>(control), value);
+    SetBoxText(ControlNamed<QLineEdit>(control), WithPanelMarks(text));
     return;
   }
   Write(control, value);
@@ -393,7 +413,7 @@ void DesignPanel::ArrangeUnits() {
 
 void DesignPanel::Write(std::string_view control, const QString& value) {
   if (control.starts_with("Edit")) {
-    ControlNamed<QLineEdit>(control)->setText(value);
+    ControlNamed<QLineEdit>(control)->setText(WithPanelMarks(value.toStdString()));
     return;
   }
   auto* combo = ControlNamed<QComboBox>(control);

@@ -13,6 +13,11 @@
 // and switching the units back and forth gives back the texts in inches
 // exactly as they were for every row not edited meanwhile.
 //
+// Numbers are typed and shown with the decimal mark of the window's language
+// ("3,5" in German, where "3.5" is taken too); what the panel gives and takes
+// as texts (Read, Shown, SetText, Show) always has decimal points, as files
+// and tavolux-plan --set have them.
+//
 // A box whose text is no number shows no error while the user types: it
 // gets a red frame, the status bar names its row, and its row's echo keeps
 // the last length; RefuseBadBoxes refuses it, naming the row, with the box
@@ -72,7 +77,7 @@ class DesignPanel : public QFrame {
   [[nodiscard]] TextUnits TextUnitsShown() const {
     return imperial_ ? TextUnits::inches : TextUnits::millimetres;
   }
-  // A control's text as it stands, in the units shown.
+  // A control's text as it stands, in the units shown, as typed.
   [[nodiscard]] QString Text(std::string_view control) const;
   // Sets a control's text, in the units shown, as the program does: a box's
   // change handler runs (and its failure ends the caller); a lumber list
@@ -155,8 +160,12 @@ class DesignPanel : public QFrame {
           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return qobject_cast<Control*>(found->second);
   }
-  // Writes a control's text; no handler runs.
+  // Writes a control's text (a box's with decimal points); no handler runs.
   void Write(std::string_view control, const QString& value);
+  // A box's text with decimal points, from the panel's marks; and back.
+  [[nodiscard]] std::string MachineText(std::string_view control) const;
+  [[nodiscard]] std::string WithDecimalPoints(const QString& typed) const;
+  [[nodiscard]] QString WithPanelMarks(std::string_view text) const;
   RowControls& ControlsOf(const PanelRow& row);
   const RowControls& ControlsOf(const PanelRow& row) const;
 
@@ -186,6 +195,7 @@ class DesignPanel : public QFrame {
   Platform& platform_;
   QStatusBar& statusBar_;
   bool imperial_ = true;
+  bool decimalComma_ = false;                    // the window's language writes 3,5
   const StockCatalogue* lumberSizes_ = nullptr;  // the region whose sections the lists offer
   // The panel in inches when Metric was last chosen (or shown from inches),
   // and the millimetres it was shown as: a row or size whose millimetres are

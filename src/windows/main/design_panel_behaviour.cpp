@@ -177,8 +177,8 @@ void DesignPanel::SetBoxText(QLineEdit* box, const QString& text) {
 
 void DesignPanel::OnBoxChanged(const PanelRow& row, QLineEdit* box) {
   if (box->text().isEmpty()) {
-    SetBoxText(box, QString::fromLatin1(kEmptiedBoxText));  // echoes the row
-    box->selectAll();  // what is typed next replaces the refill
+    SetBoxText(box, WithPanelMarks(kEmptiedBoxText));  // echoes the row
+    box->selectAll();                                  // what is typed next replaces the refill
     return;
   }
   MarkBadBoxes();
@@ -187,11 +187,16 @@ void DesignPanel::OnBoxChanged(const PanelRow& row, QLineEdit* box) {
 
 std::optional<std::string> DesignPanel::BoxProblem(const QLineEdit* box) const {
   try {
-    static_cast<void>(PanelNumber(box->text().toStdString()));
+    static_cast<void>(PanelNumber(WithDecimalPoints(box->text())));
     return std::nullopt;
+  } catch (const DesignError&) {
+  }
+  try {  // the message names the text as typed
+    static_cast<void>(PanelNumber(box->text().toStdString()));
   } catch (const DesignError& problem) {
     return problem.what();
   }
+  return "'" + box->text().toStdString() + "' is not a valid floating point value";
 }
 
 void DesignPanel::MarkBadBoxes() {
@@ -230,12 +235,15 @@ void DesignPanel::ShowEcho(const PanelRow& row) {
   const std::optional<PanelTexts> inches =
       imperial_ ? std::nullopt : std::optional<PanelTexts>(ReadAll());
   const double feet = RowFeet(row, [this, &inches](std::string_view control) {
-    return inches ? inches->Text(control) : Text(control).toStdString();
+    return inches ? inches->Text(control) : MachineText(control);
   });
   QLabel* label = ControlsOf(row).echo;
   // Millimetres typed are echoed to the millimetre, not to the sixteenth.
-  label->setText(QString::fromStdString(imperial_ ? FormatLength(s(feet), true)
-                                                  : NearestMillimetreText(feet)));
+  QString echo =
+      QString::fromStdString(imperial_ ? FormatLength(s(feet), true) : NearestMillimetreText(feet));
+  // In a language that writes 3,5 the thousands are grouped with a point.
+  if (decimalComma_) echo.replace(',', '.');
+  label->setText(echo);
   if (label->parentWidget() != echoFrame_) label->adjustSize();
 }
 
@@ -249,7 +257,7 @@ void DesignPanel::OnLumberPicked(const PanelRow& row) {
     width = FormatFixed(double(NominalToActualWidth(size)) * 12, 8, 2);
     if (!imperial_) width = MillimetresOfInches(width);
   }
-  SetBoxText(controls.boxes[0], QString::fromStdString(width));
+  SetBoxText(controls.boxes[0], WithPanelMarks(width));
   ShowWidthBoxIfCustom(row);
 }
 
@@ -299,7 +307,7 @@ void DesignPanel::WriteQuietly(const PanelTexts& boxes) {
     if (control.starts_with("Edit")) {
       auto* box = ControlNamed<QLineEdit>(control);
       const QSignalBlocker quiet(box);
-      box->setText(text);
+      box->setText(WithPanelMarks(boxes.Text(control)));
     } else {
       Write(control, text);
     }
