@@ -49,14 +49,17 @@ int main(int argc, char** argv) {
                  line.error.toLocal8Bit().constData());
     return 2;
   }
+  // The window's language: --language, else the locale's; said before any
+  // display is opened when --language has no translation.
+  const QString language = ChosenLanguage(
+      WantedLanguages(line.language, [](const char* name) { return qEnvironmentVariable(name); }));
+  if (const QString notice = UnshippedLanguageNotice(line.language, language); !notice.isEmpty())
+    std::fprintf(stderr, "tavolux: %s\n", notice.toLocal8Bit().constData());
   EarlyFontConfiguration fontConfiguration;
   QtPlatform platform;
   TavoluxApplication app(argc, argv, platform);
   fontConfiguration.Wait();
-  // The window's language: --language, else the locale's.
   QTranslator translator;
-  const QString language = ChosenLanguage(
-      WantedLanguages(line.language, [](const char* name) { return qEnvironmentVariable(name); }));
   const bool translated = LoadTranslation(translator, language);
   if (translated) QCoreApplication::installTranslator(&translator);
   // The windows' documents and messages (materials lists, design check) in it too.

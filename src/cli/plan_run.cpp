@@ -28,14 +28,13 @@ int UsageError(const std::string& problem, const PlanStreams& streams) {
   return kUsageStatus;
 }
 
-// The language of the messages: --language's (read before the other
-// options, so that their usage errors speak it too), else the locale's.
-QString RunLanguage(const std::vector<std::string>& args) {
+// The --language asked for, read before the other options so that their
+// usage errors speak it too; empty when none is.
+QString LanguageOption(const std::vector<std::string>& args) {
   QString option;
   for (std::size_t i = 0; i + 1 < args.size(); ++i)
     if (args[i] == "--language") option = QString::fromStdString(args[i + 1]);
-  return ChosenLanguage(
-      WantedLanguages(option, [](const char* name) { return qEnvironmentVariable(name); }));
+  return option;
 }
 
 }  // namespace
@@ -43,7 +42,12 @@ QString RunLanguage(const std::vector<std::string>& args) {
 int RunTavoluxPlan(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   QTranslator translator;
-  const QString language = RunLanguage(args);
+  // The language of the messages: --language's, else the locale's.
+  const QString option = LanguageOption(args);
+  const QString language = ChosenLanguage(
+      WantedLanguages(option, [](const char* name) { return qEnvironmentVariable(name); }));
+  if (const QString notice = UnshippedLanguageNotice(option, language); !notice.isEmpty())
+    std::cerr << "tavolux-plan: " << notice.toStdString() << "\n";
   const bool translated = LoadTranslation(translator, language);
   const TranslatedTexts texts(translated ? &translator : nullptr, language);
   const PlanStreams streams{std::cout, std::cerr, nullptr, translated ? &translator : nullptr,

@@ -45,6 +45,17 @@ QString ChosenLanguage(const QStringList& wanted) {
   return QStringLiteral("en");
 }
 
+QString UnshippedLanguageNotice(const QString& option, const QString& chosen) {
+  const QString code = LanguageCode(option);
+  if (option.isEmpty() || code == QLatin1String("en") || ShippedLanguages().contains(code))
+    return QString();
+  const QString used = chosen == QLatin1String("de")   ? QStringLiteral("German")
+                       : chosen == QLatin1String("fr") ? QStringLiteral("French")
+                       : chosen == QLatin1String("es") ? QStringLiteral("Spanish")
+                                                       : QStringLiteral("English");
+  return QStringLiteral("no translation for \"%1\"; using %2").arg(option, used);
+}
+
 bool LoadTranslation(QTranslator& translator, const QString& language) {
   if (!ShippedLanguages().contains(language)) return false;
   return translator.load(QStringLiteral(":/i18n/tavolux_%1.qm").arg(language));

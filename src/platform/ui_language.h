@@ -24,6 +24,12 @@ namespace tavolux {
 // asked for, or a language Tavolux lacks).
 [[nodiscard]] QString ChosenLanguage(const QStringList& wanted);
 
+// What to say when --language names a language Tavolux has no translation
+// of: no translation for "xx"; using English (the language used instead, as
+// `chosen` gives it, named in English); empty when `option` is empty,
+// English or shipped.
+[[nodiscard]] QString UnshippedLanguageNotice(const QString& option, const QString& chosen);
+
 // Loads the translation of `language` into `translator`; false for English
 // or a language not shipped.
 bool LoadTranslation(QTranslator& translator, const QString& language);

@@ -17,6 +17,10 @@ done
 check "unknown option named" "tavolux: Unknown option 'bogus'." "$(run --bogus | head -1)"
 check "two files named" "tavolux: one design file at a time, got 2" \
   "$(run a.tavolux b.tavolux | head -1)"
+# A language without a translation is said, before any display is needed.
+check "unshipped language said" 'tavolux: no translation for "xx"; using English' \
+  "$(LANG=C LC_ALL= LANGUAGE= run --language xx | head -1)"
+check "shipped language silent" "" "$(LANG=C run --language de --bogus | grep translation)"
 run -display :0 -geometry 10x10 --help >/dev/null
 check "help after Qt's options exit" 0 $?
 

@@ -118,4 +118,14 @@ check "changed preset notice" 1 "$(grep -c 'Custom design: for the owner' "$work
 "$plan" --preset "8 Side Octagon Adult Table" --sheet "$work/o.bmp" --trace "$work/o.txt" 2>/dev/null
 check "unchanged preset title" 1 "$(grep -c '^text 30 42 "8 Side Octagon Adult Table"$' "$work/o.txt")"
 
+# --language with no translation says which language it uses instead; the
+# run goes on.
+err=$(LANG=C LC_ALL= LANGUAGE= without_qt_notes "$plan" --language xx --record)
+check "unshipped language exit" 0 $?
+check "unshipped language said" 'tavolux-plan: no translation for "xx"; using English' "$err"
+err=$(LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= without_qt_notes "$plan" --language it --record)
+check "unshipped language falls back to the locale's" \
+  'tavolux-plan: no translation for "it"; using German' "$err"
+check "shipped language silent" "" "$(LANG=C without_qt_notes "$plan" --language fr --record)"
+
 finish "plan usage"

@@ -57,6 +57,20 @@ TEST(UiLanguage, TheOptionThenTheLocaleChoose) {
   }
 }
 
+TEST(UiLanguage, AnUnshippedLanguageAskedForIsSaid) {
+  struct Case {
+    QString option, chosen, notice;
+  } const cases[] = {
+      {"xx", "en", "no translation for \"xx\"; using English"},
+      {"it_IT", "es", "no translation for \"it_IT\"; using Spanish"},
+      {"", "en", ""},
+      {"en_GB", "en", ""},
+      {"de_AT", "de", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(UnshippedLanguageNotice(c.option, c.chosen), c.notice) << c.option.toStdString();
+}
+
 TEST(UiLanguage, EveryMenuCaptionIsTranslated) {
   for (const QString& language : ShippedLanguages()) {
     QTranslator translator;
