@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>These plans are for the personal use of the owner of this program;</source>
-        <translation>Diese Pläne sind nur für den persönlichen Gebrauch des Besitzers dieses Programms bestimmt;</translation>
+        <translation>Diese Pläne sind für den persönlichen Gebrauch des Programmbesitzers;</translation>
     </message>
     <message>
         <source>check every dimension against your own lumber before you cut.</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Always load test you finished table to ensure it will support the </source>
-        <translation>Belasten Sie den fertigen Tisch immer probeweise, um sicherzugehen, dass er die </translation>
+        <translation>Belasten Sie den fertigen Tisch immer probeweise, ob er die </translation>
     </message>
     <message>
         <source>intended loads.</source>
-        <translation>vorgesehenen Lasten trägt.</translation>
+        <translation>vorgesehenen Lasten sicher trägt.</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Always load test you finished table to ensure it will support the </source>
-        <translation>Haga siempre una prueba de carga de la mesa terminada para asegurarse de que soportará las </translation>
+        <translation>Pruebe siempre con carga la mesa terminada: debe soportar las </translation>
     </message>
     <message>
         <source>intended loads.</source>

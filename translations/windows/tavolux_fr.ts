@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>These plans are for the personal use of the owner of this program;</source>
-        <translation>Ces plans sont réservés à l&apos;usage personnel du propriétaire de ce programme ;</translation>
+        <translation>Ces plans sont réservés à l&apos;usage du propriétaire de ce programme ;</translation>
     </message>
     <message>
         <source>check every dimension against your own lumber before you cut.</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Always load test you finished table to ensure it will support the </source>
-        <translation>Faites toujours un essai de charge de la table terminée pour vous assurer qu&apos;elle supportera les </translation>
+        <translation>Essayez toujours la table finie sous charge pour vérifier qu&apos;elle porte les </translation>
     </message>
     <message>
         <source>intended loads.</source>
