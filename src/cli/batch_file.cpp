@@ -31,21 +31,26 @@ class OpenedFile {
   int fd_;
 };
 
-std::string CannotRead(const std::string& path, const std::string& reason) {
-  return "cannot read the batch file " + path + ": " + reason;
+std::string CannotRead(const std::string& path, const std::string& reason,
+                       const OutputTexts& texts) {
+  return texts.Filled("BatchMessages",
+                      QT_TRANSLATE_NOOP("BatchMessages", "cannot read the batch file %1: %2"),
+                      {path, reason});
 }
 
 }  // namespace
 
 bool ReadBatchLines(const std::string& path, const std::function<bool(int, std::string_view)>& take,
-                    std::string& problem) {
+                    std::string& problem, const OutputTexts& texts) {
   int fd = STDIN_FILENO;
   if (path != kStandardInput) {
     QString error;
     fd = OpenRegularFile(QString::fromStdString(path), error);
     if (fd < 0) {
-      problem = CannotRead(path, error.toStdString());
-      if (error.startsWith(QStringLiteral("it is "))) problem += " (- reads standard input)";
+      problem = CannotRead(path, error.toStdString(), texts);
+      if (error.startsWith(QStringLiteral("it is ")))
+        problem += texts.Filled(
+            "BatchMessages", QT_TRANSLATE_NOOP("BatchMessages", " (- reads standard input)"), {});
       return false;
     }
   }
@@ -57,7 +62,7 @@ bool ReadBatchLines(const std::string& path, const std::function<bool(int, std::
     const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      problem = CannotRead(path, std::strerror(errno));
+      problem = CannotRead(path, std::strerror(errno), texts);
       return false;
     }
     if (got == 0) break;
@@ -66,8 +71,10 @@ bool ReadBatchLines(const std::string& path, const std::function<bool(int, std::
       const std::size_t end = chunk.find('\n');
       const std::size_t length = end == std::string_view::npos ? chunk.size() : end;
       if (line.size() + length > kBatchLineMaxBytes) {
-        problem = "line " + std::to_string(number) + " of the batch file is longer than " +
-                  WithThousands(static_cast<long long>(kBatchLineMaxBytes)) + " bytes";
+        problem = texts.Filled(
+            "BatchMessages",
+            QT_TRANSLATE_NOOP("BatchMessages", "line %1 of the batch file is longer than %2 bytes"),
+            {std::to_string(number), WithThousands(static_cast<long long>(kBatchLineMaxBytes))});
         return false;
       }
       line.append(chunk.substr(0, length));

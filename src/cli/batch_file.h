@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 inline constexpr std::size_t kBatchLineMaxBytes = 64 * 1024;
@@ -17,9 +19,9 @@ inline constexpr std::size_t kBatchLineMaxBytes = 64 * 1024;
 // the file cannot be read ("cannot read the batch file PATH: REASON"), a line
 // is longer than the limit ("line 3 of the batch file is longer than 65,536
 // bytes"), or `take` returns false; the reason is then in `problem` (`take`
-// sets its own).
+// sets its own), in the language of `texts`.
 [[nodiscard]] bool ReadBatchLines(const std::string& path,
                                   const std::function<bool(int, std::string_view)>& take,
-                                  std::string& problem);
+                                  std::string& problem, const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

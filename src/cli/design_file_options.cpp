@@ -13,19 +13,26 @@ bool ReadStartDesign(const std::optional<std::string>& path,
   if (!path) return true;
   QString message;
   const QString name = QString::fromStdString(*path);
+  const OutputTexts& texts = DocumentTexts(streams);
   if (streams.memory) {
     const auto input = streams.memory->inputs.find(*path);
     if (input != streams.memory->inputs.end())
-      start = ReadDesignFileBytes(name, input->second, message);
+      start = ReadDesignFileBytes(name, input->second, message, texts);
     else
-      message = QStringLiteral("The design file \"%1\" is not among the run's files").arg(name);
+      message = QString::fromStdString(texts.Filled(
+          "DesignFile",
+          QT_TRANSLATE_NOOP("DesignFile", "The design file \"%1\" is not among the run's files"),
+          {name.toStdString()}));
   } else {
-    start = ReadDesignFile(name, message);
+    start = ReadDesignFile(name, message, texts);
   }
   if (!start) Say(streams, WithFullStop(message.toStdString()));
   if (start && !start->notice.empty())
-    Say(streams, WithFullStop("tavolux-plan: note: the design file " +
-                              QuotedText(name, kWholeText).toStdString() + " " + start->notice));
+    Say(streams,
+        WithFullStop("tavolux-plan: " +
+                     texts.Filled("DesignFile",
+                                  QT_TRANSLATE_NOOP("DesignFile", "note: the design file %1 %2"),
+                                  {QuotedText(name, kWholeText).toStdString(), start->notice})));
   return start.has_value();
 }
 
@@ -36,7 +43,7 @@ bool SaveDesign(const PlanDesign& design, const std::string& path, const PlanStr
   content.imperialUnits = design.state.imperialUnits;
   content.note = design.note;
   content.species = design.species;
-  const QString problem = UnwritableText(content);
+  const QString problem = UnwritableText(content, DocumentTexts(streams));
   if (!problem.isEmpty()) {
     SayCannotWrite(streams, path, problem.toStdString());
     return false;

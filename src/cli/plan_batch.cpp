@@ -50,22 +50,29 @@ constexpr std::size_t kBatchMostLines = 100'000;
 // Adds the line, parsed, unless it is blank or a comment; false with the
 // problem when the batch already holds kBatchMostLines.
 bool AddBatchLine(int number, std::string_view line, std::vector<BatchLine>& lines,
-                  std::string& problem) {
+                  std::string& problem, const PlanStreams& streams) {
   BatchLine parsed;
   parsed.number = number;
   std::vector<std::string> words;
-  if (SplitShellWords(std::string(line), words, parsed.problem)) {
+  const OutputTexts& texts = DocumentTexts(streams);
+  if (SplitShellWords(std::string(line), words, parsed.problem, texts)) {
     if (words.empty()) return true;
-    parsed.options = ParsePlanOptions(words, parsed.problem);
+    parsed.options = ParsePlanOptions(words, parsed.problem, streams.translator);
     if (parsed.problem.empty() && parsed.options.batch)
-      parsed.problem = "--batch cannot run inside a batch";
+      parsed.problem =
+          texts.Filled("BatchMessages",
+                       QT_TRANSLATE_NOOP("BatchMessages", "--batch cannot run inside a batch"), {});
     if (parsed.problem.empty() && parsed.options.jobs > 0)
-      parsed.problem = "--jobs goes with --batch";
+      parsed.problem =
+          Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "--jobs goes with --batch"));
   }
   if (lines.size() == kBatchMostLines) {
-    problem = "the batch file has more than " +
-              WithThousands(static_cast<long long>(kBatchMostLines)) + " lines to run (line " +
-              std::to_string(number) + "): split it into several";
+    problem = texts.Filled(
+        "BatchMessages",
+        QT_TRANSLATE_NOOP("BatchMessages",
+                          "the batch file has more than %1 lines to run (line "
+                          "%2): split it into several"),
+        {WithThousands(static_cast<long long>(kBatchMostLines)), std::to_string(number)});
     return false;
   }
   lines.push_back(std::move(parsed));
@@ -116,13 +123,21 @@ LineResult RunLine(const BatchLine& line, const PlanStreams& batch) {
 }
 
 // The line's standard error with every line headed by its number.
-std::string NumberedErrors(const BatchLine& line, const LineResult& result) {
+std::string NumberedErrors(const BatchLine& line, const LineResult& result,
+                           const OutputTexts& texts) {
   std::string numbered;
-  const std::string head = "line " + std::to_string(line.number) + ": ";
+  const std::string number = std::to_string(line.number);
   std::istringstream input(result.err);
-  for (std::string text; std::getline(input, text);) numbered += head + text + "\n";
+  for (std::string text; std::getline(input, text);)
+    numbered += texts.Filled("BatchMessages", QT_TRANSLATE_NOOP("BatchMessages", "line %1: %2"),
+                             {number, text}) +
+                "\n";
   if (numbered.empty() && result.status != 0)
-    numbered = head + "failed with exit status " + std::to_string(result.status) + "\n";
+    numbered =
+        texts.Filled("BatchMessages",
+                     QT_TRANSLATE_NOOP("BatchMessages", "line %1: failed with exit status %2"),
+                     {number, std::to_string(result.status)}) +
+        "\n";
   return numbered;
 }
 
@@ -143,9 +158,9 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
   if (!ReadBatchLines(
           path,
           [&](int number, std::string_view line) {
-            return AddBatchLine(number, line, lines, problem);
+            return AddBatchLine(number, line, lines, problem, streams);
           },
-          problem)) {
+          problem, DocumentTexts(streams))) {
     Say(streams, "tavolux-plan: " + problem);
     return 1;
   }
@@ -200,7 +215,7 @@ int RunPlanBatch(const std::string& path, int jobs, bool showProgress, const Pla
     if (showProgress) streams.err << kClearLine;
     streams.out << result.out;
     streams.out.flush();
-    streams.err << NumberedErrors(lines[i], result);
+    streams.err << NumberedErrors(lines[i], result, DocumentTexts(streams));
     if (showProgress)
       streams.err << "tavolux-plan: "
                   << Message(streams, QT_TRANSLATE_NOOP("PlanMessages", "%1 of %2 lines done"),

@@ -13,6 +13,8 @@ void Say(const PlanStreams& streams, std::string_view message) {
 
 std::string Message(const PlanStreams& streams, const char* source,
                     std::initializer_list<std::string_view> arguments) {
+  // The run's texts take turns between a batch's threads; the translator alone does not.
+  if (streams.texts) return streams.texts->Filled("PlanMessages", source, arguments);
   return TranslatedMessage(streams.translator, source, arguments);
 }
 

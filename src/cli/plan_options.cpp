@@ -7,7 +7,9 @@
 #include "cli/plan_controls.h"
 #include "cli/plan_messages.h"
 #include "cli/plan_option_rows.h"
+#include "cli/region_options.h"
 #include "design/design_check.h"
+#include "drawing/translated_texts.h"
 
 namespace tavolux {
 
@@ -44,6 +46,7 @@ bool DrawsAnything(const PlanOptions& options) {
 PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& error,
                              const QTranslator* translator) {
   PlanOptions options;
+  const TranslatedTexts texts(translator, QString());
   std::set<std::string_view> given;
   for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
     const OptionRow* row = FindPlanOption(args[i]);
@@ -69,7 +72,10 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
     }
     const OptionValues values(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
                               args.begin() + static_cast<std::ptrdiff_t>(i + 1 + count));
-    error = row->apply(options, values);
+    // A catalogue file's mistakes are told in the run's language, as the
+    // generic problems are.
+    error = row->name == "--catalogue" ? ApplyCatalogueFile(options, values[0], texts)
+                                       : row->apply(options, values);
     i += count;
   }
   if (error.empty()) error = UnusedControlProblem(options);

@@ -11,7 +11,8 @@ bool EscapedInDoubleQuotes(char c) { return c == '"' || c == '\\' || c == '$' ||
 
 }  // namespace
 
-bool SplitShellWords(std::string_view line, std::vector<std::string>& words, std::string& error) {
+bool SplitShellWords(std::string_view line, std::vector<std::string>& words, std::string& error,
+                     const OutputTexts& texts) {
   words.clear();
   std::string word;
   bool inWord = false;
@@ -28,7 +29,9 @@ bool SplitShellWords(std::string_view line, std::vector<std::string>& words, std
     } else if (c == '\'') {
       const std::size_t close = line.find('\'', i + 1);
       if (close == std::string_view::npos) {
-        error = "a single quote is not closed";
+        error =
+            texts.Filled("BatchMessages",
+                         QT_TRANSLATE_NOOP("BatchMessages", "a single quote is not closed"), {});
         return false;
       }
       word.append(line.substr(i + 1, close - i - 1));
@@ -39,7 +42,9 @@ bool SplitShellWords(std::string_view line, std::vector<std::string>& words, std
       ++i;
       for (;; ++i) {
         if (i >= line.size()) {
-          error = "a double quote is not closed";
+          error =
+              texts.Filled("BatchMessages",
+                           QT_TRANSLATE_NOOP("BatchMessages", "a double quote is not closed"), {});
           return false;
         }
         if (line[i] == '"') break;
@@ -49,7 +54,9 @@ bool SplitShellWords(std::string_view line, std::vector<std::string>& words, std
       ++i;
     } else if (c == '\\') {
       if (i + 1 >= line.size()) {
-        error = "the line ends in a backslash";
+        error =
+            texts.Filled("BatchMessages",
+                         QT_TRANSLATE_NOOP("BatchMessages", "the line ends in a backslash"), {});
         return false;
       }
       word += line[i + 1];

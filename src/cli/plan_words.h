@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
-// The words of the line; false with the problem in `error` when a quote is
-// not closed or the line ends in a lone backslash.
+// The words of the line; false with the problem in `error` (in the language
+// of `texts`) when a quote is not closed or the line ends in a lone backslash.
 [[nodiscard]] bool SplitShellWords(std::string_view line, std::vector<std::string>& words,
-                                   std::string& error);
+                                   std::string& error, const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

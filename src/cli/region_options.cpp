@@ -26,7 +26,8 @@ std::string ApplyRegion(PlanOptions& options, const std::string& region) {
   return std::string();
 }
 
-std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path) {
+std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path,
+                               const OutputTexts& texts) {
   if (options.catalogue) return "--region and --catalogue are both given";
   std::ifstream in(path, std::ios::binary);
   std::string text(static_cast<std::size_t>(kLargestCatalogueBytes) + 1, '\0');
@@ -36,7 +37,7 @@ std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path) {
   if (static_cast<std::streamsize>(text.size()) > kLargestCatalogueBytes)
     return "--catalogue '" + EscapedText(path) + "' is larger than 1 MiB";
   std::string problem;
-  auto catalogue = ParseStockCatalogue(text, problem);
+  auto catalogue = ParseStockCatalogue(text, problem, texts);
   if (!catalogue) return "--catalogue '" + EscapedText(path) + "': " + EscapedText(problem);
   options.catalogue = std::make_shared<const StockCatalogue>(std::move(*catalogue));
   return std::string();

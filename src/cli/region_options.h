@@ -11,6 +11,8 @@ namespace tavolux {
 
 // Sets the options' catalogue; the usage problem, or "".
 [[nodiscard]] std::string ApplyRegion(PlanOptions& options, const std::string& region);
-[[nodiscard]] std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path);
+// The catalogue's own mistakes (line and column) are in the language of `texts`.
+[[nodiscard]] std::string ApplyCatalogueFile(PlanOptions& options, const std::string& path,
+                                             const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

@@ -33,7 +33,7 @@ FileDialogOptions DesignDialogOptions(Platform& platform, const DesignFileMemory
 std::optional<QString> Write(Platform& platform, DesignFileMemory& memory,
                              const DesignFileContent& design, const QString& path) {
   QString message;
-  if (!WriteDesignFile(path, design, message)) {
+  if (!WriteDesignFile(path, design, message, platform.Texts())) {
     ShowFailure(platform, message.toUtf8().constData());
     return std::nullopt;
   }
@@ -76,7 +76,7 @@ std::optional<OpenedDesign> OpenDesignCommand(Platform& platform, DesignFileMemo
 std::optional<OpenedDesign> OpenDesignFile(Platform& platform, DesignFileMemory& memory,
                                            const QString& path) {
   QString message;
-  std::optional<DesignFileContent> content = ReadDesignFile(path, message);
+  std::optional<DesignFileContent> content = ReadDesignFile(path, message, platform.Texts());
   if (!content) {
     ShowFailure(platform, message.toUtf8().constData());
     return std::nullopt;

@@ -17,6 +17,7 @@
 #include "materials/stock_table.h"
 #include "materials/woods.h"
 #include "measures/number_text.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
@@ -58,6 +59,11 @@ QString Key(std::string_view name) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// `source` (context "DesignFile") in the reader's language.
+QString Worded(const OutputTexts& texts, const char* source) {
+  return QString::fromStdString(texts.Translated("DesignFile", source));
+}
+
 QString Quoted(const QString& text, qsizetype maxCharacters = kQuotedMaxCharacters) {
   return QuotedText(text, maxCharacters);
 }
@@ -93,14 +99,16 @@ std::optional<QString> ExtraField(const QJsonObject& object, IsKnown known) {
 }
 
 // A text field: a JSON string of at most kDesignTextMaxCharacters.
-std::optional<QString> TextField(const QJsonValue& value, const QString& where, QString& problem) {
+std::optional<QString> TextField(const QJsonValue& value, const QString& where, QString& problem,
+                                 const OutputTexts& texts) {
   if (!value.isString()) {
-    problem = QStringLiteral("has %1 that is not a text").arg(where);
+    problem =
+        Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "has %1 that is not a text")).arg(where);
     return std::nullopt;
   }
   QString text = value.toString();
   if (CharacterCount(text) > kDesignTextMaxCharacters) {
-    problem = QStringLiteral("has %1 longer than %2 characters")
+    problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "has %1 longer than %2 characters"))
                   .arg(where)
                   .arg(Thousands(kDesignTextMaxCharacters));
     return std::nullopt;
@@ -108,36 +116,44 @@ std::optional<QString> TextField(const QJsonValue& value, const QString& where, 
   return text;
 }
 
-bool ReadHeader(const QJsonObject& root, QString& problem) {
+bool ReadHeader(const QJsonObject& root, QString& problem, const OutputTexts& texts) {
   const QJsonValue format = root.value(Key(kFormatField));
   if (format.toString() != QLatin1String(kDesignFileFormat)) {
-    problem = QStringLiteral("is not a Tavolux design (its \"format\" is not \"%1\")")
-                  .arg(QLatin1String(kDesignFileFormat));
+    problem =
+        Worded(texts, QT_TRANSLATE_NOOP("DesignFile",
+                                        "is not a Tavolux design (its \"format\" is not \"%1\")"))
+            .arg(QLatin1String(kDesignFileFormat));
     return false;
   }
   const QJsonValue version = root.value(Key(kVersionField));
   const double number = version.toDouble(-1);
   if (!version.isDouble() || number != static_cast<double>(version.toInteger()) || number < 1) {
-    problem = QStringLiteral("has a \"version\" that is not a format version");
+    problem = Worded(
+        texts, QT_TRANSLATE_NOOP("DesignFile", "has a \"version\" that is not a format version"));
     return false;
   }
   if (number > kDesignFileVersion) {
-    problem = QStringLiteral(
-                  "was written by a newer Tavolux (format version %1; this one reads version %2)")
-                  .arg(version.toInteger())
-                  .arg(kDesignFileVersion);
+    problem =
+        Worded(texts,
+               QT_TRANSLATE_NOOP(
+                   "DesignFile",
+                   "was written by a newer Tavolux (format version %1; this one reads version %2)"))
+            .arg(version.toInteger())
+            .arg(kDesignFileVersion);
     return false;
   }
   const auto checkFields = [&](const auto& fields) {
     for (std::string_view field : fields) {
       if (!root.contains(Key(field))) {
-        problem = QStringLiteral("has no field %1").arg(Quoted(Key(field)));
+        problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "has no field %1"))
+                      .arg(Quoted(Key(field)));
         return false;
       }
     }
     if (auto extra =
             ExtraField(root, [&fields](const QString& key) { return Contains(fields, key); })) {
-      problem = QStringLiteral("has an unknown field %1").arg(Quoted(*extra));
+      problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "has an unknown field %1"))
+                    .arg(Quoted(*extra));
       return false;
     }
     return true;
@@ -149,7 +165,8 @@ bool ReadHeader(const QJsonObject& root, QString& problem) {
 
 // The wood of a version 3 file: a name the species table knows, in any case,
 // kept as the table names it; the default wood is kept as none.
-bool ReadSpecies(const QJsonObject& root, std::string& species, QString& problem) {
+bool ReadSpecies(const QJsonObject& root, std::string& species, QString& problem,
+                 const OutputTexts& texts) {
   if (!root.contains(Key(kSpeciesField))) return true;
   const QJsonValue value = root.value(Key(kSpeciesField));
   const WoodSpecies* wood =
@@ -158,7 +175,9 @@ bool ReadSpecies(const QJsonObject& root, std::string& species, QString& problem
     QString names;
     for (const std::string& name : Species())
       names += (names.isEmpty() ? "" : ", ") + QString::fromStdString(name);
-    problem = QStringLiteral("has a \"species\" that is not one of %1").arg(names);
+    problem =
+        Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "has a \"species\" that is not one of %1"))
+            .arg(names);
     return false;
   }
   species = wood->name == DefaultSpeciesName() ? std::string() : wood->name;
@@ -166,26 +185,31 @@ bool ReadSpecies(const QJsonObject& root, std::string& species, QString& problem
 }
 
 // The units of the texts: inches in a version 1 file, else its "texts".
-bool ReadTextUnits(const QJsonObject& root, TextUnits& units, QString& problem) {
+bool ReadTextUnits(const QJsonObject& root, TextUnits& units, QString& problem,
+                   const OutputTexts& texts) {
   if (!root.contains(Key(kTextsField))) return true;
-  const QString texts = root.value(Key(kTextsField)).toString();
-  if (texts != QLatin1String(kInchTexts) && texts != QLatin1String(kMillimetreTexts)) {
-    problem = QStringLiteral("has \"texts\" that are neither \"%1\" nor \"%2\"")
+  const QString named = root.value(Key(kTextsField)).toString();
+  if (named != QLatin1String(kInchTexts) && named != QLatin1String(kMillimetreTexts)) {
+    problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile",
+                                              "has \"texts\" that are neither \"%1\" nor \"%2\""))
                   .arg(QLatin1String(kInchTexts), QLatin1String(kMillimetreTexts));
     return false;
   }
-  units = texts == QLatin1String(kInchTexts) ? TextUnits::inches : TextUnits::millimetres;
+  units = named == QLatin1String(kInchTexts) ? TextUnits::inches : TextUnits::millimetres;
   return true;
 }
 
-bool ReadPanel(const QJsonValue& value, PanelTexts& panel, QString& problem) {
+bool ReadPanel(const QJsonValue& value, PanelTexts& panel, QString& problem,
+               const OutputTexts& texts) {
   if (!value.isObject()) {
-    problem = QStringLiteral("has a \"panel\" that is not an object of texts");
+    problem = Worded(
+        texts, QT_TRANSLATE_NOOP("DesignFile", "has a \"panel\" that is not an object of texts"));
     return false;
   }
   const QJsonObject boxes = value.toObject();
   if (auto extra = ExtraField(boxes, IsPanelControl)) {
-    problem = QStringLiteral("has an unknown panel box %1").arg(Quoted(*extra));
+    problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "has an unknown panel box %1"))
+                  .arg(Quoted(*extra));
     return false;
   }
   bool ok = true;
@@ -193,12 +217,15 @@ bool ReadPanel(const QJsonValue& value, PanelTexts& panel, QString& problem) {
     if (!ok) return;
     const QString key = Key(control);
     if (!boxes.contains(key)) {
-      problem = QStringLiteral("has no text for the panel box %1").arg(Quoted(key));
+      problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "has no text for the panel box %1"))
+                    .arg(Quoted(key));
       ok = false;
       return;
     }
     auto text =
-        TextField(boxes.value(key), QStringLiteral("a text of %1").arg(Quoted(key)), problem);
+        TextField(boxes.value(key),
+                  Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "a text of %1")).arg(Quoted(key)),
+                  problem, texts);
     if (!text) {
       ok = false;
       return;
@@ -208,11 +235,13 @@ bool ReadPanel(const QJsonValue& value, PanelTexts& panel, QString& problem) {
   return ok;
 }
 
-bool ReadUnits(const QJsonValue& value, bool& imperial, QString& problem) {
+bool ReadUnits(const QJsonValue& value, bool& imperial, QString& problem,
+               const OutputTexts& texts) {
   const QString units = value.toString();
   if (!value.isString() ||
       (units != QLatin1String(kImperialUnits) && units != QLatin1String(kMetricUnits))) {
-    problem = QStringLiteral("has \"units\" that are neither \"%1\" nor \"%2\"")
+    problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile",
+                                              "has \"units\" that are neither \"%1\" nor \"%2\""))
                   .arg(QLatin1String(kImperialUnits), QLatin1String(kMetricUnits));
     return false;
   }
@@ -224,15 +253,18 @@ bool ReadUnits(const QJsonValue& value, bool& imperial, QString& problem) {
 // A file naming a preset its texts are not (one number of a preset edited by
 // hand) is a custom design, and the notice says so.
 bool CheckPreset(const QJsonValue& value, const PresetDesign* preset, QString& problem,
-                 std::string& notice) {
+                 std::string& notice, const OutputTexts& texts) {
   if (!value.isNull() && !value.isString()) {
-    problem = QStringLiteral("has a \"preset\" that is neither a preset's title nor null");
+    problem = Worded(
+        texts, QT_TRANSLATE_NOOP("DesignFile",
+                                 "has a \"preset\" that is neither a preset's title nor null"));
     return false;
   }
   if (value.isString() && (!preset || value.toString().toStdString() != preset->title))
-    notice += QStringLiteral(
-                  "names the preset %1 but its texts are not that preset's: it is "
-                  "opened as a custom design")
+    notice += Worded(texts, QT_TRANSLATE_NOOP(
+                                "DesignFile",
+                                "names the preset %1 but its texts are not that preset's: it is "
+                                "opened as a custom design"))
                   .arg(Quoted(value.toString()))
                   .toStdString();
   return true;
@@ -241,7 +273,7 @@ bool CheckPreset(const QJsonValue& value, const PresetDesign* preset, QString& p
 // Each lumber box that names another size than its width's is made to name
 // the width's (the width is what the design is computed from), and the
 // notice says so.
-void ReconcileLumber(DesignFileContent& content) {
+void ReconcileLumber(DesignFileContent& content, const OutputTexts& texts) {
   PanelTexts inches = InchPanel(content.panel, content.textUnits);
   for (const LumberChange& change : ReconcileLumberBoxes(inches)) {
     content.panel.SetText(change.box, change.now);
@@ -250,13 +282,14 @@ void ReconcileLumber(DesignFileContent& content) {
         std::find_if(kLumberBoxes.begin(), kLumberBoxes.end(), [&](const LumberBox& b) {
           return b.box == change.box;
         })->width;
-    content.notice += QStringLiteral(
-                          "says %1 in %2 beside the width %3 in %4: the width stands "
-                          "and the box now says %5")
-                          .arg(Quoted(QString::fromStdString(change.was)), Quoted(Key(change.box)),
-                               Quoted(QString::fromStdString(content.panel.Text(width))),
-                               Quoted(Key(width)), Quoted(QString::fromStdString(change.now)))
-                          .toStdString();
+    content.notice +=
+        Worded(texts, QT_TRANSLATE_NOOP("DesignFile",
+                                        "says %1 in %2 beside the width %3 in %4: the width stands "
+                                        "and the box now says %5"))
+            .arg(Quoted(QString::fromStdString(change.was)), Quoted(Key(change.box)),
+                 Quoted(QString::fromStdString(content.panel.Text(width))), Quoted(Key(width)),
+                 Quoted(QString::fromStdString(change.now)))
+            .toStdString();
   }
 }
 
@@ -272,22 +305,24 @@ const PresetDesign* PresetOfPanel(const PanelTexts& panel) {
   return nullptr;
 }
 
-QString UnwritableText(const DesignFileContent& content) {
+QString UnwritableText(const DesignFileContent& content, const OutputTexts& texts) {
   QString problem;
   auto check = [&](const std::string& text, const QString& where) {
     if (!problem.isEmpty()) return;
     const QString unicode = QString::fromStdString(text);
     if (unicode.toStdString() != text)
-      problem = QStringLiteral("%1 is not UTF-8 text").arg(where);
+      problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "%1 is not UTF-8 text")).arg(where);
     else if (CharacterCount(unicode) > kDesignTextMaxCharacters)
-      problem = QStringLiteral("%1 is longer than %2 characters")
+      problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "%1 is longer than %2 characters"))
                     .arg(where)
                     .arg(Thousands(kDesignTextMaxCharacters));
   };
   ForEachPanelControl([&](std::string_view control) {
-    check(content.panel.Text(control), QStringLiteral("the text of %1").arg(Quoted(Key(control))));
+    check(
+        content.panel.Text(control),
+        Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "the text of %1")).arg(Quoted(Key(control))));
   });
-  check(content.note, QStringLiteral("the note"));
+  check(content.note, Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "the note")));
   return problem;
 }
 
@@ -324,83 +359,96 @@ QByteArray DesignFileBytes(const DesignFileContent& content) {
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QString& problem) {
+std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QString& problem,
+                                                 const OutputTexts& texts) {
   if (bytes.size() > kDesignFileMaxBytes) {
-    problem = QStringLiteral("is larger than %1 bytes").arg(Thousands(kDesignFileMaxBytes));
+    problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "is larger than %1 bytes"))
+                  .arg(Thousands(kDesignFileMaxBytes));
     return std::nullopt;
   }
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (document.isNull()) {
     const TextPlace place = PlaceOf(bytes, error.offset);
-    problem = QStringLiteral("is not JSON: %1 at line %2, column %3")
-                  .arg(error.errorString())
-                  .arg(place.line)
-                  .arg(place.column);
+    problem =
+        Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "is not JSON: %1 at line %2, column %3"))
+            .arg(error.errorString())
+            .arg(place.line)
+            .arg(place.column);
     return std::nullopt;
   }
   if (const qsizetype escape = LoneSurrogateEscape(bytes); escape >= 0) {
     const TextPlace place = PlaceOf(bytes, escape);
-    problem = QStringLiteral(
-                  "is not JSON: the escape %1 at line %2, column %3 is half of a "
-                  "UTF-16 surrogate pair and names no character")
+    problem = Worded(texts, QT_TRANSLATE_NOOP(
+                                "DesignFile",
+                                "is not JSON: the escape %1 at line %2, column %3 is half of a "
+                                "UTF-16 surrogate pair and names no character"))
                   .arg(QString::fromLatin1(bytes.mid(escape, 6)))
                   .arg(place.line)
                   .arg(place.column);
     return std::nullopt;
   }
   if (!document.isObject()) {
-    problem = QStringLiteral("is not a Tavolux design (it holds no JSON object)");
+    problem = Worded(texts, QT_TRANSLATE_NOOP("DesignFile",
+                                              "is not a Tavolux design (it holds no JSON object)"));
     return std::nullopt;
   }
   const QJsonObject root = document.object();
   DesignFileContent content;
-  if (!ReadHeader(root, problem) ||
-      !ReadPanel(root.value(Key(kPanelField)), content.panel, problem) ||
-      !ReadUnits(root.value(Key(kUnitsField)), content.imperialUnits, problem) ||
-      !ReadTextUnits(root, content.textUnits, problem) ||
-      !ReadSpecies(root, content.species, problem))
+  if (!ReadHeader(root, problem, texts) ||
+      !ReadPanel(root.value(Key(kPanelField)), content.panel, problem, texts) ||
+      !ReadUnits(root.value(Key(kUnitsField)), content.imperialUnits, problem, texts) ||
+      !ReadTextUnits(root, content.textUnits, problem, texts) ||
+      !ReadSpecies(root, content.species, problem, texts))
     return std::nullopt;
-  auto note = TextField(root.value(Key(kNoteField)), QStringLiteral("a \"note\""), problem);
+  auto note =
+      TextField(root.value(Key(kNoteField)),
+                Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "a \"note\"")), problem, texts);
   if (!note) return std::nullopt;
   content.note = note->toStdString();
-  ReconcileLumber(content);
+  ReconcileLumber(content, texts);
   content.preset = PresetOfPanel(InchPanel(content.panel, content.textUnits));
   std::string presetNotice;
-  if (!CheckPreset(root.value(Key(kPresetField)), content.preset, problem, presetNotice))
+  if (!CheckPreset(root.value(Key(kPresetField)), content.preset, problem, presetNotice, texts))
     return std::nullopt;
   if (!presetNotice.empty())
     content.notice = presetNotice + (content.notice.empty() ? "" : "; ") + content.notice;
   return content;
 }
 
-std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& message) {
-  const QString named = QStringLiteral("The design file %1 ").arg(Quoted(path, kWholeText));
+std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& message,
+                                                const OutputTexts& texts) {
   // Only a regular file: a named pipe would wait for a writer.  One byte more
   // than allowed tells a file that is too large.
   QByteArray bytes;
   QString error;
   if (!ReadRegularFile(path, kDesignFileMaxBytes + 1, bytes, error)) {
-    message = named + QStringLiteral("cannot be read: ") + error;
+    message =
+        Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "The design file %1 cannot be read: %2"))
+            .arg(Quoted(path, kWholeText), error);
     return std::nullopt;
   }
-  return ReadDesignFileBytes(path, bytes, message);
+  return ReadDesignFileBytes(path, bytes, message, texts);
 }
 
 std::optional<DesignFileContent> ReadDesignFileBytes(const QString& path, const QByteArray& bytes,
-                                                     QString& message) {
+                                                     QString& message, const OutputTexts& texts) {
   QString problem;
-  auto content = ParseDesignFile(bytes, problem);
+  auto content = ParseDesignFile(bytes, problem, texts);
   if (!content)
-    message = QStringLiteral("The design file %1 ").arg(Quoted(path, kWholeText)) + problem;
+    // %2 says what is wrong with the file: "is not JSON: ...", "has no field ...".
+    message = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "The design file %1 %2"))
+                  .arg(Quoted(path, kWholeText), problem);
   return content;
 }
 
-bool WriteDesignFile(const QString& path, const DesignFileContent& content, QString& message) {
-  QString error = UnwritableText(content);
+bool WriteDesignFile(const QString& path, const DesignFileContent& content, QString& message,
+                     const OutputTexts& texts) {
+  QString error = UnwritableText(content, texts);
   if (error.isEmpty() && WriteFileAtomically(path, DesignFileBytes(content), error)) return true;
-  message = QStringLiteral("The design file %1 cannot be written: %2")
-                .arg(Quoted(path, kWholeText), error);
+  message =
+      Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "The design file %1 cannot be written: %2"))
+          .arg(Quoted(path, kWholeText), error);
   return false;
 }
 

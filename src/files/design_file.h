@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "measures/output_texts.h"
 #include "design/panel_texts.h"
 #include "design/panel_units.h"
 #include "design/presets.h"
@@ -60,7 +61,8 @@ struct DesignFileContent {
 // a text that is not UTF-8 or is longer than kDesignTextMaxCharacters
 // ("the text of \"Edit7\" is longer than 1,000 characters"); empty when
 // nothing does.
-[[nodiscard]] QString UnwritableText(const DesignFileContent& content);
+[[nodiscard]] QString UnwritableText(const DesignFileContent& content,
+                                     const OutputTexts& texts = EnglishTexts());
 
 // The file's bytes for a design; `content.preset` is ignored (it is derived),
 // and a lumber box that names another size than its width's is written
@@ -70,26 +72,29 @@ struct DesignFileContent {
 
 // Reads the bytes of a design file.  On a refusal returns nothing and puts
 // what is wrong in `problem` ("is not JSON: ...", "has no field \"note\"").
-[[nodiscard]] std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes,
-                                                               QString& problem);
+[[nodiscard]] std::optional<DesignFileContent> ParseDesignFile(
+    const QByteArray& bytes, QString& problem, const OutputTexts& texts = EnglishTexts());
 
 // Reads the design file at `path`, a regular file (a named pipe, a device or
 // a folder is refused at once, as files/regular_file.h refuses it).  On a
 // refusal returns nothing and puts a message naming the file and what is
 // wrong in `message` (no full stop).
-[[nodiscard]] std::optional<DesignFileContent> ReadDesignFile(const QString& path,
-                                                              QString& message);
+[[nodiscard]] std::optional<DesignFileContent> ReadDesignFile(
+    const QString& path, QString& message, const OutputTexts& texts = EnglishTexts());
 
 // The design file `path` whose bytes were read elsewhere (a server's request
 // body), refused as ReadDesignFile refuses it, naming it by `path`.
-[[nodiscard]] std::optional<DesignFileContent> ReadDesignFileBytes(const QString& path,
-                                                                   const QByteArray& bytes,
-                                                                   QString& message);
+[[nodiscard]] std::optional<DesignFileContent> ReadDesignFileBytes(
+    const QString& path, const QByteArray& bytes, QString& message,
+    const OutputTexts& texts = EnglishTexts());
 
 // Writes the design file at `path` through the atomic writer, after
 // UnwritableText; false with a message naming the file and the reason in
 // `message`.
 [[nodiscard]] bool WriteDesignFile(const QString& path, const DesignFileContent& content,
-                                   QString& message);
+                                   QString& message, const OutputTexts& texts = EnglishTexts());
+
+// Every message above is written in the language of `texts` (context
+// "DesignFile"; English by default).
 
 }  // namespace tavolux

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 #include "materials/catalogue_texts.h"
 #include "materials/woods.h"
@@ -62,6 +63,8 @@ std::string Lower(std::string_view text) {
 
 class CatalogueReader {
  public:
+  explicit CatalogueReader(const OutputTexts& texts) : texts_(texts) {}
+
   std::optional<StockCatalogue> Read(std::string_view text, std::string& problem) {
     int lineNumber = 0;
     std::size_t start = 0;
@@ -84,21 +87,30 @@ class CatalogueReader {
   }
 
  private:
+  // `source` (context "StockCatalogue") in the reader's language, its %1,
+  // %2, ... filled from `arguments`.
+  std::string Worded(const char* source, std::initializer_list<std::string_view> arguments = {}) {
+    return texts_.Filled("StockCatalogue", source, arguments);
+  }
+
   void Fail(int column, const std::string& what) {
     if (problem_.empty())
-      problem_ =
-          "line " + std::to_string(line_) + ", column " + std::to_string(column) + ": " + what;
+      problem_ = Worded(QT_TRANSLATE_NOOP("StockCatalogue", "line %1, column %2: %3"),
+                        {std::to_string(line_), std::to_string(column), what});
   }
 
   // A size or length in inches, from the file's units; 0 after a failure.
-  double Inches(const Field& field, const std::string& what) {
+  // `what` names it with its article ("the thickness").
+  double Inches(const Field& field, const char* what) {
     double value = 0;
     if (ParseDecimal(field.text, value) != ParseResult::ok) {
-      Fail(field.column, "the " + what + " '" + field.text + "' is not a number");
+      Fail(field.column, Worded(QT_TRANSLATE_NOOP("StockCatalogue", "%1 '%2' is not a number"),
+                                {Worded(what), field.text}));
       return 0;
     }
     if (value <= 0) {
-      Fail(field.column, "the " + what + " '" + field.text + "' is not more than 0");
+      Fail(field.column, Worded(QT_TRANSLATE_NOOP("StockCatalogue", "%1 '%2' is not more than 0"),
+                                {Worded(what), field.text}));
       return 0;
     }
     if (!millimetres_) return value;
@@ -107,10 +119,12 @@ class CatalogueReader {
     return inches;
   }
 
+  // `form` is the line's form as the file writes it ("section,NAME,THICKNESS,WIDTH").
   bool Count(const std::vector<Field>& fields, std::size_t count, const std::string& form) {
     if (fields.size() == count) return true;
     const int column = fields.size() > count ? fields[count].column : fields.back().column;
-    Fail(column, "a " + fields[0].text + " line is " + form);
+    Fail(column,
+         Worded(QT_TRANSLATE_NOOP("StockCatalogue", "a %1 line is %2"), {fields[0].text, form}));
     return false;
   }
 
@@ -119,7 +133,9 @@ class CatalogueReader {
     std::vector<Field> fields;
     int badColumn = 0;
     if (!SplitFields(line, fields, badColumn)) {
-      Fail(badColumn, "a quoted field is not closed, or text follows its closing quote");
+      Fail(badColumn, Worded(QT_TRANSLATE_NOOP(
+                          "StockCatalogue",
+                          "a quoted field is not closed, or text follows its closing quote")));
       return;
     }
     const std::string kind = fields[0].text;
@@ -132,15 +148,23 @@ class CatalogueReader {
     } else if (kind == "currency") {
       if (Count(fields, 2, "currency,CODE")) catalogue_.currency = fields[1].text;
     } else if (kind == "volume") {
-      if (!Count(fields, 2, "volume,board feet or volume,cubic metres")) return;
+      if (!Count(fields, 2,
+                 Worded(QT_TRANSLATE_NOOP("StockCatalogue",
+                                          "volume,board feet or volume,cubic metres"))))
+        return;
       if (fields[1].text != "board feet" && fields[1].text != "cubic metres")
         Fail(fields[1].column,
-             "the volume '" + fields[1].text + "' is neither 'board feet' nor 'cubic metres'");
+             Worded(QT_TRANSLATE_NOOP("StockCatalogue",
+                                      "the volume '%1' is neither 'board feet' nor 'cubic metres'"),
+                    {fields[1].text}));
       boardFeet_ = fields[1].text == "board feet";
     } else if (kind == "units") {
-      if (!Count(fields, 2, "units,mm or units,in")) return;
+      if (!Count(fields, 2, Worded(QT_TRANSLATE_NOOP("StockCatalogue", "units,mm or units,in"))))
+        return;
       if (fields[1].text != "mm" && fields[1].text != "in")
-        Fail(fields[1].column, "the units '" + fields[1].text + "' are neither 'mm' nor 'in'");
+        Fail(fields[1].column,
+             Worded(QT_TRANSLATE_NOOP("StockCatalogue", "the units '%1' are neither 'mm' nor 'in'"),
+                    {fields[1].text}));
       millimetres_ = fields[1].text == "mm";
     } else if (kind == "species") {
       if (Count(fields, 2, "species,NAME")) catalogue_.species.push_back(fields[1].text);
@@ -149,20 +173,27 @@ class CatalogueReader {
     } else if (kind == "stock") {
       ReadStock(fields);
     } else {
-      Fail(fields[0].column, "'" + kind +
-                                 "' is not a catalogue line (catalogue, source, currency, "
-                                 "volume, units, species, section or stock)");
+      Fail(fields[0].column,
+           Worded(QT_TRANSLATE_NOOP("StockCatalogue",
+                                    "'%1' is not a catalogue line (catalogue, source, currency, "
+                                    "volume, units, species, section or stock)"),
+                  {kind}));
     }
   }
 
   void ReadSection(const std::vector<Field>& fields) {
     if (!Count(fields, 4, "section,NAME,THICKNESS,WIDTH")) return;
-    if (fields[1].text.empty()) return Fail(fields[1].column, "the section has no name");
+    if (fields[1].text.empty())
+      return Fail(fields[1].column,
+                  Worded(QT_TRANSLATE_NOOP("StockCatalogue", "the section has no name")));
     for (const CatalogueSection& s : catalogue_.sections)
       if (s.name == fields[1].text)
-        return Fail(fields[1].column, "the section '" + fields[1].text + "' is given twice");
-    const double thickness = Inches(fields[2], "thickness");
-    const double width = Inches(fields[3], "width");
+        return Fail(fields[1].column,
+                    Worded(QT_TRANSLATE_NOOP("StockCatalogue", "the section '%1' is given twice"),
+                           {fields[1].text}));
+    const double thickness =
+        Inches(fields[2], QT_TRANSLATE_NOOP("StockCatalogue", "the thickness"));
+    const double width = Inches(fields[3], QT_TRANSLATE_NOOP("StockCatalogue", "the width"));
     if (!problem_.empty()) return;
     catalogue_.sections.push_back({fields[1].text, thickness, width, fields[3].text});
     sectionLines_.push_back(line_);
@@ -174,13 +205,18 @@ class CatalogueReader {
         std::find_if(catalogue_.sections.begin(), catalogue_.sections.end(),
                      [&](const CatalogueSection& s) { return s.name == fields[1].text; });
     if (section == catalogue_.sections.end())
-      return Fail(fields[1].column,
-                  "the section '" + fields[1].text + "' is not given by a section line before");
-    const double length = Inches(fields[2], "length");
+      return Fail(
+          fields[1].column,
+          Worded(QT_TRANSLATE_NOOP("StockCatalogue",
+                                   "the section '%1' is not given by a section line before"),
+                 {fields[1].text}));
+    const double length = Inches(fields[2], QT_TRANSLATE_NOOP("StockCatalogue", "the length"));
     double price = 0;
     if (problem_.empty() && (ParseDecimal(fields[3].text, price) != ParseResult::ok || price < 0))
-      return Fail(fields[3].column,
-                  "the price '" + fields[3].text + "' is not a number, 0 or more");
+      return Fail(
+          fields[3].column,
+          Worded(QT_TRANSLATE_NOOP("StockCatalogue", "the price '%1' is not a number, 0 or more"),
+                 {fields[3].text}));
     if (!problem_.empty()) return;
     const std::size_t index = static_cast<std::size_t>(section - catalogue_.sections.begin());
     if (lengths_.size() <= index) lengths_.resize(index + 1);
@@ -189,16 +225,24 @@ class CatalogueReader {
 
   void Finish() {
     line_ = 1;
-    if (catalogue_.id.empty()) return Fail(1, "the catalogue has no catalogue,ID,NAME line");
-    if (catalogue_.currency.empty()) return Fail(1, "the catalogue has no currency line");
-    if (catalogue_.sections.empty()) return Fail(1, "the catalogue has no section line");
+    if (catalogue_.id.empty())
+      return Fail(1, Worded(QT_TRANSLATE_NOOP("StockCatalogue",
+                                              "the catalogue has no catalogue,ID,NAME line")));
+    if (catalogue_.currency.empty())
+      return Fail(
+          1, Worded(QT_TRANSLATE_NOOP("StockCatalogue", "the catalogue has no currency line")));
+    if (catalogue_.sections.empty())
+      return Fail(1,
+                  Worded(QT_TRANSLATE_NOOP("StockCatalogue", "the catalogue has no section line")));
     catalogue_.boardFeet = boardFeet_.value_or(!millimetres_);
     catalogue_.millimetres = millimetres_;
     lengths_.resize(catalogue_.sections.size());
     for (std::size_t i = 0; i < catalogue_.sections.size(); ++i) {
       if (lengths_[i].empty()) {
         line_ = sectionLines_[i];
-        return Fail(2, "the section '" + catalogue_.sections[i].name + "' has no stock line");
+        return Fail(
+            2, Worded(QT_TRANSLATE_NOOP("StockCatalogue", "the section '%1' has no stock line"),
+                      {catalogue_.sections[i].name}));
       }
       std::sort(lengths_[i].begin(), lengths_[i].end(),
                 [](const StockLength& a, const StockLength& b) { return a.length < b.length; });
@@ -216,12 +260,14 @@ class CatalogueReader {
   std::optional<bool> boardFeet_;  // without a volume line: board feet for a catalogue in inches
   int line_ = 0;
   std::string problem_;
+  const OutputTexts& texts_;
 };
 
 }  // namespace
 
-std::optional<StockCatalogue> ParseStockCatalogue(std::string_view text, std::string& problem) {
-  return CatalogueReader().Read(text, problem);
+std::optional<StockCatalogue> ParseStockCatalogue(std::string_view text, std::string& problem,
+                                                  const OutputTexts& texts) {
+  return CatalogueReader(texts).Read(text, problem);
 }
 
 const std::vector<StockCatalogue>& ShippedCatalogues() {

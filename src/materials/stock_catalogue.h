@@ -51,9 +51,10 @@ struct StockCatalogue {
 };
 
 // Reads a catalogue's text; on a mistake returns nothing and says it, with
-// its line and column, in `problem`.
-[[nodiscard]] std::optional<StockCatalogue> ParseStockCatalogue(std::string_view text,
-                                                                std::string& problem);
+// its line and column, in `problem`, in the language of `texts` (context
+// "StockCatalogue").
+[[nodiscard]] std::optional<StockCatalogue> ParseStockCatalogue(
+    std::string_view text, std::string& problem, const OutputTexts& texts = EnglishTexts());
 
 // The catalogues Tavolux ships, the United States first.
 [[nodiscard]] const std::vector<StockCatalogue>& ShippedCatalogues();

@@ -7,10 +7,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <algorithm>
 #include <map>
@@ -163,6 +165,13 @@ std::map<QString, QString> DialogTexts(const OutputTexts& language) {
   window.findChild<QAction*>("ConvertBitmaptoGIF1")->trigger();
   for (const QString& name : {QString(), QStringLiteral("Octagon.tavolux")})
     ConfirmUnsavedChanges(platform, true, name, [] { return false; });
+  // A design file that is not there, and one that is not a design.
+  window.OpenDesignAtStart("/nonexistent/table.tavolux");
+  QTemporaryDir folder;
+  QFile notADesign(folder.filePath("list.tavolux"));
+  if (notADesign.open(QIODevice::WriteOnly)) notADesign.write("[]");
+  notADesign.close();
+  window.OpenDesignAtStart(notADesign.fileName());
   // Table supports of no width: the design check refuses them.
   window.findChild<QLineEdit*>("Edit13")->setText("0");
   RunGuarded(platform, [&window] { window.Perform("TableLayout1"); });
@@ -185,9 +194,13 @@ TEST(WindowLanguages, TheFileDialogsAndMessageBoxesSpeakEachLanguage) {
     QTranslator translator;
     ASSERT_TRUE(LoadTranslation(translator, language));
     const TwoLanguages both = InBothLanguages(translator, language, DialogTexts);
-    // Seven dialogs with a filter, the bitmap's error, the design check's
-    // refusal and two questions.
-    EXPECT_GE(both.english.size(), 18u);
+    // Seven dialogs with a filter, the bitmap's error, the two design files'
+    // refusals, the design check's and two questions.
+    EXPECT_GE(both.english.size(), 20u);
+    for (const char* file : {"table.tavolux", "list.tavolux"})
+      EXPECT_TRUE(std::any_of(both.shown.begin(), both.shown.end(), [file](const auto& text) {
+        return text.first.startsWith("message") && text.second.contains(file);
+      })) << file;
     EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
   }
 }

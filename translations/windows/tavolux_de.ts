@@ -443,4 +443,261 @@
         <translation>Keine Warnungen.</translation>
     </message>
 </context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>The design file %1 %2</source>
+        <translation>Die Entwurfsdatei %1 %2</translation>
+    </message>
+    <message>
+        <source>The design file %1 cannot be read: %2</source>
+        <translation>Die Entwurfsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The design file %1 cannot be written: %2</source>
+        <translation>Die Entwurfsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The design file &quot;%1&quot; is not among the run&apos;s files</source>
+        <translation>Die Entwurfsdatei &quot;%1&quot; ist nicht unter den Dateien des Laufs</translation>
+    </message>
+    <message>
+        <source>note: the design file %1 %2</source>
+        <translation>Hinweis: die Entwurfsdatei %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>the text of %1</source>
+        <translation>der Text von %1</translation>
+    </message>
+    <message>
+        <source>the note</source>
+        <translation>die Notiz</translation>
+    </message>
+    <message>
+        <source>a &quot;note&quot;</source>
+        <translation>für &quot;note&quot;</translation>
+    </message>
+    <message>
+        <source>a text of %1</source>
+        <translation>für %1</translation>
+    </message>
+    <message>
+        <source>has %1 that is not a text</source>
+        <translation>hat %1 einen Wert, der kein Text ist</translation>
+    </message>
+    <message>
+        <source>has %1 longer than %2 characters</source>
+        <translation>hat %1 einen Text mit mehr als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>has &quot;texts&quot; that are neither &quot;%1&quot; nor &quot;%2&quot;</source>
+        <translation>hat &quot;texts&quot;, die weder &quot;%1&quot; noch &quot;%2&quot; sind</translation>
+    </message>
+    <message>
+        <source>has &quot;units&quot; that are neither &quot;%1&quot; nor &quot;%2&quot;</source>
+        <translation>hat &quot;units&quot;, die weder &quot;%1&quot; noch &quot;%2&quot; sind</translation>
+    </message>
+    <message>
+        <source>has a &quot;panel&quot; that is not an object of texts</source>
+        <translation>hat ein &quot;panel&quot;, das kein Objekt aus Texten ist</translation>
+    </message>
+    <message>
+        <source>has a &quot;preset&quot; that is neither a preset&apos;s title nor null</source>
+        <translation>hat ein &quot;preset&quot;, das weder der Titel einer Vorgabe noch null ist</translation>
+    </message>
+    <message>
+        <source>has a &quot;species&quot; that is not one of %1</source>
+        <translation>hat eine &quot;species&quot;, die keine von %1 ist</translation>
+    </message>
+    <message>
+        <source>has a &quot;version&quot; that is not a format version</source>
+        <translation>hat eine &quot;version&quot;, die keine Formatversion ist</translation>
+    </message>
+    <message>
+        <source>has an unknown field %1</source>
+        <translation>hat ein unbekanntes Feld %1</translation>
+    </message>
+    <message>
+        <source>has an unknown panel box %1</source>
+        <translation>hat ein unbekanntes Eingabefeld %1</translation>
+    </message>
+    <message>
+        <source>has no field %1</source>
+        <translation>hat kein Feld %1</translation>
+    </message>
+    <message>
+        <source>has no text for the panel box %1</source>
+        <translation>hat keinen Text für das Eingabefeld %1</translation>
+    </message>
+    <message>
+        <source>is larger than %1 bytes</source>
+        <translation>ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>is not JSON: %1 at line %2, column %3</source>
+        <translation>ist kein JSON: %1 in Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>is not JSON: the escape %1 at line %2, column %3 is half of a UTF-16 surrogate pair and names no character</source>
+        <translation>ist kein JSON: die Escape-Folge %1 in Zeile %2, Spalte %3 ist die Hälfte eines UTF-16-Ersatzpaars und bezeichnet kein Zeichen</translation>
+    </message>
+    <message>
+        <source>is not a Tavolux design (it holds no JSON object)</source>
+        <translation>ist kein Tavolux-Entwurf (sie enthält kein JSON-Objekt)</translation>
+    </message>
+    <message>
+        <source>is not a Tavolux design (its &quot;format&quot; is not &quot;%1&quot;)</source>
+        <translation>ist kein Tavolux-Entwurf (ihr &quot;format&quot; ist nicht &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>names the preset %1 but its texts are not that preset&apos;s: it is opened as a custom design</source>
+        <translation>nennt die Vorgabe %1, doch ihre Texte sind nicht die dieser Vorgabe: sie wird als eigener Entwurf geöffnet</translation>
+    </message>
+    <message>
+        <source>says %1 in %2 beside the width %3 in %4: the width stands and the box now says %5</source>
+        <translation>nennt %1 in %2 neben der Breite %3 in %4: die Breite gilt, und das Feld nennt jetzt %5</translation>
+    </message>
+    <message>
+        <source>was written by a newer Tavolux (format version %1; this one reads version %2)</source>
+        <translation>wurde von einem neueren Tavolux geschrieben (Formatversion %1; dieses liest Version %2)</translation>
+    </message>
+</context>
+<context>
+    <name>StockCatalogue</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number</source>
+        <translation>%1 &apos;%2&apos; ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not more than 0</source>
+        <translation>%1 &apos;%2&apos; ist nicht größer als 0</translation>
+    </message>
+    <message>
+        <source>the thickness</source>
+        <translation>die Dicke</translation>
+    </message>
+    <message>
+        <source>the width</source>
+        <translation>die Breite</translation>
+    </message>
+    <message>
+        <source>the length</source>
+        <translation>die Länge</translation>
+    </message>
+    <message>
+        <source>a %1 line is %2</source>
+        <translation>eine %1-Zeile lautet %2</translation>
+    </message>
+    <message>
+        <source>volume,board feet or volume,cubic metres</source>
+        <translation>volume,board feet oder volume,cubic metres</translation>
+    </message>
+    <message>
+        <source>units,mm or units,in</source>
+        <translation>units,mm oder units,in</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed, or text follows its closing quote</source>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen, oder hinter dem schließenden Anführungszeichen folgt Text</translation>
+    </message>
+    <message>
+        <source>the volume &apos;%1&apos; is neither &apos;board feet&apos; nor &apos;cubic metres&apos;</source>
+        <translation>das Volumen &apos;%1&apos; ist weder &apos;board feet&apos; noch &apos;cubic metres&apos;</translation>
+    </message>
+    <message>
+        <source>the units &apos;%1&apos; are neither &apos;mm&apos; nor &apos;in&apos;</source>
+        <translation>die Einheit &apos;%1&apos; ist weder &apos;mm&apos; noch &apos;in&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a catalogue line (catalogue, source, currency, volume, units, species, section or stock)</source>
+        <translation>&apos;%1&apos; ist keine Katalogzeile (catalogue, source, currency, volume, units, species, section oder stock)</translation>
+    </message>
+    <message>
+        <source>the section has no name</source>
+        <translation>der Querschnitt hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; is given twice</source>
+        <translation>der Querschnitt &apos;%1&apos; steht zweimal im Katalog</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; is not given by a section line before</source>
+        <translation>der Querschnitt &apos;%1&apos; steht in keiner section-Zeile davor</translation>
+    </message>
+    <message>
+        <source>the price &apos;%1&apos; is not a number, 0 or more</source>
+        <translation>der Preis &apos;%1&apos; ist keine Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>the catalogue has no catalogue,ID,NAME line</source>
+        <translation>dem Katalog fehlt die Zeile catalogue,ID,NAME</translation>
+    </message>
+    <message>
+        <source>the catalogue has no currency line</source>
+        <translation>dem Katalog fehlt die currency-Zeile</translation>
+    </message>
+    <message>
+        <source>the catalogue has no section line</source>
+        <translation>dem Katalog fehlt eine section-Zeile</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; has no stock line</source>
+        <translation>zum Querschnitt &apos;%1&apos; gibt es keine stock-Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMessages</name>
+    <message>
+        <source> (- reads standard input)</source>
+        <translation> (- liest die Standardeingabe)</translation>
+    </message>
+    <message>
+        <source>--batch cannot run inside a batch</source>
+        <translation>--batch kann nicht innerhalb einer Stapeldatei laufen</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>ein doppeltes Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a single quote is not closed</source>
+        <translation>ein einfaches Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>die Stapeldatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>line %1 of the batch file is longer than %2 bytes</source>
+        <translation>Zeile %1 der Stapeldatei ist länger als %2 Byte</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: failed with exit status %2</source>
+        <translation>Zeile %1: mit Exit-Status %2 gescheitert</translation>
+    </message>
+    <message>
+        <source>the batch file has more than %1 lines to run (line %2): split it into several</source>
+        <translation>die Stapeldatei hat mehr als %1 auszuführende Zeilen (Zeile %2): teilen Sie sie auf mehrere auf</translation>
+    </message>
+    <message>
+        <source>the line ends in a backslash</source>
+        <translation>die Zeile endet mit einem Backslash</translation>
+    </message>
+</context>
 </TS>

@@ -443,4 +443,261 @@
         <translation>Sin advertencias.</translation>
     </message>
 </context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>The design file %1 %2</source>
+        <translation>El archivo de diseño %1 %2</translation>
+    </message>
+    <message>
+        <source>The design file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de diseño %1: %2</translation>
+    </message>
+    <message>
+        <source>The design file %1 cannot be written: %2</source>
+        <translation>No se puede escribir el archivo de diseño %1: %2</translation>
+    </message>
+    <message>
+        <source>The design file &quot;%1&quot; is not among the run&apos;s files</source>
+        <translation>El archivo de diseño &quot;%1&quot; no está entre los archivos de la ejecución</translation>
+    </message>
+    <message>
+        <source>note: the design file %1 %2</source>
+        <translation>nota: el archivo de diseño %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the text of %1</source>
+        <translation>el texto de %1</translation>
+    </message>
+    <message>
+        <source>the note</source>
+        <translation>la nota</translation>
+    </message>
+    <message>
+        <source>a &quot;note&quot;</source>
+        <translation>para &quot;note&quot;</translation>
+    </message>
+    <message>
+        <source>a text of %1</source>
+        <translation>para %1</translation>
+    </message>
+    <message>
+        <source>has %1 that is not a text</source>
+        <translation>tiene %1 un valor que no es un texto</translation>
+    </message>
+    <message>
+        <source>has %1 longer than %2 characters</source>
+        <translation>tiene %1 un texto de más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>has &quot;texts&quot; that are neither &quot;%1&quot; nor &quot;%2&quot;</source>
+        <translation>tiene unos &quot;texts&quot; que no son ni &quot;%1&quot; ni &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>has &quot;units&quot; that are neither &quot;%1&quot; nor &quot;%2&quot;</source>
+        <translation>tiene unas &quot;units&quot; que no son ni &quot;%1&quot; ni &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>has a &quot;panel&quot; that is not an object of texts</source>
+        <translation>tiene un &quot;panel&quot; que no es un objeto de textos</translation>
+    </message>
+    <message>
+        <source>has a &quot;preset&quot; that is neither a preset&apos;s title nor null</source>
+        <translation>tiene un &quot;preset&quot; que no es ni el título de un modelo predefinido ni null</translation>
+    </message>
+    <message>
+        <source>has a &quot;species&quot; that is not one of %1</source>
+        <translation>tiene una &quot;species&quot; que no es ninguna de %1</translation>
+    </message>
+    <message>
+        <source>has a &quot;version&quot; that is not a format version</source>
+        <translation>tiene una &quot;version&quot; que no es una versión del formato</translation>
+    </message>
+    <message>
+        <source>has an unknown field %1</source>
+        <translation>tiene un campo desconocido %1</translation>
+    </message>
+    <message>
+        <source>has an unknown panel box %1</source>
+        <translation>tiene una casilla del panel desconocida %1</translation>
+    </message>
+    <message>
+        <source>has no field %1</source>
+        <translation>no tiene el campo %1</translation>
+    </message>
+    <message>
+        <source>has no text for the panel box %1</source>
+        <translation>no tiene texto para la casilla del panel %1</translation>
+    </message>
+    <message>
+        <source>is larger than %1 bytes</source>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>is not JSON: %1 at line %2, column %3</source>
+        <translation>no es JSON: %1 en la línea %2, columna %3</translation>
+    </message>
+    <message>
+        <source>is not JSON: the escape %1 at line %2, column %3 is half of a UTF-16 surrogate pair and names no character</source>
+        <translation>no es JSON: el escape %1 en la línea %2, columna %3 es la mitad de un par sustituto UTF-16 y no designa ningún carácter</translation>
+    </message>
+    <message>
+        <source>is not a Tavolux design (it holds no JSON object)</source>
+        <translation>no es un diseño de Tavolux (no contiene ningún objeto JSON)</translation>
+    </message>
+    <message>
+        <source>is not a Tavolux design (its &quot;format&quot; is not &quot;%1&quot;)</source>
+        <translation>no es un diseño de Tavolux (su &quot;format&quot; no es &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>names the preset %1 but its texts are not that preset&apos;s: it is opened as a custom design</source>
+        <translation>nombra el modelo predefinido %1 pero sus textos no son los de ese modelo: se abre como diseño a medida</translation>
+    </message>
+    <message>
+        <source>says %1 in %2 beside the width %3 in %4: the width stands and the box now says %5</source>
+        <translation>indica %1 en %2 junto al ancho %3 en %4: vale el ancho y la casilla indica ahora %5</translation>
+    </message>
+    <message>
+        <source>was written by a newer Tavolux (format version %1; this one reads version %2)</source>
+        <translation>fue escrito por un Tavolux más reciente (versión del formato %1; este lee la versión %2)</translation>
+    </message>
+</context>
+<context>
+    <name>StockCatalogue</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number</source>
+        <translation>%1 &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not more than 0</source>
+        <translation>%1 &apos;%2&apos; no es mayor que 0</translation>
+    </message>
+    <message>
+        <source>the thickness</source>
+        <translation>el grosor</translation>
+    </message>
+    <message>
+        <source>the width</source>
+        <translation>el ancho</translation>
+    </message>
+    <message>
+        <source>the length</source>
+        <translation>la longitud</translation>
+    </message>
+    <message>
+        <source>a %1 line is %2</source>
+        <translation>una línea %1 se escribe %2</translation>
+    </message>
+    <message>
+        <source>volume,board feet or volume,cubic metres</source>
+        <translation>volume,board feet o volume,cubic metres</translation>
+    </message>
+    <message>
+        <source>units,mm or units,in</source>
+        <translation>units,mm o units,in</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed, or text follows its closing quote</source>
+        <translation>un campo entre comillas no está cerrado, o hay texto tras la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>the volume &apos;%1&apos; is neither &apos;board feet&apos; nor &apos;cubic metres&apos;</source>
+        <translation>el volumen &apos;%1&apos; no es ni &apos;board feet&apos; ni &apos;cubic metres&apos;</translation>
+    </message>
+    <message>
+        <source>the units &apos;%1&apos; are neither &apos;mm&apos; nor &apos;in&apos;</source>
+        <translation>las unidades &apos;%1&apos; no son ni &apos;mm&apos; ni &apos;in&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a catalogue line (catalogue, source, currency, volume, units, species, section or stock)</source>
+        <translation>&apos;%1&apos; no es una línea de catálogo (catalogue, source, currency, volume, units, species, section o stock)</translation>
+    </message>
+    <message>
+        <source>the section has no name</source>
+        <translation>la sección no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; is given twice</source>
+        <translation>la sección &apos;%1&apos; figura dos veces</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; is not given by a section line before</source>
+        <translation>la sección &apos;%1&apos; no figura antes en ninguna línea section</translation>
+    </message>
+    <message>
+        <source>the price &apos;%1&apos; is not a number, 0 or more</source>
+        <translation>el precio &apos;%1&apos; no es un número igual o mayor que 0</translation>
+    </message>
+    <message>
+        <source>the catalogue has no catalogue,ID,NAME line</source>
+        <translation>al catálogo le falta la línea catalogue,ID,NAME</translation>
+    </message>
+    <message>
+        <source>the catalogue has no currency line</source>
+        <translation>al catálogo le falta la línea currency</translation>
+    </message>
+    <message>
+        <source>the catalogue has no section line</source>
+        <translation>al catálogo le falta una línea section</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; has no stock line</source>
+        <translation>la sección &apos;%1&apos; no tiene ninguna línea stock</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMessages</name>
+    <message>
+        <source> (- reads standard input)</source>
+        <translation> (- lee la entrada estándar)</translation>
+    </message>
+    <message>
+        <source>--batch cannot run inside a batch</source>
+        <translation>--batch no puede ejecutarse dentro de un lote</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>unas comillas dobles no están cerradas</translation>
+    </message>
+    <message>
+        <source>a single quote is not closed</source>
+        <translation>una comilla simple no está cerrada</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>no se puede leer el archivo de lote %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1 of the batch file is longer than %2 bytes</source>
+        <translation>la línea %1 del archivo de lote tiene más de %2 bytes</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: failed with exit status %2</source>
+        <translation>línea %1: falló con el código de salida %2</translation>
+    </message>
+    <message>
+        <source>the batch file has more than %1 lines to run (line %2): split it into several</source>
+        <translation>el archivo de lote tiene más de %1 líneas que ejecutar (línea %2): divídalo en varios</translation>
+    </message>
+    <message>
+        <source>the line ends in a backslash</source>
+        <translation>la línea termina en una barra invertida</translation>
+    </message>
+</context>
 </TS>

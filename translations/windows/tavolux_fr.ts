@@ -443,4 +443,261 @@
         <translation>Aucun avertissement.</translation>
     </message>
 </context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>The design file %1 %2</source>
+        <translation>Le fichier de projet %1 %2</translation>
+    </message>
+    <message>
+        <source>The design file %1 cannot be read: %2</source>
+        <translation>Impossible de lire le fichier de projet %1 : %2</translation>
+    </message>
+    <message>
+        <source>The design file %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de projet %1 : %2</translation>
+    </message>
+    <message>
+        <source>The design file &quot;%1&quot; is not among the run&apos;s files</source>
+        <translation>Le fichier de projet &quot;%1&quot; ne fait pas partie des fichiers de l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>note: the design file %1 %2</source>
+        <translation>remarque : le fichier de projet %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <translation>%1 n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>the text of %1</source>
+        <translation>le texte de %1</translation>
+    </message>
+    <message>
+        <source>the note</source>
+        <translation>la note</translation>
+    </message>
+    <message>
+        <source>a &quot;note&quot;</source>
+        <translation>pour &quot;note&quot;</translation>
+    </message>
+    <message>
+        <source>a text of %1</source>
+        <translation>pour %1</translation>
+    </message>
+    <message>
+        <source>has %1 that is not a text</source>
+        <translation>contient %1 une valeur qui n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>has %1 longer than %2 characters</source>
+        <translation>contient %1 un texte de plus de %2 caractères</translation>
+    </message>
+    <message>
+        <source>has &quot;texts&quot; that are neither &quot;%1&quot; nor &quot;%2&quot;</source>
+        <translation>a des &quot;texts&quot; qui ne sont ni &quot;%1&quot; ni &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>has &quot;units&quot; that are neither &quot;%1&quot; nor &quot;%2&quot;</source>
+        <translation>a des &quot;units&quot; qui ne sont ni &quot;%1&quot; ni &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>has a &quot;panel&quot; that is not an object of texts</source>
+        <translation>a un &quot;panel&quot; qui n&apos;est pas un objet de textes</translation>
+    </message>
+    <message>
+        <source>has a &quot;preset&quot; that is neither a preset&apos;s title nor null</source>
+        <translation>a un &quot;preset&quot; qui n&apos;est ni le titre d&apos;un modèle prédéfini ni null</translation>
+    </message>
+    <message>
+        <source>has a &quot;species&quot; that is not one of %1</source>
+        <translation>a une &quot;species&quot; qui n&apos;est pas l&apos;une de %1</translation>
+    </message>
+    <message>
+        <source>has a &quot;version&quot; that is not a format version</source>
+        <translation>a une &quot;version&quot; qui n&apos;est pas une version du format</translation>
+    </message>
+    <message>
+        <source>has an unknown field %1</source>
+        <translation>a un champ inconnu %1</translation>
+    </message>
+    <message>
+        <source>has an unknown panel box %1</source>
+        <translation>a une case inconnue du panneau %1</translation>
+    </message>
+    <message>
+        <source>has no field %1</source>
+        <translation>n&apos;a pas de champ %1</translation>
+    </message>
+    <message>
+        <source>has no text for the panel box %1</source>
+        <translation>n&apos;a pas de texte pour la case du panneau %1</translation>
+    </message>
+    <message>
+        <source>is larger than %1 bytes</source>
+        <translation>dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>is not JSON: %1 at line %2, column %3</source>
+        <translation>n&apos;est pas du JSON : %1 à la ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>is not JSON: the escape %1 at line %2, column %3 is half of a UTF-16 surrogate pair and names no character</source>
+        <translation>n&apos;est pas du JSON : l&apos;échappement %1 à la ligne %2, colonne %3 est la moitié d&apos;une paire de substitution UTF-16 et ne désigne aucun caractère</translation>
+    </message>
+    <message>
+        <source>is not a Tavolux design (it holds no JSON object)</source>
+        <translation>n&apos;est pas un projet Tavolux (il ne contient aucun objet JSON)</translation>
+    </message>
+    <message>
+        <source>is not a Tavolux design (its &quot;format&quot; is not &quot;%1&quot;)</source>
+        <translation>n&apos;est pas un projet Tavolux (son &quot;format&quot; n&apos;est pas &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>names the preset %1 but its texts are not that preset&apos;s: it is opened as a custom design</source>
+        <translation>nomme le modèle prédéfini %1 mais ses textes ne sont pas ceux de ce modèle : il est ouvert comme projet sur mesure</translation>
+    </message>
+    <message>
+        <source>says %1 in %2 beside the width %3 in %4: the width stands and the box now says %5</source>
+        <translation>indique %1 dans %2 à côté de la largeur %3 dans %4 : la largeur l&apos;emporte et la case indique maintenant %5</translation>
+    </message>
+    <message>
+        <source>was written by a newer Tavolux (format version %1; this one reads version %2)</source>
+        <translation>a été écrit par un Tavolux plus récent (version du format %1 ; celui-ci lit la version %2)</translation>
+    </message>
+</context>
+<context>
+    <name>StockCatalogue</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number</source>
+        <translation>%1 &apos;%2&apos; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not more than 0</source>
+        <translation>%1 &apos;%2&apos; n&apos;est pas supérieure à 0</translation>
+    </message>
+    <message>
+        <source>the thickness</source>
+        <translation>l&apos;épaisseur</translation>
+    </message>
+    <message>
+        <source>the width</source>
+        <translation>la largeur</translation>
+    </message>
+    <message>
+        <source>the length</source>
+        <translation>la longueur</translation>
+    </message>
+    <message>
+        <source>a %1 line is %2</source>
+        <translation>une ligne %1 s&apos;écrit %2</translation>
+    </message>
+    <message>
+        <source>volume,board feet or volume,cubic metres</source>
+        <translation>volume,board feet ou volume,cubic metres</translation>
+    </message>
+    <message>
+        <source>units,mm or units,in</source>
+        <translation>units,mm ou units,in</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed, or text follows its closing quote</source>
+        <translation>un champ entre guillemets n&apos;est pas fermé, ou du texte suit le guillemet fermant</translation>
+    </message>
+    <message>
+        <source>the volume &apos;%1&apos; is neither &apos;board feet&apos; nor &apos;cubic metres&apos;</source>
+        <translation>le volume &apos;%1&apos; n&apos;est ni &apos;board feet&apos; ni &apos;cubic metres&apos;</translation>
+    </message>
+    <message>
+        <source>the units &apos;%1&apos; are neither &apos;mm&apos; nor &apos;in&apos;</source>
+        <translation>les unités &apos;%1&apos; ne sont ni &apos;mm&apos; ni &apos;in&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a catalogue line (catalogue, source, currency, volume, units, species, section or stock)</source>
+        <translation>&apos;%1&apos; n&apos;est pas une ligne de catalogue (catalogue, source, currency, volume, units, species, section ou stock)</translation>
+    </message>
+    <message>
+        <source>the section has no name</source>
+        <translation>la section n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; is given twice</source>
+        <translation>la section &apos;%1&apos; figure deux fois</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; is not given by a section line before</source>
+        <translation>la section &apos;%1&apos; ne figure dans aucune ligne section avant</translation>
+    </message>
+    <message>
+        <source>the price &apos;%1&apos; is not a number, 0 or more</source>
+        <translation>le prix &apos;%1&apos; n&apos;est pas un nombre positif ou nul</translation>
+    </message>
+    <message>
+        <source>the catalogue has no catalogue,ID,NAME line</source>
+        <translation>il manque au catalogue la ligne catalogue,ID,NAME</translation>
+    </message>
+    <message>
+        <source>the catalogue has no currency line</source>
+        <translation>il manque au catalogue la ligne currency</translation>
+    </message>
+    <message>
+        <source>the catalogue has no section line</source>
+        <translation>il manque au catalogue une ligne section</translation>
+    </message>
+    <message>
+        <source>the section &apos;%1&apos; has no stock line</source>
+        <translation>la section &apos;%1&apos; n&apos;a aucune ligne stock</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMessages</name>
+    <message>
+        <source> (- reads standard input)</source>
+        <translation> (- lit l&apos;entrée standard)</translation>
+    </message>
+    <message>
+        <source>--batch cannot run inside a batch</source>
+        <translation>--batch ne peut pas s&apos;exécuter dans un lot</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>un guillemet double n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>a single quote is not closed</source>
+        <translation>une apostrophe n&apos;est pas fermée</translation>
+    </message>
+    <message>
+        <source>cannot read the batch file %1: %2</source>
+        <translation>impossible de lire le fichier de lot %1 : %2</translation>
+    </message>
+    <message>
+        <source>line %1 of the batch file is longer than %2 bytes</source>
+        <translation>la ligne %1 du fichier de lot dépasse %2 octets</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>line %1: failed with exit status %2</source>
+        <translation>ligne %1 : échec avec le code de sortie %2</translation>
+    </message>
+    <message>
+        <source>the batch file has more than %1 lines to run (line %2): split it into several</source>
+        <translation>le fichier de lot a plus de %1 lignes à exécuter (ligne %2) : divisez-le en plusieurs</translation>
+    </message>
+    <message>
+        <source>the line ends in a backslash</source>
+        <translation>la ligne se termine par une barre oblique inverse</translation>
+    </message>
+</context>
 </TS>
