@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "book/book_texts.h"
 #include "book/page_flow.h"
 #include "drawing/product_texts.h"
 #include "materials/hardware_list.h"
+#include "materials/materials_tables.h"
 #include "model/exploded_model.h"
 #include "model/model_error.h"
 #include "model/model_scene.h"
@@ -37,10 +39,14 @@ struct AssemblyStep {
 
 // The fastener of a joint as the steps name it, after a colon: its count
 // for the whole table, name and size; empty for a joint without fasteners.
-std::string Using(const std::vector<JointFastener>& fasteners, Joint joint,
+std::string Using(const std::vector<JointFastener>& fasteners, Joint joint, const OutputTexts& t,
                   const std::string& after = "") {
   for (const JointFastener& j : fasteners)
     if (j.joint == joint) {
+      if (!t.IsEnglish())
+        return BookText(t, QT_TRANSLATE_NOOP("Book", ": %1 x %2 %3%4"),
+                        {std::to_string(j.fastener.count), HardwareItemText(j.fastener, t),
+                         BookSize(j.fastener.size), after});
       std::string name = j.fastener.item;
       name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
       return ": " + std::to_string(j.fastener.count) + " " + name + "s " +
@@ -55,13 +61,13 @@ int PerPiece(const std::vector<JointFastener>& fasteners, Joint joint) {
   return 0;
 }
 
-std::vector<AssemblyStep> Steps(const TableDesign& d) {
+std::vector<AssemblyStep> Steps(const TableDesign& d, const OutputTexts& t) {
   const Camera high{30, 40, 1};
   const Camera usual{};
   // The first corner line runs toward the front; its leg stands on the
   // supports' counter-clockwise side, seen from the front right.
   const Camera besideFirstLeg{55, 25, 1};
-  const std::vector<std::string> texts = AssemblyStepTexts(d);
+  const std::vector<std::string> texts = AssemblyStepTexts(d, t);
   return {
       {texts[0], [](const Solid&) { return true; }, true, usual},
       {texts[1],
@@ -99,46 +105,74 @@ std::string BookSize(const std::string& text) {
   return out;
 }
 
-std::vector<std::string> AssemblyStepTexts(const TableDesign& d) {
+std::vector<std::string> AssemblyStepTexts(const TableDesign& d, const OutputTexts& t) {
   const std::string sides = std::to_string(d.sideCount);
   const std::vector<JointFastener> f = JointFasteners(d);
-  const std::string nuts = ", each with a flat washer and a hex nut";
+  const std::string nuts =
+      BookText(t, QT_TRANSLATE_NOOP("Book", ", each with a flat washer and a hex nut"));
   const std::string perEnd = std::to_string(PerPiece(f, Joint::seatDeck) / 2);
   return {
-      "1. Cut and drill every piece as the cut list and the member pages give them. Drill the "
-      "bolt holes square to the faces, exactly where they are marked.",
-      "2. The table frame: lay the " + sides +
-          " table supports on their corner lines, square ends to the centre, and bolt the "
-          "gusset plate under them, two bolts through each support" +
-          Using(f, Joint::tableGusset, nuts) + ".",
-      "3. The seat frame: set the " + sides +
-          " seat supports between the other two gusset plates, one above and one below, and "
-          "bolt them the same way" +
-          Using(f, Joint::seatGusset, nuts) + ".",
-      "4. The first leg, drawn with its two supports alone: clamp it to the "
-      "counter-clockwise side of its table support and seat support (seen from above), the "
-      "long edge of the leg outward and its foot on the floor, and bolt it through each "
-      "support, the bolt head on the leg's outer face and the washer and nut on the support's "
-      "far face: " +
-          std::to_string(PerPiece(f, Joint::legBolt)) + " bolts a leg.",
-      "5. The other legs: bolt a leg to every corner line the same way" +
-          Using(f, Joint::legBolt, nuts) + ".",
-      "6. The seat ring: screw the seat deck boards to the seat supports, outermost board "
-      "first, " +
-          perEnd + " screws at each end, the deck gap between neighbouring boards" +
-          Using(f, Joint::seatDeck) + ".",
-      "7. The table top: screw the table deck boards to the table supports the same way" +
-          Using(f, Joint::tableDeck) + ". Finally lock each leg joint square with " +
-          std::to_string(PerPiece(f, Joint::legLock)) +
-          " screws beside its bolt, through the leg into the support" + Using(f, Joint::legLock) +
-          ".",
+      BookText(
+          t, QT_TRANSLATE_NOOP("Book",
+                               "1. Cut and drill every piece as the cut list and the member pages "
+                               "give them. Drill the bolt holes square to the faces, exactly where "
+                               "they are marked.")),
+      BookText(
+          t,
+          QT_TRANSLATE_NOOP("Book",
+                            "2. The table frame: lay the %1 table supports on their corner lines, "
+                            "square ends to the centre, and bolt the gusset plate under them, two "
+                            "bolts through each support%2."),
+          {sides, Using(f, Joint::tableGusset, t, nuts)}),
+      BookText(t,
+               QT_TRANSLATE_NOOP(
+                   "Book",
+                   "3. The seat frame: set the %1 seat supports between the other two "
+                   "gusset plates, one above and one below, and bolt them the same way%2."),
+               {sides, Using(f, Joint::seatGusset, t, nuts)}),
+      BookText(
+          t,
+          QT_TRANSLATE_NOOP("Book",
+                            "4. The first leg, drawn with its two supports alone: clamp it to the "
+                            "counter-clockwise side of its table support and seat support (seen "
+                            "from above), the long edge of the leg outward and its foot on the "
+                            "floor, and bolt it through each support, the bolt head on the leg's "
+                            "outer face and the washer and nut on the support's far face: %1 bolts "
+                            "a leg."),
+          {std::to_string(PerPiece(f, Joint::legBolt))}),
+      BookText(t,
+               QT_TRANSLATE_NOOP(
+                   "Book", "5. The other legs: bolt a leg to every corner line the same way%1."),
+               {Using(f, Joint::legBolt, t, nuts)}),
+      BookText(
+          t,
+          QT_TRANSLATE_NOOP("Book",
+                            "6. The seat ring: screw the seat deck boards to the seat supports, "
+                            "outermost board first, %1 screws at each end, the deck gap between "
+                            "neighbouring boards%2."),
+          {perEnd, Using(f, Joint::seatDeck, t)}),
+      BookText(
+          t,
+          QT_TRANSLATE_NOOP("Book",
+                            "7. The table top: screw the table deck boards to the table supports "
+                            "the same way%1. Finally lock each leg joint square with %2 screws "
+                            "beside its bolt, through the leg into the support%3."),
+          {Using(f, Joint::tableDeck, t), std::to_string(PerPiece(f, Joint::legLock)),
+           Using(f, Joint::legLock, t)}),
   };
 }
 
 void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList,
-                      const JointDetailContext* details, std::vector<JointDetailDrawing>* drawn) {
-  PageFlow flow(book, "Assembly");
-  flow.Paragraph(kAssemblyNoteText);
+                      const JointDetailContext* details, std::vector<JointDetailDrawing>* drawn,
+                      const OutputTexts& t) {
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Assembly")));
+  // The note of the Help menu, the book's own text here.
+  static_cast<void>(QT_TRANSLATE_NOOP(
+      "Book",
+      "Always gusset the support frames first, then bolt the legs in place. Finally, you will "
+      "have to either nail or screw the components around each bolt connection to permanently "
+      "secure the frame."));
+  flow.Paragraph(t.Translated("Book", kAssemblyNoteText));
   if (const std::string locking = LockingScrewsNoteText(design); !locking.empty())
     flow.Paragraph(locking);
   flow.Space(book.TextHeight() / 2);
@@ -146,8 +180,10 @@ void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutLi
   try {
     whole = BuildTableModel(design, cutList);
   } catch (const ModelError& e) {
-    flow.Paragraph(std::string("The 3D views of the steps cannot be drawn for this design: ") +
-                   e.what());
+    flow.Paragraph(BookText(
+        t,
+        QT_TRANSLATE_NOOP("Book", "The 3D views of the steps cannot be drawn for this design: %1"),
+        {e.what()}));
   }
   // The picture keeps a dot clear of the printable area's edges, where its
   // white ground's outline would otherwise lie.
@@ -155,7 +191,7 @@ void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutLi
   const int width = book.area().width() - 2;
   const int height = Dots(kPictureHeightMm);
   int number = 0;
-  for (const AssemblyStep& step : Steps(design)) {
+  for (const AssemblyStep& step : Steps(design, t)) {
     ++number;
     TableModel shown;
     for (const Solid& solid : whole.solids)

@@ -12,16 +12,20 @@
 #include "design/table_design.h"
 #include "materials/cut_list.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 // With `details`, each step is followed by the close-ups of the joints it
 // makes (joint_detail_pages.h), added to `drawn` when given.
 void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList,
                       const JointDetailContext* details = nullptr,
-                      std::vector<JointDetailDrawing>* drawn = nullptr);
+                      std::vector<JointDetailDrawing>* drawn = nullptr,
+                      const OutputTexts& texts = EnglishTexts());
 
-// The texts of the assembly steps, in order.
-[[nodiscard]] std::vector<std::string> AssemblyStepTexts(const TableDesign& design);
+// The texts of the assembly steps, in order, in the language of `texts`.
+[[nodiscard]] std::vector<std::string> AssemblyStepTexts(const TableDesign& design,
+                                                         const OutputTexts& texts = EnglishTexts());
 
 // A hardware size as the book's sentences write it: runs of spaces made one,
 // no space at either end (" 1/2\" x 5  1/2\"" reads 1/2" x 5 1/2").

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "book/book_texts.h"
 #include "book/page_flow.h"
 #include "book/wood_source_texts.h"
 #include "drawing/product_texts.h"
@@ -16,8 +17,8 @@ namespace tavolux {
 
 namespace {
 
-std::string Length(double inches, bool imperialUnits) {
-  return FormatLength(static_cast<float>(inches / kInchesPerFoot), imperialUnits);
+std::string Length(double inches, bool imperialUnits, const OutputTexts& t) {
+  return t.Number(FormatLength(static_cast<float>(inches / kInchesPerFoot), imperialUnits));
 }
 
 // The last paragraph of a help note's text (paragraphs part at "\n\r").
@@ -26,92 +27,131 @@ std::string LastParagraph(const std::string& text) {
   return at == std::string::npos ? text : text.substr(at + 2);
 }
 
-std::string SeatingText(const Seating& s, int sideCount, bool imperial) {
-  return "Seats: the seat ring's outer edge runs " + Length(s.seatEdgeInches, imperial) +
-         " round the table (" + std::to_string(sideCount) +
-         " sides). At about 24\" (600 mm) of seat edge for each adult, the usual width of a "
-         "place at a dining table, it seats " +
-         std::to_string(s.adults) + " adults; at about 18\" (450 mm) for each child, " +
-         std::to_string(s.children) + " children.";
+std::string SeatingText(const Seating& s, int sideCount, bool imperial, const OutputTexts& t) {
+  return BookText(
+      t,
+      QT_TRANSLATE_NOOP("Book",
+                        "Seats: the seat ring's outer edge runs %1 round the table (%2 sides). "
+                        "At about 24\" (600 mm) of seat edge for each adult, the usual width "
+                        "of a place at a dining table, it seats %3 adults; at about 18\" (450 "
+                        "mm) for each child, %4 children."),
+      {Length(s.seatEdgeInches, imperial, t), std::to_string(sideCount), std::to_string(s.adults),
+       std::to_string(s.children)});
 }
 
-std::string ToolsText(const TableDesign& d, bool imperial) {
+std::string ToolsText(const TableDesign& d, bool imperial, const OutputTexts& t) {
   const double deepest = std::max(d.tableSupportSize, d.seatSupportSize) * kInchesPerFoot;
-  return "Tools: a tape measure, a combination square and a sliding bevel to set out the "
-         "angles; a mitre saw or a circular saw that cuts the deck and frame angles, and a "
-         "jigsaw for the gusset plates; a drill with a 1/2\" (13 mm) brad-point or auger bit "
-         "that bores " +
-         Length(deepest, imperial) +
-         " deep (through a support's depth for the gusset bolts), a 1 1/8\" (29 mm) Forstner "
-         "bit, 3/32\", 1/8\" and 9/64\" pilot bits and a countersink; a screwdriver bit for "
-         "the screws; a 3/4\" (19 mm) socket or spanner for the nuts; a mallet; two clamps; "
-         "sandpaper to round the edges people touch.";
+  return BookText(
+      t,
+      QT_TRANSLATE_NOOP("Book",
+                        "Tools: a tape measure, a combination square and a sliding bevel to "
+                        "set out the angles; a mitre saw or a circular saw that cuts the deck "
+                        "and frame angles, and a jigsaw for the gusset plates; a drill with a "
+                        "1/2\" (13 mm) brad-point or auger bit that bores %1 deep (through a "
+                        "support's depth for the gusset bolts), a 1 1/8\" (29 mm) Forstner "
+                        "bit, 3/32\", 1/8\" and 9/64\" pilot bits and a countersink; a "
+                        "screwdriver bit for the screws; a 3/4\" (19 mm) socket or spanner for "
+                        "the nuts; a mallet; two clamps; sandpaper to round the edges people "
+                        "touch."),
+      {Length(deepest, imperial, t)});
 }
 
-std::string DrillingText() {
-  return "Bolt holes: drill them with a 1/2\" bit, the bolts' own size, square to the face (a "
-         "square stood beside the bit keeps it true), not with a 9/16\" bit for clearance: a "
-         "carriage bolt's square neck must bite the wood to stop the bolt turning while its nut "
-         "is tightened, and a leg joint held by one bolt must not rock on it. Tap each bolt home "
-         "with a mallet. Where the holes of two pieces do not line up, open the hole of the "
-         "piece on the nut side to 9/16\", never the one under the head.";
+std::string DrillingText(const OutputTexts& t) {
+  return BookText(t, QT_TRANSLATE_NOOP(
+                         "Book",
+                         "Bolt holes: drill them with a 1/2\" bit, the bolts' own size, square "
+                         "to the face (a square stood beside the bit keeps it true), not with a "
+                         "9/16\" bit for clearance: a carriage bolt's square neck must bite the "
+                         "wood to stop the bolt turning while its nut is tightened, and a leg "
+                         "joint held by one bolt must not rock on it. Tap each bolt home with a "
+                         "mallet. Where the holes of two pieces do not line up, open the hole "
+                         "of the piece on the nut side to 9/16\", never the one under the head."));
 }
 
-std::string PilotText() {
-  return "Pilot holes: every deck screw goes in near a board's end, where a screw driven "
-         "without a pilot splits the board, so drill a pilot through the deck board for each "
-         "(3/32\" in cedar, redwood, pine, fir or spruce; 1/8\" in oak) and countersink it so "
-         "the head sits flush. Drill a 1/8\" pilot (9/64\" in oak) through the leg for each "
-         "locking screw, and keep the screws 3/4\" (19 mm) from the bolt.";
+std::string PilotText(const OutputTexts& t) {
+  return BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "Pilot holes: every deck screw goes in near a board's end, where a "
+                           "screw driven without a pilot splits the board, so drill a pilot "
+                           "through the deck board for each (3/32\" in cedar, redwood, pine, fir "
+                           "or spruce; 1/8\" in oak) and countersink it so the head sits flush. "
+                           "Drill a 1/8\" pilot (9/64\" in oak) through the leg for each locking "
+                           "screw, and keep the screws 3/4\" (19 mm) from the bolt."));
 }
 
-std::string BoltHeadsText() {
-  return "Bolt heads: the smooth domed heads go where people sit and brush against the table, "
-         "the washers and nuts where they do not. Each leg bolt goes in from the leg's outer "
-         "face: head on the leg, washer and nut on the far face of the support. The gusset "
-         "bolts go in from above, heads up, washers and nuts under the lowest plate; under the "
-         "table top, sink each head flush in the top edge of the table support with the 1 1/8\" "
-         "Forstner bit, 5/16\" (8 mm) deep, so that the deck boards lie flat over it.";
+std::string BoltHeadsText(const OutputTexts& t) {
+  return BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "Bolt heads: the smooth domed heads go where people sit and brush "
+                           "against the table, the washers and nuts where they do not. Each leg "
+                           "bolt goes in from the leg's outer face: head on the leg, washer and "
+                           "nut on the far face of the support. The gusset bolts go in from "
+                           "above, heads up, washers and nuts under the lowest plate; under the "
+                           "table top, sink each head flush in the top edge of the table support "
+                           "with the 1 1/8\" Forstner bit, 5/16\" (8 mm) deep, so that the deck "
+                           "boards lie flat over it."));
 }
 
-std::string FacesText() {
-  return "Faces: lay every deck board bark side up, the growth rings at its end arching like a "
-         "rainbow. The pith side of a flat-sawn board raises its grain and sheds slivers "
-         "(shelling) as it weathers, which a seat and a table top must not do, and a dry board "
-         "cups away from its bark side as it takes up rain, so bark side up it crowns and sheds "
-         "water. A board already bowed along its length goes crown up. Stand each support on "
-         "edge with its longer edge up and its crown (the bow seen sighting along the edge) up, "
-         "so that the load straightens it rather than adding to the sag.";
+std::string FacesText(const OutputTexts& t) {
+  return BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "Faces: lay every deck board bark side up, the growth rings at its end "
+                           "arching like a rainbow. The pith side of a flat-sawn board raises its "
+                           "grain and sheds slivers (shelling) as it weathers, which a seat and a "
+                           "table top must not do, and a dry board cups away from its bark side "
+                           "as it takes up rain, so bark side up it crowns and sheds water. A "
+                           "board already bowed along its length goes crown up. Stand each "
+                           "support on edge with its longer edge up and its crown (the bow seen "
+                           "sighting along the edge) up, so that the load straightens it rather "
+                           "than adding to the sag."));
 }
 
-std::string LegSideText() {
-  return "Legs: every leg goes on the same side of its supports, the counter-clockwise side "
-         "seen from above, on your left as you stand at the centre facing out along the "
-         "support, its long edge outward and its foot on the floor. Each leg then crosses its "
-         "table support and its seat support on the same face, and the table turns alike all "
-         "the way round.";
+std::string LegSideText(const OutputTexts& t) {
+  return BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "Legs: every leg goes on the same side of its supports, the "
+                           "counter-clockwise side seen from above, on your left as you stand at "
+                           "the centre facing out along the support, its long edge outward and "
+                           "its foot on the floor. Each leg then crosses its table support and "
+                           "its seat support on the same face, and the table turns alike all the "
+                           "way round."));
 }
 
-std::string FinishText() {
-  return "Finish and sealing: seal the end grain of every cut (the mitred ends of the deck "
-         "boards and the ends of the supports and legs) before assembly, where water enters the "
-         "wood first, and seal "
-         "the plywood's edges; then give every face an exterior penetrating oil or stain and "
-         "renew it every year or two. Use hot-dip galvanized or stainless fasteners: the copper "
-         "in treated pine corrodes plain steel, and plain steel stains cedar and redwood black. "
-         "Acorn nuts can replace the hex nuts where a bolt's end would catch skin or clothes; "
-         "check that the bolt does not bottom in the cap before the joint is tight, and add a "
-         "washer where it does.";
+std::string FinishText(const OutputTexts& t) {
+  return BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "Finish and sealing: seal the end grain of every cut (the mitred ends "
+                           "of the deck boards and the ends of the supports and legs) before "
+                           "assembly, where water enters the wood first, and seal the plywood's "
+                           "edges; then give every face an exterior penetrating oil or stain and "
+                           "renew it every year or two. Use hot-dip galvanized or stainless "
+                           "fasteners: the copper in treated pine corrodes plain steel, and plain "
+                           "steel stains cedar and redwood black. Acorn nuts can replace the hex "
+                           "nuts where a bolt's end would catch skin or clothes; check that the "
+                           "bolt does not bottom in the cap before the joint is tight, and add a "
+                           "washer where it does."));
 }
 
 }  // namespace
 
-std::vector<std::string> MaterialsNoteTexts(bool imperialUnits) {
-  return {LastParagraph(kGeneralNotesText),
-          kSuggestedMaterialsText +
-              FormatInches(static_cast<float>(kGussetPlywoodThickness / kInchesPerFoot),
-                           imperialUnits) +
-              kSuggestedMaterialsTextAfterLength};
+std::vector<std::string> MaterialsNoteTexts(bool imperialUnits, const OutputTexts& t) {
+  // The help notes' texts, marked where they are defined for the Help menu,
+  // are the book's own here.
+  static_cast<void>(QT_TRANSLATE_NOOP("Book",
+                                      "Good quality tables are generally made using red "
+                                      "cedar lumber which tends to resist wood rot and "
+                                      "twisting."));
+  static_cast<void>(QT_TRANSLATE_NOOP(
+      "Book",
+      "Suggested Materials:   Dry seasoned red cedar lumber species which resists warping and "
+      "will last for a long time, %1 spruce or fir plywood for the gussets and rust resistant "
+      "bolts, acorn nuts and flat washers, screws and nails (galvanized or plated)."));
+  const std::string suggested =
+      std::string(kSuggestedMaterialsText) + "%1" + kSuggestedMaterialsTextAfterLength;
+  return {t.Translated("Book", LastParagraph(kGeneralNotesText).c_str()),
+          t.Filled("Book", suggested.c_str(),
+                   {FormatInches(static_cast<float>(kGussetPlywoodThickness / kInchesPerFoot),
+                                 imperialUnits)})};
 }
 
 Seating SeatingOf(const TableDesign& d) {
@@ -127,25 +167,25 @@ Seating SeatingOf(const TableDesign& d) {
 }
 
 void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits,
-                          const WoodSpecies* species) {
-  PageFlow flow(book, "Before you build");
+                          const WoodSpecies* species, const OutputTexts& t) {
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Before you build")));
   const int gap = book.TextHeight() / 2;
   if (design.sideCount >= 3) {
-    flow.Paragraph(SeatingText(SeatingOf(design), design.sideCount, imperialUnits));
+    flow.Paragraph(SeatingText(SeatingOf(design), design.sideCount, imperialUnits, t));
     flow.Space(gap);
   }
   if (species) {
     flow.Paragraph(WoodNoteText(*species));
     flow.Space(gap);
   }
-  for (const std::string& text : {ToolsText(design, imperialUnits), DrillingText(), PilotText(),
-                                  BoltHeadsText(), FacesText(), LegSideText()}) {
+  for (const std::string& text : {ToolsText(design, imperialUnits, t), DrillingText(t),
+                                  PilotText(t), BoltHeadsText(t), FacesText(t), LegSideText(t)}) {
     flow.Paragraph(text);
     flow.Space(gap);
   }
-  for (const std::string& text : MaterialsNoteTexts(imperialUnits)) flow.Paragraph(text);
+  for (const std::string& text : MaterialsNoteTexts(imperialUnits, t)) flow.Paragraph(text);
   flow.Space(gap);
-  flow.Paragraph(FinishText());
+  flow.Paragraph(FinishText(t));
 }
 
 }  // namespace tavolux

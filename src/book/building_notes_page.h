@@ -10,6 +10,8 @@
 #include "design/table_design.h"
 #include "materials/woods.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 // The seat edge each sitter takes: about 24 in (600 mm) for an adult, the
@@ -29,11 +31,13 @@ struct Seating {
 
 // The help notes' advice on wood and hardware, as the page repeats it: the
 // General Notes' word on red cedar and the Suggested Materials note.
-[[nodiscard]] std::vector<std::string> MaterialsNoteTexts(bool imperialUnits);
+[[nodiscard]] std::vector<std::string> MaterialsNoteTexts(
+    bool imperialUnits, const OutputTexts& texts = EnglishTexts());
 
 // With `species`, the page names the wood its figures assume, and their
 // sources.
 void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits,
-                          const WoodSpecies* species = nullptr);
+                          const WoodSpecies* species = nullptr,
+                          const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

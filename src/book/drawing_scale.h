@@ -7,6 +7,8 @@
 
 #include "book/book_page.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 inline constexpr std::array<int, 17> kBookScales = {1,  2,  4,  5,  8,  10,  12,  16, 20,
@@ -23,6 +25,8 @@ inline constexpr std::array<int, 17> kBookScales = {1,  2,  4,  5,  8,  10,  12,
   return kBookScales.back();
 }
 
-[[nodiscard]] inline std::string ScaleText(int n) { return "Scale 1:" + std::to_string(n); }
+[[nodiscard]] inline std::string ScaleText(int n, const OutputTexts& texts = EnglishTexts()) {
+  return texts.Filled("Book", QT_TRANSLATE_NOOP("Book", "Scale 1:%1"), {std::to_string(n)});
+}
 
 }  // namespace tavolux

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "book/book_texts.h"
 #include "book/page_flow.h"
 #include "materials/hardware_list.h"
 #include "materials/materials_tables.h"
@@ -16,32 +17,35 @@ constexpr double kBoardGapMm = 4.0;
 constexpr double kBoardLineMm = 0.2;
 constexpr int kBoardLabelPoints = 6;
 
-std::string Length(double inches, bool imperialUnits) {
-  return FormatLength(static_cast<float>(inches / kInchesPerFoot), imperialUnits);
-}
-
-void AddCutList(BookDocument& book, const Materials& m, bool imperial) {
-  PageFlow flow(book, "Cut list");
-  flow.Paragraph(
-      "Every piece of the table, with its count for the whole table. The long edge and the "
-      "short edge are the piece's two sides along the board; an end cut that runs \"in\" "
-      "leans toward the short edge, \"out\" away from it.");
+void AddCutList(BookDocument& book, const Materials& m, bool imperial, const OutputTexts& t) {
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Cut list")));
+  flow.Paragraph(BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "Every piece of the table, with its count for the whole table. The long "
+                           "edge and the short edge are the piece's two sides along the board; an "
+                           "end cut that runs \"in\" leans toward the short edge, \"out\" away "
+                           "from it.")));
   flow.Space(book.TextHeight() / 2);
-  const TextTable table = CutListTable(m, imperial);
+  const TextTable table = CutListTable(m, imperial, t);
   flow.Table(table.header, table.rows, {0.06, 0.2, 0.16, 0.07, 0.13, 0.13, 0.125, 0.125});
 }
 
-void AddBuyList(BookDocument& book, const Materials& m, bool imperial) {
-  PageFlow flow(book, "Buy list");
-  std::string saw = SawText(m, imperial);
-  saw[0] = 'S';
-  flow.Paragraph("The stock boards to buy, the cheapest way, with where each piece is cut. " + saw +
-                 ". Neighbouring pieces whose ends are parallel share one saw cut.");
+void AddBuyList(BookDocument& book, const Materials& m, bool imperial, const OutputTexts& t) {
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Buy list")));
+  std::string saw = SawText(m, imperial, t);
+  if (!saw.empty() && saw[0] >= 'a' && saw[0] <= 'z')
+    saw[0] = static_cast<char>(saw[0] - 'a' + 'A');
+  flow.Paragraph(BookText(
+      t,
+      QT_TRANSLATE_NOOP("Book",
+                        "The stock boards to buy, the cheapest way, with where each piece is cut. "
+                        "%1. Neighbouring pieces whose ends are parallel share one saw cut."),
+      {saw}));
   flow.Space(book.TextHeight() / 2);
-  const TextTable table = BuyListTable(m, imperial);
+  const TextTable table = BuyListTable(m, imperial, t);
   flow.Table(table.header, table.rows, {0.07, 0.12, 0.12, 0.08, 0.48, 0.13});
   flow.Space(book.TextHeight() / 2);
-  for (const std::string& line : BuyTotalLines(m, imperial)) flow.Paragraph(line);
+  for (const std::string& line : BuyTotalLines(m, imperial, t)) flow.Paragraph(line);
 
   double longest = 0;
   for (const SectionPlan& s : m.buyList.sections)
@@ -53,11 +57,15 @@ void AddBuyList(BookDocument& book, const Materials& m, bool imperial) {
   const double pixelsPerInch = (book.area().width() - 2 * line) / longest;
   int number = 0;
   flow.Space(book.TextHeight());
-  flow.Paragraph("The boards drawn to scale, near edge at the bottom; the offcut is hatched.");
+  flow.Paragraph(BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "The boards drawn to scale, near edge at the bottom; the offcut is "
+                           "hatched.")));
   for (const SectionPlan& s : m.buyList.sections) {
     for (const StockBoard& board : s.plan.boards) {
-      const std::string caption = "Board " + std::to_string(++number) + ": " + s.stockLumber +
-                                  ", " + Length(board.length, imperial);
+      const std::string caption = BookText(
+          t, QT_TRANSLATE_NOOP("Book", "Board %1: %2, %3"),
+          {std::to_string(++number), s.stockLumber, ListLength(board.length, imperial, t)});
       const int boardHeight = static_cast<int>(s.width * pixelsPerInch) + 2 * line;
       const int captionHeight = book.TextHeight();
       flow.Drawing(captionHeight + boardHeight + Dots(kBoardGapMm), [&](Canvas& canvas, int top) {
@@ -77,20 +85,21 @@ void AddBuyList(BookDocument& book, const Materials& m, bool imperial) {
   }
 }
 
-void AddHardware(BookDocument& book, const Materials& m) {
-  PageFlow flow(book, "Hardware");
-  const TextTable table = HardwareTable(m);
+void AddHardware(BookDocument& book, const Materials& m, const OutputTexts& t) {
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Hardware")));
+  const TextTable table = HardwareTable(m, t);
   flow.Table(table.header, table.rows, {0.08, 0.18, 0.16, 0.58});
   flow.Space(book.TextHeight());
-  for (const std::string& line : HardwareAssumptions()) flow.Paragraph("* " + line);
+  for (const std::string& line : HardwareAssumptions(t)) flow.Paragraph("* " + line);
 }
 
 }  // namespace
 
-void AddListPages(BookDocument& book, const Materials& materials, bool imperialUnits) {
-  AddCutList(book, materials, imperialUnits);
-  AddBuyList(book, materials, imperialUnits);
-  AddHardware(book, materials);
+void AddListPages(BookDocument& book, const Materials& materials, bool imperialUnits,
+                  const OutputTexts& texts) {
+  AddCutList(book, materials, imperialUnits, texts);
+  AddBuyList(book, materials, imperialUnits, texts);
+  AddHardware(book, materials, texts);
 }
 
 }  // namespace tavolux

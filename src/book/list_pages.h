@@ -5,8 +5,12 @@
 #include "book/book_document.h"
 #include "materials/materials.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
-void AddListPages(BookDocument& book, const Materials& materials, bool imperialUnits);
+// The cut list, buy list and hardware pages, in the language of `texts`.
+void AddListPages(BookDocument& book, const Materials& materials, bool imperialUnits,
+                  const OutputTexts& texts);
 
 }  // namespace tavolux

@@ -5,12 +5,14 @@
 #include <functional>
 
 #include "book/book_colours.h"
+#include "book/book_texts.h"
 #include "book/dimension_lines.h"
 #include "book/drawing_scale.h"
 #include "book/page_flow.h"
 #include "drawing/conventions.h"
 #include "drawing/design_texts.h"
 #include "materials/bolt_holes.h"
+#include "materials/materials_tables.h"
 #include "measures/angles.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
@@ -28,15 +30,25 @@ constexpr double kSmallestHoleMm = 1.0;
 constexpr int kCaptionPoints = 11;
 
 std::string Length(const DesignState& state, double inches) {
-  return FormatLength(static_cast<float>(inches / kInchesPerFoot), state.imperialUnits);
+  return DrawingTexts(state).Number(
+      FormatLength(static_cast<float>(inches / kInchesPerFoot), state.imperialUnits));
 }
 
-std::string DegreesText(double degrees) { return FormatFixed(degrees, 4, 1) + kDegreeSign; }
+std::string DegreesText(const DesignState& state, double degrees) {
+  return DrawingTexts(state).Number(FormatFixed(degrees, 4, 1)) + kDegreeSign;
+}
+
+std::string Said(const DesignState& state, const char* source,
+                 std::initializer_list<std::string_view> arguments = {}) {
+  return BookText(DrawingTexts(state), source, arguments);
+}
 
 // The rafter-square setting of an angle: the rise on a run of one foot.
 std::string RafterSquare(const DesignState& state, double degrees) {
-  return FormatLength(TanDeg(static_cast<float>(degrees)), state.imperialUnits) + " on " +
-         FormatInches(1.0f, state.imperialUnits);
+  return Said(state, QT_TRANSLATE_NOOP("Book", "%1 on %2"),
+              {DrawingTexts(state).Number(
+                   FormatLength(TanDeg(static_cast<float>(degrees)), state.imperialUnits)),
+               FormatInches(1.0f, state.imperialUnits)});
 }
 
 bool IsDeckBoard(const CutPiece& p) {
@@ -50,34 +62,50 @@ double ExtentOf(const CutPiece& piece) {
 }
 
 std::string EndText(const DesignState& state, const char* which, const EndCut& cut) {
-  std::string text = std::string(which) + ": ";
-  if (cut.lean == CutLean::square || cut.run <= 0) return text + "square.";
-  const char* lean = cut.lean == CutLean::inward ? "leaning in, toward the short edge"
-                                                 : "leaning out, away from the short edge";
-  return text + "cut " + DegreesText(cut.angle) + " from square, " + lean + "; the cut runs " +
-         Length(state, cut.run) + " along the board across its width.";
+  const std::string end = Said(state, which);
+  if (cut.lean == CutLean::square || cut.run <= 0)
+    return Said(state, QT_TRANSLATE_NOOP("Book", "%1: square."), {end});
+  return Said(state,
+              cut.lean == CutLean::inward
+                  ? QT_TRANSLATE_NOOP("Book",
+                                      "%1: cut %2 from square, leaning in, toward the short edge; "
+                                      "the cut runs %3 along the board across its width.")
+                  : QT_TRANSLATE_NOOP("Book",
+                                      "%1: cut %2 from square, leaning out, away from the short "
+                                      "edge; the cut runs %3 along the board across its width."),
+              {end, DegreesText(state, cut.angle), Length(state, cut.run)});
 }
 
 // The letter the plan sheet gives a length of this piece, if any.
 std::string ShortEdgeText(const DesignState& state, const CutPiece& p) {
   const std::string value = Length(state, p.shortEdge);
-  if (p.kind == PieceKind::tableSupport) return "Short edge A = " + value;
-  if (IsDeckBoard(p)) return "Short = " + value;
-  return "Short edge " + value;
+  if (p.kind == PieceKind::tableSupport)
+    return Said(state, QT_TRANSLATE_NOOP("Book", "Short edge A = %1"), {value});
+  if (IsDeckBoard(p)) return Said(state, QT_TRANSLATE_NOOP("Book", "Short = %1"), {value});
+  return Said(state, QT_TRANSLATE_NOOP("Book", "Short edge %1"), {value});
 }
 
 std::string LongEdgeText(const DesignState& state, const CutPiece& p) {
   const std::string value = Length(state, p.longEdge);
-  return IsDeckBoard(p) ? "Long = " + value : "Long edge " + value;
+  return IsDeckBoard(p) ? Said(state, QT_TRANSLATE_NOOP("Book", "Long = %1"), {value})
+                        : Said(state, QT_TRANSLATE_NOOP("Book", "Long edge %1"), {value});
 }
 
 std::string HoleText(const DesignState& state, const CutPiece& p, const BoltHole& hole,
                      bool first) {
   const std::string from = Length(state, hole.centre.x);
   const std::string diameter = Length(state, hole.diameter);
-  std::string what = hole.joint + " bolt, " + diameter + " hole: ";
-  if (p.kind == PieceKind::leg && hole.joint == "seat support") what += "B = ";
-  return what + from + (first ? " from the start end" : "");
+  const std::string joint = DrawingTexts(state).Translated("BookJoints", hole.joint.c_str());
+  const bool letter = p.kind == PieceKind::leg && hole.joint == "seat support";
+  if (first)
+    return Said(state,
+                letter ? QT_TRANSLATE_NOOP("Book", "%1 bolt, %2 hole: B = %3 from the start end")
+                       : QT_TRANSLATE_NOOP("Book", "%1 bolt, %2 hole: %3 from the start end"),
+                {joint, diameter, from});
+  return Said(state,
+              letter ? QT_TRANSLATE_NOOP("Book", "%1 bolt, %2 hole: B = %3")
+                     : QT_TRANSLATE_NOOP("Book", "%1 bolt, %2 hole: %3"),
+              {joint, diameter, from});
 }
 
 class MemberDrawing {
@@ -129,14 +157,15 @@ class MemberDrawing {
     });
 
     // The runs of the angled ends, between the two edges' ends.
-    const std::string runWord = IsDeckBoard(piece_) ? "SB = " : "end run ";
+    const char* runWord = IsDeckBoard(piece_) ? QT_TRANSLATE_NOOP("Book", "SB = %1")
+                                              : QT_TRANSLATE_NOOP("Book", "end run %1");
     if (piece_.startCut.lean != CutLean::square && piece_.startCut.run > 0) {
       y += row_;
       ExtensionLine(book_, longLeft, outlineTop_, longLeft, y + tick);
       ExtensionLine(book_, shortLeft, outlineBottom, shortLeft, y + tick);
       texts.push_back([=, this] {
         HorizontalDimension(book_, longLeft, shortLeft, y,
-                            runWord + Length(state_, piece_.startCut.run), false);
+                            Said(state_, runWord, {Length(state_, piece_.startCut.run)}), false);
       });
     }
     if (piece_.endCut.lean != CutLean::square && piece_.endCut.run > 0) {
@@ -149,7 +178,7 @@ class MemberDrawing {
                     y + tick);
       texts.push_back([=, this] {
         HorizontalDimension(book_, innerEnd, outerEnd, y,
-                            runWord + Length(state_, piece_.endCut.run), false);
+                            Said(state_, runWord, {Length(state_, piece_.endCut.run)}), false);
       });
     }
 
@@ -171,7 +200,8 @@ class MemberDrawing {
       ExtensionLine(book_, longRight, outlineTop_, longRight, y + tick);
       texts.push_back([=, this] {
         HorizontalDimension(book_, hx, longRight, y,
-                            "Hole Set Back " + Length(state_, piece_.longEdge - legHole.centre.x),
+                            Said(state_, QT_TRANSLATE_NOOP("Book", "Hole Set Back %1"),
+                                 {Length(state_, piece_.longEdge - legHole.centre.x)}),
                             false);
       });
     }
@@ -217,11 +247,15 @@ class MemberDrawing {
   int outlineTop_ = 0;
 };
 
-std::string Caption(const CutPiece& p, int scale) {
-  std::string text = p.id + "   " + p.name + ": cut " + std::to_string(p.count) + ", " + p.lumber +
-                     ". " + ScaleText(scale);
+std::string Caption(const DesignState& state, const CutPiece& p, int scale) {
+  const OutputTexts& t = DrawingTexts(state);
+  std::string text = Said(
+      state, QT_TRANSLATE_NOOP("Book", "%1   %2: cut %3, %4. %5"),
+      {p.id, PieceNameText(p, t), std::to_string(p.count), LumberText(p, t), ScaleText(scale, t)});
   if (scale != kMemberScale)
-    text += " (smaller than the other members' " + ScaleText(kMemberScale) + ", to fit the page)";
+    text += Said(
+        state, QT_TRANSLATE_NOOP("Book", " (smaller than the other members' %1, to fit the page)"),
+        {ScaleText(kMemberScale, t)});
   return text;
 }
 
@@ -235,33 +269,55 @@ void SetFontSize(BookDocument& book, int points) {
 
 std::vector<LegendEntry> MemberLegend(const DesignState& state) {
   const std::string oneFoot = FormatInches(1.0f, state.imperialUnits);
+  const auto entry = [&](const char* abbreviation, const char* meaning,
+                         std::initializer_list<std::string_view> arguments = {}) {
+    return LegendEntry{Said(state, abbreviation, arguments), Said(state, meaning, arguments)};
+  };
   return {
-      {"A",
-       "on the table support: its short edge, the support's length less the run of its angled "
-       "outer end (\"(A = ...)\" on the plan sheet)."},
-      {"B", "on the leg: from the floor end, on the long edge, to the seat support bolt."},
-      {"SB",
-       "set back: how far each end of a deck board's short edge lies in from the end of its "
-       "long edge, the board's width times the tangent of the deck angle."},
-      {"Long, Short", "the long (outer) and short (inner) edges of a deck board."},
-      {"Hole Set Back",
-       "on a support: from its leg bolt hole to its outer end; on the leg: from its top end to "
-       "the table support bolt."},
-      {"Hole1, Hole2",
-       "the two gusset bolt holes of every support, measured from its square inner end."},
-      {"Point to Point",
-       "on the gusset plate: the distance between two neighbouring corners (or holes) of the "
-       "polygon of that radius."},
-      {"on " + oneFoot,
-       "a rafter-square setting: the rise to set on the square's tongue against a run of " +
-           oneFoot + " on its blade; the square then gives the cut's angle."},
-      {"2 X 4, 2 X 6, ...", "nominal lumber sizes: the name the lumber is sold by."},
-      {"T1, T2, ...",
-       "table deck board positions, 1 the outermost; S1, S2, ... the seat deck boards; TS the "
-       "table support, SS the seat support, LG the leg, GP the gusset plate (the cut list's ids)."},
-      {"in, out",
-       "which way an angled end cut runs: \"in\" leans toward the short edge, \"out\" "
-       "away from it."},
+      entry("A", QT_TRANSLATE_NOOP("Book",
+                                   "on the table support: its short edge, the support's length "
+                                   "less the run of its angled outer end (\"(A = ...)\" on the "
+                                   "plan sheet).")),
+      entry("B", QT_TRANSLATE_NOOP(
+                     "Book",
+                     "on the leg: from the floor end, on the long edge, to the seat support "
+                     "bolt.")),
+      entry(QT_TRANSLATE_NOOP("Book", "SB"),
+            QT_TRANSLATE_NOOP("Book",
+                              "set back: how far each end of a deck board's short edge lies in "
+                              "from the end of its long edge, the board's width times the "
+                              "tangent of the deck angle.")),
+      entry(QT_TRANSLATE_NOOP("Book", "Long, Short"),
+            QT_TRANSLATE_NOOP("Book", "the long (outer) and short (inner) edges of a deck board.")),
+      entry(QT_TRANSLATE_NOOP("Book", "Hole Set Back"),
+            QT_TRANSLATE_NOOP("Book",
+                              "on a support: from its leg bolt hole to its outer end; on the leg: "
+                              "from its top end to the table support bolt.")),
+      entry(QT_TRANSLATE_NOOP("Book", "Hole1, Hole2"),
+            QT_TRANSLATE_NOOP("Book",
+                              "the two gusset bolt holes of every support, measured from its "
+                              "square inner end.")),
+      entry(QT_TRANSLATE_NOOP("Book", "Point to Point"),
+            QT_TRANSLATE_NOOP("Book",
+                              "on the gusset plate: the distance between two neighbouring corners "
+                              "(or holes) of the polygon of that radius.")),
+      entry(QT_TRANSLATE_NOOP("Book", "on %1"),
+            QT_TRANSLATE_NOOP("Book",
+                              "a rafter-square setting: the rise to set on the square's tongue "
+                              "against a run of %1 on its blade; the square then gives the cut's "
+                              "angle."),
+            {oneFoot}),
+      entry("2 X 4, 2 X 6, ...",
+            QT_TRANSLATE_NOOP("Book", "nominal lumber sizes: the name the lumber is sold by.")),
+      entry(QT_TRANSLATE_NOOP("Book", "T1, T2, ..."),
+            QT_TRANSLATE_NOOP("Book",
+                              "table deck board positions, 1 the outermost; S1, S2, ... the seat "
+                              "deck boards; TS the table support, SS the seat support, LG the "
+                              "leg, GP the gusset plate (the cut list's ids).")),
+      entry(QT_TRANSLATE_NOOP("Book", "in, out"),
+            QT_TRANSLATE_NOOP("Book",
+                              "which way an angled end cut runs: \"in\" leans toward the short "
+                              "edge, \"out\" away from it.")),
   };
 }
 
@@ -272,13 +328,16 @@ int MemberScale(const CutPiece& piece, BookPaper paper) {
 }
 
 void AddMemberPages(BookDocument& book, const DesignState& state, const CutList& cutList) {
-  PageFlow flow(book, "Members");
-  flow.Paragraph(
-      "Every member drawn to scale, long edge at the top, the start end at the left. Lengths are "
-      "measured along the edges; bolt holes on the member's centre line, from the start end's "
-      "corner on the long edge. Mark the angled cuts with a rafter square set as given.");
+  PageFlow flow(book, Said(state, QT_TRANSLATE_NOOP("Book", "Members")));
+  flow.Paragraph(Said(
+      state, QT_TRANSLATE_NOOP("Book",
+                               "Every member drawn to scale, long edge at the top, the start end "
+                               "at the left. Lengths are measured along the edges; bolt holes on "
+                               "the member's centre line, from the start end's corner on the "
+                               "long edge. Mark the angled cuts with a rafter square set as "
+                               "given.")));
   flow.Space(book.TextHeight() / 2);
-  flow.Paragraph("Abbreviations:");
+  flow.Paragraph(Said(state, QT_TRANSLATE_NOOP("Book", "Abbreviations:")));
   for (const LegendEntry& entry : MemberLegend(state))
     flow.Paragraph(entry.abbreviation + ": " + entry.meaning, Dots(4));
   flow.Space(book.TextHeight());
@@ -289,17 +348,18 @@ void AddMemberPages(BookDocument& book, const DesignState& state, const CutList&
     MemberDrawing drawing(book, state, piece, scale);
     const double angle = IsDeckBoard(piece) ? state.design.deckAngle : state.design.legAngle;
     const std::vector<std::string> notes = {
-        EndText(state, "Start end (left)", piece.startCut),
-        EndText(state, "Far end (right)", piece.endCut),
-        "Rafter square: " + RafterSquare(state, angle) + " for the " + DegreesText(angle) +
-            " cuts. Thickness " + Length(state, piece.thickness) + ".",
+        EndText(state, QT_TRANSLATE_NOOP("Book", "Start end (left)"), piece.startCut),
+        EndText(state, QT_TRANSLATE_NOOP("Book", "Far end (right)"), piece.endCut),
+        Said(state, QT_TRANSLATE_NOOP("Book", "Rafter square: %1 for the %2 cuts. Thickness %3."),
+             {RafterSquare(state, angle), DegreesText(state, angle),
+              Length(state, piece.thickness)}),
     };
     SetFontSize(book, kCaptionPoints);
     const int captionHeight = book.TextHeight();
     int notesHeight = 0;
     for (const std::string& note : notes) notesHeight += flow.ParagraphHeight(note);
     flow.KeepTogether(captionHeight + drawing.Height() + notesHeight);
-    const std::string caption = Caption(piece, scale);
+    const std::string caption = Caption(state, piece, scale);
     flow.Drawing(captionHeight, [&](Canvas& canvas, int top) {
       SetFontSize(book, kCaptionPoints);
       canvas.TextOut(book.area().left, top, caption);

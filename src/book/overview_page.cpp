@@ -1,5 +1,7 @@
 #include "book/overview_page.h"
 
+#include "book/book_texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -72,7 +74,7 @@ void SetPen(Canvas& canvas, Rgb colour, double widthMm, PenStyle style = PenStyl
 }
 
 std::string Length(const DesignState& state, double feet) {
-  return FormatLength(static_cast<float>(feet), state.imperialUnits);
+  return DrawingTexts(state).Number(FormatLength(static_cast<float>(feet), state.imperialUnits));
 }
 
 int SideCount(const TableDesign& d) { return std::min(d.sideCount, 15); }
@@ -92,16 +94,26 @@ int OverviewScale(const TableDesign& d, BookPaper paper) {
 void AddOverviewPage(BookDocument& book, const DesignState& state) {
   const TableDesign& d = state.design;
   const int n = OverviewScale(d, book.paper());
-  PageFlow flow(book, "Overview");
-  flow.Paragraph("The table from above and from the side, " + ScaleText(n) +
-                 ". The side view is cut along a corner line, through two opposite legs.");
-  flow.Paragraph("Across corners " + Length(state, 2 * d.overallCornerRadius) + ". Across flats " +
-                 Length(state, 2 * d.overallApothem) + ". Table height " +
-                 Length(state, d.tableHeight) + ". Seat height " + Length(state, d.seatHeight) +
-                 ". Leg set-back " + Length(state, d.legSetBack) +
-                 (d.legSetBack > 0 ? ": the leg stands that much further in than it would "
-                                     "without a set-back."
-                                   : " (none needed)."));
+  const OutputTexts& t = DrawingTexts(state);
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Overview")));
+  flow.Paragraph(BookText(t,
+                          QT_TRANSLATE_NOOP("Book",
+                                            "The table from above and from the side, %1. The side "
+                                            "view is cut along a corner line, through two "
+                                            "opposite legs."),
+                          {ScaleText(n, t)}));
+  flow.Paragraph(BookText(
+      t,
+      d.legSetBack > 0
+          ? QT_TRANSLATE_NOOP("Book",
+                              "Across corners %1. Across flats %2. Table height %3. Seat height "
+                              "%4. Leg set-back %5: the leg stands that much further in than it "
+                              "would without a set-back.")
+          : QT_TRANSLATE_NOOP("Book",
+                              "Across corners %1. Across flats %2. Table height %3. Seat height "
+                              "%4. Leg set-back %5 (none needed)."),
+      {Length(state, 2 * d.overallCornerRadius), Length(state, 2 * d.overallApothem),
+       Length(state, d.tableHeight), Length(state, d.seatHeight), Length(state, d.legSetBack)}));
   flow.Space(book.TextHeight());
 
   const DotBox area = book.area();
@@ -133,13 +145,15 @@ void AddOverviewPage(BookDocument& book, const DesignState& state) {
     const int acrossY = cy + f.D(R) + row;
     ExtensionLine(book, f.Dx(-R), cy, f.Dx(-R), acrossY + tick);
     ExtensionLine(book, f.Dx(R), cy, f.Dx(R), acrossY + tick);
-    HorizontalDimension(book, f.Dx(-R), f.Dx(R), acrossY, "Across corners " + Length(state, 2 * R),
-                        false);
+    HorizontalDimension(
+        book, f.Dx(-R), f.Dx(R), acrossY,
+        BookText(t, QT_TRANSLATE_NOOP("Book", "Across corners %1"), {Length(state, 2 * R)}), false);
     const int flatsX = f.Dx(R) + Dots(6);
     ExtensionLine(book, f.cx, cy - f.D(a), flatsX + tick, cy - f.D(a));
     ExtensionLine(book, f.cx, cy + f.D(a), flatsX + tick, cy + f.D(a));
-    VerticalDimension(book, flatsX, cy - f.D(a), cy + f.D(a),
-                      "Across flats " + Length(state, 2 * a));
+    VerticalDimension(
+        book, flatsX, cy - f.D(a), cy + f.D(a),
+        BookText(t, QT_TRANSLATE_NOOP("Book", "Across flats %1"), {Length(state, 2 * a)}));
   });
   flow.Space(Dots(kViewGapMm) - row);
 
@@ -191,14 +205,17 @@ void AddOverviewPage(BookDocument& book, const DesignState& state) {
     const int tableX = f.Dx(R) + Dots(6);
     ExtensionLine(book, f.Dx(tr), floorY - f.D(d.tableHeight), tableX + tick,
                   floorY - f.D(d.tableHeight));
-    VerticalDimension(book, tableX, floorY - f.D(d.tableHeight), floorY,
-                      "Table height " + Length(state, d.tableHeight));
+    VerticalDimension(
+        book, tableX, floorY - f.D(d.tableHeight), floorY,
+        BookText(t, QT_TRANSLATE_NOOP("Book", "Table height %1"), {Length(state, d.tableHeight)}));
     const int seatX = f.Dx(-R) - Dots(4);
     ExtensionLine(book, f.Dx(-R), floorY - f.D(d.seatHeight), seatX - tick,
                   floorY - f.D(d.seatHeight));
     ExtensionLine(book, f.Dx(-R), floorY, seatX - tick, floorY);
-    VerticalDimension(book, seatX, floorY - f.D(d.seatHeight), floorY,
-                      "Seat height " + Length(state, d.seatHeight), false);
+    VerticalDimension(
+        book, seatX, floorY - f.D(d.seatHeight), floorY,
+        BookText(t, QT_TRANSLATE_NOOP("Book", "Seat height %1"), {Length(state, d.seatHeight)}),
+        false);
   });
 }
 

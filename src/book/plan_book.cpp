@@ -1,5 +1,8 @@
 #include "book/plan_book.h"
 
+#include "book/book_texts.h"
+#include "drawing/design_texts.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <cmath>
@@ -43,16 +46,18 @@ const CutPiece* FindPiece(const CutList& list, PieceKind kind) {
 
 // The strength page, or a line saying why the model it needs cannot be built.
 void AddStrengthPageOf(BookDocument& book, const TableDesign& design, const CutList& cutList,
-                       const StrengthOptions& options) {
+                       const StrengthOptions& options, const OutputTexts& texts) {
   TableModel model;
   try {
     model = BuildTableModel(design, cutList);
   } catch (const ModelError& e) {
-    PageFlow flow(book, "Strength and stability");
-    flow.Paragraph(std::string("The strength of this design cannot be worked out: ") + e.what());
+    PageFlow flow(book, BookText(texts, QT_TRANSLATE_NOOP("Book", "Strength and stability")));
+    flow.Paragraph(BookText(
+        texts, QT_TRANSLATE_NOOP("Book", "The strength of this design cannot be worked out: %1"),
+        {e.what()}));
     return;
   }
-  AddStrengthPage(book, design, MakeStrengthReport(design, cutList, model, options));
+  AddStrengthPage(book, design, MakeStrengthReport(design, cutList, model, options), texts);
 }
 
 }  // namespace
@@ -85,29 +90,33 @@ TemplateShape GussetTemplate(const TableDesign& design, const CutPiece& plate) {
 }
 
 QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, BookLayout* layout) {
-  BookDocument book(options.paper, state.designTitle + " plan book", state.date);
+  const OutputTexts& texts = DrawingTexts(state);
+  BookDocument book(
+      options.paper,
+      BookText(texts, QT_TRANSLATE_NOOP("Book", "%1 plan book"), {DrawingTitle(state)}),
+      state.date);
   AddPlanSheetPage(book, state, options);
   AddOverviewPage(book, state);
 
   const Materials materials = MakeMaterials(state.design, options.materials);
   AddMemberPages(book, state, materials.cutList);
-  AddListPages(book, materials, state.imperialUnits);
+  AddListPages(book, materials, state.imperialUnits, texts);
   const CutList& cutList = materials.cutList;
-  AddStrengthPageOf(book, state.design, cutList, options.strength);
+  AddStrengthPageOf(book, state.design, cutList, options.strength, texts);
   const WoodSpecies& species =
       options.strength.species ? *options.strength.species : DefaultSpecies();
-  AddBuildingNotesPage(book, state.design, state.imperialUnits, &species);
+  AddBuildingNotesPage(book, state.design, state.imperialUnits, &species, texts);
   const JointDetailContext details{&state.design, &cutList, &species, state.imperialUnits,
                                    options.materials.saw.trim};
   std::vector<JointDetailDrawing> detailsDrawn;
-  AddAssemblyPages(book, state.design, cutList, &details, &detailsDrawn);
+  AddAssemblyPages(book, state.design, cutList, &details, &detailsDrawn, texts);
   TilePlan tiles;
   TemplateShape gusset;
   int firstTile = 0;
   if (const CutPiece* plate = FindPiece(cutList, PieceKind::gussetPlate)) {
     gusset = GussetTemplate(state.design, *plate);
     tiles = PlanTiles(gusset, options.paper);
-    AddTemplatePages(book, gusset, tiles);
+    AddTemplatePages(book, gusset, tiles, texts);
     firstTile = book.pageCount() - tiles.rows * tiles.columns + 1;
   }
   QByteArray bytes = book.Finish();

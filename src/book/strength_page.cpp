@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "book/book_colours.h"
+#include "book/book_texts.h"
 #include "book/page_flow.h"
 #include "book/wood_source_texts.h"
 #include "strength/figure_text.h"
@@ -21,18 +22,23 @@ constexpr double kArrowMm = 12;
 
 std::string Kilograms(double kg) { return FigureText(kg, 0) + " kg"; }
 
+// A figure with the reader's decimal mark.
+std::string Figure(const OutputTexts& t, double value, int decimals) {
+  return t.Number(FigureText(value, decimals));
+}
+
 // The side view, looking along the tipping edge of the seat: the floor, the
 // table top and the seat as bars at their heights across the table, the
 // feet's edge the table tips about, the centre of mass, the seat load at
 // the seat's outer edge and the push at the top's height, with d and e.
 void DrawSideView(BookDocument& book, Canvas& canvas, int top, const TableDesign& design,
-                  const StrengthReport& r) {
+                  const StrengthReport& r, const OutputTexts& t) {
   const DotBox area = book.area();
   const Tipping* seat = nullptr;
   const Tipping* push = nullptr;
-  for (const Tipping& t : r.tipping) {
-    if (t.at == TippingCase::seatEdge) seat = &t;
-    if (t.at == TippingCase::pushAtTableHeight) push = &t;
+  for (const Tipping& tipping : r.tipping) {
+    if (tipping.at == TippingCase::seatEdge) seat = &tipping;
+    if (tipping.at == TippingCase::pushAtTableHeight) push = &tipping;
   }
   if (!seat || !push) return;
   const double inches = kInchesPerFoot * kInchInMillimetres;
@@ -88,7 +94,9 @@ void DrawSideView(BookDocument& book, Canvas& canvas, int top, const TableDesign
   canvas.Ellipse(X(edge) - dot, floorY - dot, X(edge) + dot, floorY + dot);
   const double com = r.centreOfMass.z;
   canvas.Ellipse(X(0) - 2 * dot, Y(com) - 2 * dot, X(0) + 2 * dot, Y(com) + 2 * dot);
-  canvas.TextOut(X(0) + 3 * dot, Y(com) - dot, "centre of mass, " + Kilograms(r.weight));
+  canvas.TextOut(
+      X(0) + 3 * dot, Y(com) - dot,
+      BookText(t, QT_TRANSLATE_NOOP("Book", "centre of mass, %1"), {Kilograms(r.weight)}));
   canvas.SetPen({kLoadColour, line, PenStyle::dot});
   canvas.MoveTo(X(0), floorY + dot);
   canvas.LineTo(X(0), Y(com));
@@ -103,7 +111,8 @@ void DrawSideView(BookDocument& book, Canvas& canvas, int top, const TableDesign
   canvas.MoveTo(loadX, seatY - arrow);
   canvas.LineTo(loadX, seatY);
   canvas.Polyline({{loadX - dot, seatY - 2 * dot}, {loadX, seatY}, {loadX + dot, seatY - 2 * dot}});
-  const std::string seatLabel = "seat edge: " + TippingLoadText(*seat);
+  const std::string seatLabel =
+      BookText(t, QT_TRANSLATE_NOOP("Book", "seat edge: %1"), {TippingLoadText(*seat, t)});
   canvas.TextOut(std::min(loadX + dot, area.right - book.TextWidth(seatLabel)), seatY - arrow,
                  seatLabel);
   // The push at the top's height, toward the same edge.
@@ -113,65 +122,88 @@ void DrawSideView(BookDocument& book, Canvas& canvas, int top, const TableDesign
   canvas.LineTo(pushX, pushY);
   canvas.Polyline({{pushX - 2 * dot, pushY - dot}, {pushX, pushY}, {pushX - 2 * dot, pushY + dot}});
   canvas.TextOut(std::max(pushX - arrow, area.left), pushY - Dots(5),
-                 "push: " + TippingLoadText(*push));
+                 BookText(t, QT_TRANSLATE_NOOP("Book", "push: %1"), {TippingLoadText(*push, t)}));
 }
 
 }  // namespace
 
-void AddStrengthPage(BookDocument& book, const TableDesign& design, const StrengthReport& r) {
-  PageFlow flow(book, "Strength and stability");
+void AddStrengthPage(BookDocument& book, const TableDesign& design, const StrengthReport& r,
+                     const OutputTexts& t) {
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Strength and stability")));
   const WoodSpecies& s = *r.species;
-  flow.Paragraph("Wood: " + s.name + " (" + s.grade + "), " + FigureText(s.density, 0) +
-                 " kg/m3, modulus " + FigureText(s.modulus, 0) + " MPa, bending strength " +
-                 FigureText(s.bendingStrength, 1) + " MPa. The table weighs " +
-                 FigureText(r.weight, 1) + " kg (" + FigureText(r.weight / kKilogramsPerPound, 1) +
-                 " lb), its centre of mass " + FigureText(r.centreOfMass.z, 0) +
-                 " mm above the floor.");
+  flow.Paragraph(BookText(
+      t,
+      QT_TRANSLATE_NOOP("Book",
+                        "Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The "
+                        "table weighs %6 kg (%7 lb), its centre of mass %8 mm above the floor."),
+      {t.Translated("MaterialsWoods", s.name.c_str()), s.grade, Figure(t, s.density, 0),
+       Figure(t, s.modulus, 0), Figure(t, s.bendingStrength, 1), Figure(t, r.weight, 1),
+       Figure(t, r.weight / kKilogramsPerPound, 1), Figure(t, r.centreOfMass.z, 0)}));
   flow.Paragraph(WoodSourcesText(s));
-  flow.Paragraph(
-      "A load W d / e tips the table about the edge of its feet: W its weight, d the "
-      "distance from the centre of mass in to that edge, e how far beyond it the load "
-      "stands (for a push, its height). The design loads are " +
-      FigureText(r.seatLoad, 0) + " N (" + Kilograms(r.seatLoad / kNewtonsPerKilogram) +
-      ") on the seat and " + FigureText(r.tableLoad, 0) + " N (" +
-      Kilograms(r.tableLoad / kNewtonsPerKilogram) + ") on the top.");
+  flow.Paragraph(BookText(
+      t,
+      QT_TRANSLATE_NOOP("Book",
+                        "A load W d / e tips the table about the edge of its feet: W its weight, d "
+                        "the distance from the centre of mass in to that edge, e how far beyond it "
+                        "the load stands (for a push, its height). The design loads are %1 N (%2) "
+                        "on the seat and %3 N (%4) on the top."),
+      {Figure(t, r.seatLoad, 0), Kilograms(r.seatLoad / kNewtonsPerKilogram),
+       Figure(t, r.tableLoad, 0), Kilograms(r.tableLoad / kNewtonsPerKilogram)}));
   flow.Space(book.TextHeight() / 2);
   std::vector<std::vector<std::string>> tipping;
-  for (const Tipping& t : r.tipping)
-    tipping.push_back({TippingCaseName(t.at), TippingLoadText(t),
-                       t.load ? FigureText(t.direction, 1) + " deg" : "",
-                       t.load ? FigureText(t.armIn, 0) + " mm" : "",
-                       t.load ? FigureText(t.armOut, 0) + " mm" : ""});
-  flow.Table({"Load at", "Tips at", "Toward", "d", "e"}, tipping, {0.3, 0.2, 0.16, 0.17, 0.17});
+  for (const Tipping& tip : r.tipping)
+    tipping.push_back(
+        {t.Translated("StrengthText", TippingCaseName(tip.at)), TippingLoadText(tip, t),
+         tip.load ? BookText(t, QT_TRANSLATE_NOOP("Book", "%1 deg"), {Figure(t, tip.direction, 1)})
+                  : "",
+         tip.load ? FigureText(tip.armIn, 0) + " mm" : "",
+         tip.load ? FigureText(tip.armOut, 0) + " mm" : ""});
+  flow.Table({BookText(t, QT_TRANSLATE_NOOP("Book", "Load at")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Tips at")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Toward")), "d", "e"},
+             tipping, {0.3, 0.2, 0.16, 0.17, 0.17});
   flow.Space(book.TextHeight() / 2);
   flow.Drawing(Dots(kSideViewHeightMm),
-               [&](Canvas& canvas, int top) { DrawSideView(book, canvas, top, design, r); });
-  flow.Paragraph(
-      "Side view across the seat's tipping edge: the feet's edge (red dot), the "
-      "centre of mass, the seat load at the seat's outer edge and the push at the "
-      "top's edge.");
+               [&](Canvas& canvas, int top) { DrawSideView(book, canvas, top, design, r, t); });
+  flow.Paragraph(BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "Side view across the seat's tipping edge: the feet's edge (red dot), "
+                           "the centre of mass, the seat load at the seat's outer edge and the "
+                           "push at the top's edge.")));
   flow.Space(book.TextHeight() / 2);
   std::vector<std::vector<std::string>> members;
   for (const MemberResult& m : r.members)
-    members.push_back({m.piece, MemberCheckName(m.check), m.span ? FigureText(*m.span, 0) : "",
+    members.push_back({m.piece, t.Translated("StrengthText", MemberCheckName(m.check)),
+                       m.span ? FigureText(*m.span, 0) : "",
                        FigureText(m.width, 0) + " x " + FigureText(m.thickness, 0),
-                       FigureText(m.load, 0), m.deflection ? FigureText(*m.deflection, 1) : "",
-                       FigureText(m.stress, 1), FigureText(m.deflectionRatio, 2),
-                       FigureText(m.stressRatio, 2), m.ok ? "ok" : "too weak"});
-  flow.Table({"Piece", "Check", "Span mm", "Section mm", "Load N", "Bends mm", "Stress MPa",
-              "Bend ratio", "Stress ratio", ""},
+                       FigureText(m.load, 0), m.deflection ? Figure(t, *m.deflection, 1) : "",
+                       Figure(t, m.stress, 1), Figure(t, m.deflectionRatio, 2),
+                       Figure(t, m.stressRatio, 2),
+                       m.ok ? BookText(t, QT_TRANSLATE_NOOP("Book", "ok"))
+                            : BookText(t, QT_TRANSLATE_NOOP("Book", "too weak"))});
+  flow.Table({BookText(t, QT_TRANSLATE_NOOP("Book", "Piece")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Check")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Span mm")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Section mm")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Load N")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Bends mm")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Stress MPa")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Bend ratio")),
+              BookText(t, QT_TRANSLATE_NOOP("Book", "Stress ratio")), ""},
              members, {0.06, 0.12, 0.09, 0.12, 0.08, 0.1, 0.11, 0.1, 0.11, 0.11});
   flow.Space(book.TextHeight() / 2);
-  flow.Paragraph(
-      "A deck board spans between the centre lines of its supports with the load at mid-span: "
-      "it bends P L^3 / (48 E I), at most L / 150, and is stressed (P L / 4) / (w t^2 / 6), at "
-      "most the wood's bending strength. A column's bend ratio is its load over Euler's.");
+  flow.Paragraph(BookText(
+      t, QT_TRANSLATE_NOOP("Book",
+                           "A deck board spans between the centre lines of its supports with the "
+                           "load at mid-span: it bends P L^3 / (48 E I), at most L / 150, and is "
+                           "stressed (P L / 4) / (w t^2 / 6), at most the wood's bending strength. "
+                           "A column's bend ratio is its load over Euler's.")));
   flow.Space(book.TextHeight() / 2);
   if (r.warnings.empty()) {
-    flow.Paragraph("Warnings: none.");
+    flow.Paragraph(BookText(t, QT_TRANSLATE_NOOP("Book", "Warnings: none.")));
     return;
   }
-  flow.Paragraph("Warnings:");
+  flow.Paragraph(BookText(t, QT_TRANSLATE_NOOP("Book", "Warnings:")));
   for (const std::string& w : r.warnings) flow.Paragraph("- " + w + ".", Dots(4));
 }
 

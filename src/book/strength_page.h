@@ -7,8 +7,11 @@
 #include "design/table_design.h"
 #include "strength/strength_report.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
-void AddStrengthPage(BookDocument& book, const TableDesign& design, const StrengthReport& report);
+void AddStrengthPage(BookDocument& book, const TableDesign& design, const StrengthReport& report,
+                     const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

@@ -1,5 +1,7 @@
 #include "book/template_pages.h"
 
+#include "book/book_texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -142,8 +144,8 @@ void DrawShape(RegionPainter& region, Canvas& canvas, const TemplateShape& shape
   }
 }
 
-void DrawTile(BookDocument& book, const TemplateShape& shape, const TilePlan& plan, int row,
-              int column) {
+void DrawTile(BookDocument& book, const TemplateShape& shape, const TilePlan& plan,
+              const OutputTexts& t, int row, int column) {
   Canvas& canvas = book.canvas();
   const DotBox& area = book.area();
   const int left = area.left + Dots(kTileInsetMm);
@@ -154,12 +156,16 @@ void DrawTile(BookDocument& book, const TemplateShape& shape, const TilePlan& pl
   RegionPainter region(canvas, view, left, top, Dots(1000.0) / 1000.0);
 
   SetLabelFont(canvas, kLabelPoints);
-  canvas.TextOut(area.left, area.top,
-                 shape.name + " template, full size: row " + std::to_string(row + 1) + ", column " +
-                     std::to_string(column + 1) + " of " + std::to_string(plan.rows) + " x " +
-                     std::to_string(plan.columns));
+  canvas.TextOut(
+      area.left, area.top,
+      BookText(
+          t, QT_TRANSLATE_NOOP("Book", "%1 template, full size: row %2, column %3 of %4 x %5"),
+          {t.Translated("MaterialsText", shape.name.c_str()), std::to_string(row + 1),
+           std::to_string(column + 1), std::to_string(plan.rows), std::to_string(plan.columns)}));
   canvas.TextOut(area.left, area.top + book.TextHeight(),
-                 "Tape this page over its neighbours so that the green marks lie on each other.");
+                 BookText(t, QT_TRANSLATE_NOOP("Book",
+                                               "Tape this page over its neighbours so that the "
+                                               "green marks lie on each other.")));
 
   DrawShape(region, canvas, shape);
 
@@ -180,21 +186,33 @@ void DrawTile(BookDocument& book, const TemplateShape& shape, const TilePlan& pl
   }
 }
 
-void DrawPageMap(BookDocument& book, const TemplateShape& shape, const TilePlan& plan) {
+void DrawPageMap(BookDocument& book, const TemplateShape& shape, const TilePlan& plan,
+                 const OutputTexts& t) {
   Canvas& canvas = book.canvas();
   const DotBox& area = book.area();
   SetLabelFont(canvas, 14);
-  canvas.TextOut(area.left, area.top, shape.name + " template: page map");
+  canvas.TextOut(area.left, area.top,
+                 BookText(t, QT_TRANSLATE_NOOP("Book", "%1 template: page map"),
+                          {t.Translated("MaterialsText", shape.name.c_str())}));
   int y = area.top + book.TextHeight() * 3 / 2;
   SetLabelFont(canvas, kLabelPoints);
   const std::string tiles = std::to_string(plan.rows * plan.columns);
   canvas.TextOut(
       area.left, y,
-      "The template is printed at full size on the next " + tiles +
-          (plan.rows * plan.columns == 1 ? " page." : " pages, which overlap by 15 mm."));
+      BookText(t,
+               plan.rows * plan.columns == 1
+                   ? QT_TRANSLATE_NOOP("Book",
+                                       "The template is printed at full size on the next "
+                                       "%1 page.")
+                   : QT_TRANSLATE_NOOP("Book",
+                                       "The template is printed at full size on the next "
+                                       "%1 pages, which overlap by 15 mm."),
+               {tiles}));
   y += book.TextHeight();
   canvas.TextOut(area.left, y,
-                 "Lay them out as the map shows, marks on marks, and tape them together.");
+                 BookText(t, QT_TRANSLATE_NOOP("Book",
+                                               "Lay them out as the map shows, marks on marks, and "
+                                               "tape them together.")));
   y += book.TextHeight() * 2;
 
   const double totalWidth = plan.tileWidth + (plan.columns - 1) * plan.stepX;
@@ -220,7 +238,7 @@ void DrawPageMap(BookDocument& book, const TemplateShape& shape, const TilePlan&
     }
   }
   y += static_cast<int>(std::ceil(totalHeight * scale)) + Dots(8);
-  DrawCalibrationSquares(book, area.left + Dots(kTileInsetMm), y);
+  DrawCalibrationSquares(book, area.left + Dots(kTileInsetMm), y, t);
 }
 
 }  // namespace
@@ -243,23 +261,29 @@ TilePlan PlanTiles(const TemplateShape& shape, BookPaper paper) {
   return plan;
 }
 
-void AddTemplatePages(BookDocument& book, const TemplateShape& shape, const TilePlan& plan) {
+void AddTemplatePages(BookDocument& book, const TemplateShape& shape, const TilePlan& plan,
+                      const OutputTexts& texts) {
   book.NewPage();
-  DrawPageMap(book, shape, plan);
+  DrawPageMap(book, shape, plan, texts);
   for (int row = 0; row < plan.rows; ++row) {
     for (int column = 0; column < plan.columns; ++column) {
       book.NewPage();
-      DrawTile(book, shape, plan, row, column);
+      DrawTile(book, shape, plan, texts, row, column);
     }
   }
 }
 
-int DrawCalibrationSquares(BookDocument& book, int left, int top) {
+int DrawCalibrationSquares(BookDocument& book, int left, int top, const OutputTexts& t) {
   Canvas& canvas = book.canvas();
   SetLabelFont(canvas, kLabelPoints);
-  canvas.TextOut(left, top, "Calibration: print this book at actual size (100 %, no fit to page).");
+  canvas.TextOut(left, top,
+                 BookText(t, QT_TRANSLATE_NOOP("Book",
+                                               "Calibration: print this book at actual size "
+                                               "(100 %, no fit to page).")));
   const int line = book.TextHeight();
-  canvas.TextOut(left, top + line, "Check both squares with a ruler before you cut.");
+  canvas.TextOut(
+      left, top + line,
+      BookText(t, QT_TRANSLATE_NOOP("Book", "Check both squares with a ruler before you cut.")));
   const int squaresTop = top + line * 5 / 2;
   // The squares are concentric, the 4 in square outside, so that both fit
   // across any page; their sides lie 0.8 mm apart.

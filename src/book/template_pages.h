@@ -10,6 +10,8 @@
 
 #include "book/book_document.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 inline constexpr double kTileOverlapMm = 15.0;
@@ -52,11 +54,13 @@ struct TilePlan {
 [[nodiscard]] TilePlan PlanTiles(const TemplateShape& shape, BookPaper paper);
 
 // The page map page, then one page per tile, row by row.
-void AddTemplatePages(BookDocument& book, const TemplateShape& shape, const TilePlan& plan);
+void AddTemplatePages(BookDocument& book, const TemplateShape& shape, const TilePlan& plan,
+                      const OutputTexts& texts = EnglishTexts());
 
 // The two calibration squares and their instructions with the top-left
 // corner of the group at (left, top) dots; returns the height used in dots.
-int DrawCalibrationSquares(BookDocument& book, int left, int top);
+int DrawCalibrationSquares(BookDocument& book, int left, int top,
+                           const OutputTexts& texts = EnglishTexts());
 
 // Colours the tests look for in a rasterised page.
 inline constexpr Rgb kTemplateOutlineColour{0, 0, 200};

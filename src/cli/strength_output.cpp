@@ -20,8 +20,9 @@ int WriteStrengthOutput(PlanDesign& design, const PlanOptions& options,
   const StrengthReport report =
       MakeStrengthReport(d, cutList, model, StrengthOptionsOf(options, design.species));
   const std::string& path = *options.strength;
-  const std::string text =
-      OutputExtension(path, "txt") == "json" ? StrengthJson(report) : StrengthText(report);
+  const std::string text = OutputExtension(path, "txt") == "json"
+                               ? StrengthJson(report)
+                               : StrengthText(report, DocumentTexts(streams));
   if (path == "-") {
     streams.out << text;
     return 0;

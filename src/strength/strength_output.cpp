@@ -17,8 +17,9 @@ std::string Fixed(double v, int decimals) { return FigureText(v, decimals); }
 
 }  // namespace
 
-std::string TippingLoadText(const Tipping& t) {
-  return t.load ? Fixed(*t.load, 0) + " kg" : "cannot tip";
+std::string TippingLoadText(const Tipping& t, const OutputTexts& texts) {
+  return t.load ? Fixed(*t.load, 0) + " kg"
+                : texts.Translated("StrengthText", QT_TRANSLATE_NOOP("StrengthText", "cannot tip"));
 }
 
 std::string StrengthJson(const StrengthReport& r) {
@@ -62,38 +63,56 @@ std::string StrengthJson(const StrengthReport& r) {
   return out + "]}\n";
 }
 
-std::string StrengthText(const StrengthReport& r) {
+std::string StrengthText(const StrengthReport& r, const OutputTexts& t) {
+  constexpr const char* kContext = "StrengthText";
+  const auto figure = [&](double value, int decimals) { return t.Number(Fixed(value, decimals)); };
+  const auto line = [&](const char* source, std::initializer_list<std::string_view> arguments) {
+    return t.Filled(kContext, source, arguments) + "\n";
+  };
   const Vec3 c = r.centreOfMass;
-  std::string out = "Strength and stability\n";
-  out += "  Wood: " + r.species->name + ", " + r.species->grade + "; " +
-         Fixed(r.species->density, 0) + " kg/m3, E " + Fixed(r.species->modulus, 0) +
-         " MPa, bending " + Fixed(r.species->bendingStrength, 2) + " MPa\n";
-  out += "  Loads: seat " + Fixed(r.seatLoad, 0) + " N, table " + Fixed(r.tableLoad, 0) + " N\n";
-  out += "  Weight " + Fixed(r.weight, 1) + " kg, centre of mass (" + Fixed(c.x, 1) + ", " +
-         Fixed(c.y, 1) + ", " + Fixed(c.z, 1) + ") mm\n";
-  out += "\nTipping (load = weight x d / e)\n";
-  for (const Tipping& t : r.tipping) {
-    out += "  " + std::string(TippingCaseName(t.at)) + ": " + TippingLoadText(t);
-    if (t.load)
-      out += " toward " + Fixed(t.direction, 1) + " deg, d " + Fixed(t.armIn, 1) + " mm, e " +
-             Fixed(t.armOut, 1) + " mm";
+  std::string out = line(QT_TRANSLATE_NOOP("StrengthText", "Strength and stability"), {});
+  out +=
+      line(QT_TRANSLATE_NOOP("StrengthText", "  Wood: %1, %2; %3 kg/m3, E %4 MPa, bending %5 MPa"),
+           {t.Translated("MaterialsWoods", r.species->name.c_str()), r.species->grade,
+            figure(r.species->density, 0), figure(r.species->modulus, 0),
+            figure(r.species->bendingStrength, 2)});
+  out += line(QT_TRANSLATE_NOOP("StrengthText", "  Loads: seat %1 N, table %2 N"),
+              {figure(r.seatLoad, 0), figure(r.tableLoad, 0)});
+  out += line(QT_TRANSLATE_NOOP("StrengthText", "  Weight %1 kg, centre of mass (%2, %3, %4) mm"),
+              {figure(r.weight, 1), figure(c.x, 1), figure(c.y, 1), figure(c.z, 1)});
+  out += "\n" + line(QT_TRANSLATE_NOOP("StrengthText", "Tipping (load = weight x d / e)"), {});
+  for (const Tipping& tip : r.tipping) {
+    out += "  " + t.Translated(kContext, TippingCaseName(tip.at)) + ": " + TippingLoadText(tip, t);
+    if (tip.load)
+      out +=
+          t.Filled(kContext, QT_TRANSLATE_NOOP("StrengthText", " toward %1 deg, d %2 mm, e %3 mm"),
+                   {figure(tip.direction, 1), figure(tip.armIn, 1), figure(tip.armOut, 1)});
     out += "\n";
   }
-  out += "\nMembers\n";
+  out += "\n" + line(QT_TRANSLATE_NOOP("StrengthText", "Members"), {});
   for (const MemberResult& m : r.members) {
-    out += "  " + m.piece + " " + MemberCheckName(m.check) + ":";
-    if (m.span) out += " span " + Fixed(*m.span, 1) + " mm,";
-    out += " " + Fixed(m.width, 1) + " x " + Fixed(m.thickness, 1) + " mm, load " +
-           Fixed(m.load, 0) + " N,";
-    if (m.deflection) out += " deflection " + Fixed(*m.deflection, 2) + " mm,";
-    out += " stress " + Fixed(m.stress, 2) + " MPa; ratios " + Fixed(m.deflectionRatio, 2) +
-           " and " + Fixed(m.stressRatio, 2) + (m.ok ? ", ok" : ", TOO WEAK") + "\n";
+    out += "  " + m.piece + " " + t.Translated(kContext, MemberCheckName(m.check)) + ":";
+    if (m.span)
+      out += t.Filled(kContext, QT_TRANSLATE_NOOP("StrengthText", " span %1 mm,"),
+                      {figure(*m.span, 1)});
+    out += t.Filled(kContext, QT_TRANSLATE_NOOP("StrengthText", " %1 x %2 mm, load %3 N,"),
+                    {figure(m.width, 1), figure(m.thickness, 1), figure(m.load, 0)});
+    if (m.deflection)
+      out += t.Filled(kContext, QT_TRANSLATE_NOOP("StrengthText", " deflection %1 mm,"),
+                      {figure(*m.deflection, 2)});
+    out += t.Filled(kContext,
+                    m.ok ? QT_TRANSLATE_NOOP("StrengthText", " stress %1 MPa; ratios %2 and %3, ok")
+                         : QT_TRANSLATE_NOOP("StrengthText",
+                                             " stress %1 MPa; ratios %2 and %3, TOO WEAK"),
+                    {figure(m.stress, 2), figure(m.deflectionRatio, 2), figure(m.stressRatio, 2)}) +
+           "\n";
   }
-  out += "\nBuildability\n";
-  if (r.buildability.empty()) out += "  Every piece can be fastened as drawn.\n";
+  out += "\n" + line(QT_TRANSLATE_NOOP("StrengthText", "Buildability"), {});
+  if (r.buildability.empty())
+    out += line(QT_TRANSLATE_NOOP("StrengthText", "  Every piece can be fastened as drawn."), {});
   for (const BuildabilityIssue& b : r.buildability) out += "  " + b.piece + ": " + b.message + "\n";
-  out += "\nWarnings\n";
-  if (r.warnings.empty()) out += "  None.\n";
+  out += "\n" + line(QT_TRANSLATE_NOOP("StrengthText", "Warnings"), {});
+  if (r.warnings.empty()) out += line(QT_TRANSLATE_NOOP("StrengthText", "  None."), {});
   for (const std::string& w : r.warnings) out += "  " + w + ".\n";
   return out;
 }

@@ -18,14 +18,19 @@
 // StrengthText: the same, readable, one figure a line.
 #include <string>
 
+#include "measures/output_texts.h"
 #include "strength/strength_report.h"
 
 namespace tavolux {
 
 [[nodiscard]] std::string StrengthJson(const StrengthReport& report);
-[[nodiscard]] std::string StrengthText(const StrengthReport& report);
+// In the language of `texts`, its decimals with the language's mark; the
+// buildability messages and the warnings stay as the report words them.
+[[nodiscard]] std::string StrengthText(const StrengthReport& report,
+                                       const OutputTexts& texts = EnglishTexts());
 
 // A tipping load as a reader says it: "41 kg" or "cannot tip".
-[[nodiscard]] std::string TippingLoadText(const Tipping& tipping);
+[[nodiscard]] std::string TippingLoadText(const Tipping& tipping,
+                                          const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

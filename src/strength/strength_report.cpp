@@ -1,5 +1,7 @@
 #include "strength/strength_report.h"
 
+#include "measures/output_texts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -117,11 +119,11 @@ const WoodSpecies& DefaultSpecies() {
 const char* TippingCaseName(TippingCase at) {
   switch (at) {
     case TippingCase::tableEdge:
-      return "table edge";
+      return QT_TRANSLATE_NOOP("StrengthText", "table edge");
     case TippingCase::seatEdge:
-      return "seat edge";
+      return QT_TRANSLATE_NOOP("StrengthText", "seat edge");
     case TippingCase::pushAtTableHeight:
-      return "push at table height";
+      return QT_TRANSLATE_NOOP("StrengthText", "push at table height");
   }
   return "";
 }
@@ -129,15 +131,15 @@ const char* TippingCaseName(TippingCase at) {
 const char* MemberCheckName(MemberCheck check) {
   switch (check) {
     case MemberCheck::deckBoard:
-      return "deck board";
+      return QT_TRANSLATE_NOOP("StrengthText", "deck board");
     case MemberCheck::cantilever:
-      return "cantilever";
+      return QT_TRANSLATE_NOOP("StrengthText", "cantilever");
     case MemberCheck::span:
-      return "span";
+      return QT_TRANSLATE_NOOP("StrengthText", "span");
     case MemberCheck::column:
-      return "column";
+      return QT_TRANSLATE_NOOP("StrengthText", "column");
     case MemberCheck::boltBearing:
-      return "bolt bearing";
+      return QT_TRANSLATE_NOOP("StrengthText", "bolt bearing");
   }
   return "";
 }

@@ -56,6 +56,20 @@ for language in fr es; do
     "$(english_words "$materials_words" "$work/$language.txt")"
 done
 
+# The strength report: its text in German; its JSON the same in every language.
+"$plan" --language de --preset "$table" --strength "$work/de-strength.txt"
+"$plan" --language de --preset "$table" --strength "$work/de-strength.json"
+"$plan" --preset "$table" --strength "$work/en-strength.json"
+for want in "Festigkeit und Standsicherheit" "Kippen (Last = Gewicht x d / e)" "Sitzkante:" \
+            "Bauteile" "Durchbiegung"; do
+  check "German strength text says $want" 1 "$(grep -c -m1 -F "$want" "$work/de-strength.txt")"
+done
+check "German strength text keeps no English" "" \
+  "$(english_words "strength|stability|tipping|toward|deflection|stress|ratios|loads|weight" \
+     "$work/de-strength.txt")"
+check "strength JSON in every language" "$(cat "$work/en-strength.json")" \
+  "$(cat "$work/de-strength.json")"
+
 # The French printed sheet: its texts in French, lengths and angles with the
 # decimal comma; its trace (a machine output) the same as the English one.
 sheet_words="height|seat|deck|decking|support|supports|gusset|leg|hole|short|thickness|size|area|radius|plates?|required|design|custom|preset|owner|detail|point|square|settings|and|is|on|adult|octagon|thursday|december"
@@ -69,5 +83,45 @@ for want in "Hauteur de la table" "Traverses du banc" "Trois goussets sont néce
   check "French sheet says $want" 1 "$(grep -c -m1 -F "$want" "$work/fr-sheet.txt")"
 done
 check "trace the same in every language" "$(cat "$work/en.trace")" "$(cat "$work/fr.trace")"
+
+# The German plan book in millimetres from the German catalogue: texts of an
+# English book that it must not keep, each checked to be in the English book.
+"$plan" --language de --metric --region de --book "$work/de-book.pdf" 2>"$work/err"
+check "German book written" "" "$(cat "$work/err")"
+"$plan" --metric --region de --book "$work/en-book.pdf"
+pdftotext "$work/de-book.pdf" "$work/de-book.txt"
+pdftotext "$work/en-book.pdf" "$work/en-book.txt"
+while read -r english; do
+  check "English book says $english" 1 "$(grep -c -m1 -F "$english" "$work/en-book.txt")"
+  check "German book leaves out $english" 0 "$(grep -c -F "$english" "$work/de-book.txt")"
+done <<'WORDS'
+Cut list
+Buy list
+Before you build
+Strength and stability
+Abbreviations
+Rafter square
+Start end
+Calibration
+Across corners
+Pilot holes
+Finish and sealing
+Long edge
+Gusset plate
+Flat washer
+lower bound
+offcut
+Deck Angle
+Patio Table
+Thursday
+centre of mass
+deg in
+Lineal metres
+Hole Set Back
+WORDS
+for want in Zuschnittliste Einkaufsliste Zusammenbau Knotenblech Schlossschraube Gehrung \
+            Zimmermannswinkel "Maßstab 1:" "EUR" "Tischfläche: 1,18 m²" "Donnerstag"; do
+  check "German book says $want" 1 "$(grep -c -m1 -F "$want" "$work/de-book.txt")"
+done
 
 finish "output languages"

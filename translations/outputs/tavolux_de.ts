@@ -2,6 +2,496 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Book</name>
+    <message>
+        <source>: %1 x %2 %3%4</source>
+        <translation>: %1 x %2 %3%4</translation>
+    </message>
+    <message>
+        <source>, each with a flat washer and a hex nut</source>
+        <translation>, jeweils mit Unterlegscheibe und Sechskantmutter</translation>
+    </message>
+    <message>
+        <source>1. Cut and drill every piece as the cut list and the member pages give them. Drill the bolt holes square to the faces, exactly where they are marked.</source>
+        <translation>1. Alle Teile nach Zuschnittliste und Bauteilseiten zuschneiden und bohren. Die Schraubenlöcher rechtwinklig zur Fläche bohren, genau an den angerissenen Stellen.</translation>
+    </message>
+    <message>
+        <source>2. The table frame: lay the %1 table supports on their corner lines, square ends to the centre, and bolt the gusset plate under them, two bolts through each support%2.</source>
+        <translation>2. Das Tischgestell: die %1 Tischtraversen auf ihre Ecklinien legen, die rechtwinkligen Enden zur Mitte, und das Knotenblech darunter anschrauben, zwei Schrauben durch jede Traverse%2.</translation>
+    </message>
+    <message>
+        <source>3. The seat frame: set the %1 seat supports between the other two gusset plates, one above and one below, and bolt them the same way%2.</source>
+        <translation>3. Das Bankgestell: die %1 Banktraversen zwischen die beiden anderen Knotenbleche setzen, eines oben und eines unten, und genauso verschrauben%2.</translation>
+    </message>
+    <message>
+        <source>4. The first leg, drawn with its two supports alone: clamp it to the counter-clockwise side of its table support and seat support (seen from above), the long edge of the leg outward and its foot on the floor, and bolt it through each support, the bolt head on the leg's outer face and the washer and nut on the support's far face: %1 bolts a leg.</source>
+        <translation>4. Das erste Bein, nur mit seinen beiden Traversen gezeichnet: an die (von oben gesehen) gegen den Uhrzeigersinn liegende Seite seiner Tisch- und Banktraverse zwingen, die lange Kante des Beins nach außen und den Fuß auf dem Boden, und durch jede Traverse verschrauben, den Schraubenkopf auf der Außenseite des Beins, Scheibe und Mutter auf der abgewandten Seite der Traverse: %1 Schrauben je Bein.</translation>
+    </message>
+    <message>
+        <source>5. The other legs: bolt a leg to every corner line the same way%1.</source>
+        <translation>5. Die übrigen Beine: an jeder Ecklinie ein Bein auf dieselbe Weise verschrauben%1.</translation>
+    </message>
+    <message>
+        <source>6. The seat ring: screw the seat deck boards to the seat supports, outermost board first, %1 screws at each end, the deck gap between neighbouring boards%2.</source>
+        <translation>6. Der Sitzring: die Belagbretter der Bank auf die Banktraversen schrauben, das äußerste Brett zuerst, %1 Schrauben an jedem Ende, mit der Fuge zwischen benachbarten Brettern%2.</translation>
+    </message>
+    <message>
+        <source>7. The table top: screw the table deck boards to the table supports the same way%1. Finally lock each leg joint square with %2 screws beside its bolt, through the leg into the support%3.</source>
+        <translation>7. Die Tischplatte: die Belagbretter des Tisches genauso auf die Tischtraversen schrauben%1. Zum Schluss jede Beinverbindung mit %2 Schrauben neben ihrer Schraube, durch das Bein in die Traverse, im Winkel sichern%3.</translation>
+    </message>
+    <message>
+        <source>Assembly</source>
+        <translation>Zusammenbau</translation>
+    </message>
+    <message>
+        <source>Always gusset the support frames first, then bolt the legs in place. Finally, you will have to either nail or screw the components around each bolt connection to permanently secure the frame.</source>
+        <translation>Immer zuerst die Traversengestelle mit den Knotenblechen verbinden, dann die Beine anschrauben. Zum Schluss die Teile rund um jede Schraubverbindung nageln oder schrauben, damit das Gestell dauerhaft fest ist.</translation>
+    </message>
+    <message>
+        <source>The 3D views of the steps cannot be drawn for this design: %1</source>
+        <translation>Die 3D-Ansichten der Schritte lassen sich für diesen Entwurf nicht zeichnen: %1</translation>
+    </message>
+    <message>
+        <source>Seats: the seat ring's outer edge runs %1 round the table (%2 sides). At about 24" (600 mm) of seat edge for each adult, the usual width of a place at a dining table, it seats %3 adults; at about 18" (450 mm) for each child, %4 children.</source>
+        <translation>Sitzplätze: die Außenkante des Sitzrings misst rundum %1 (%2 Seiten). Mit etwa 24" (600 mm) Sitzkante je Erwachsenem, der üblichen Breite eines Platzes am Esstisch, bietet er %3 Erwachsenen Platz; mit etwa 18" (450 mm) je Kind %4 Kindern.</translation>
+    </message>
+    <message>
+        <source>Tools: a tape measure, a combination square and a sliding bevel to set out the angles; a mitre saw or a circular saw that cuts the deck and frame angles, and a jigsaw for the gusset plates; a drill with a 1/2" (13 mm) brad-point or auger bit that bores %1 deep (through a support's depth for the gusset bolts), a 1 1/8" (29 mm) Forstner bit, 3/32", 1/8" and 9/64" pilot bits and a countersink; a screwdriver bit for the screws; a 3/4" (19 mm) socket or spanner for the nuts; a mallet; two clamps; sandpaper to round the edges people touch.</source>
+        <translation>Werkzeug: ein Maßband, ein Kombinationswinkel und eine Schmiege zum Anreißen der Winkel; eine Kappsäge oder Handkreissäge für die Winkel von Belag und Gestell und eine Stichsäge für die Knotenbleche; eine Bohrmaschine mit einem 1/2" (13 mm) Holzspiral- oder Schlangenbohrer, der %1 tief bohrt (durch die Höhe einer Traverse für die Knotenblechschrauben), ein 1 1/8" (29 mm) Forstnerbohrer, Vorbohrer 3/32", 1/8" und 9/64" und ein Senker; ein Schrauberbit für die Schrauben; eine 3/4" (19 mm) Nuss oder ein Schraubenschlüssel für die Muttern; ein Holzhammer; zwei Zwingen; Schleifpapier, um die Kanten zu brechen, die man berührt.</translation>
+    </message>
+    <message>
+        <source>Bolt holes: drill them with a 1/2" bit, the bolts' own size, square to the face (a square stood beside the bit keeps it true), not with a 9/16" bit for clearance: a carriage bolt's square neck must bite the wood to stop the bolt turning while its nut is tightened, and a leg joint held by one bolt must not rock on it. Tap each bolt home with a mallet. Where the holes of two pieces do not line up, open the hole of the piece on the nut side to 9/16", never the one under the head.</source>
+        <translation>Schraubenlöcher: mit einem 1/2"-Bohrer bohren, dem Maß der Schrauben selbst, rechtwinklig zur Fläche (ein neben den Bohrer gestellter Winkel hält ihn gerade), nicht mit 9/16" für Spiel: der Vierkantansatz einer Schlossschraube muss sich ins Holz drücken, damit sie sich beim Anziehen der Mutter nicht mitdreht, und eine Beinverbindung mit nur einer Schraube darf nicht wackeln. Jede Schraube mit dem Holzhammer einschlagen. Wo die Löcher zweier Teile nicht fluchten, das Loch des Teils auf der Mutterseite auf 9/16" aufbohren, nie das unter dem Kopf.</translation>
+    </message>
+    <message>
+        <source>Pilot holes: every deck screw goes in near a board's end, where a screw driven without a pilot splits the board, so drill a pilot through the deck board for each (3/32" in cedar, redwood, pine, fir or spruce; 1/8" in oak) and countersink it so the head sits flush. Drill a 1/8" pilot (9/64" in oak) through the leg for each locking screw, and keep the screws 3/4" (19 mm) from the bolt.</source>
+        <translation>Vorbohren: jede Terrassenschraube sitzt nahe am Brettende, wo eine Schraube ohne Vorbohrung das Brett spaltet; daher für jede das Belagbrett vorbohren (3/32" in Zeder, Redwood, Kiefer, Tanne oder Fichte; 1/8" in Eiche) und ansenken, damit der Kopf bündig sitzt. Für jede Sicherungsschraube das Bein mit 1/8" (9/64" in Eiche) vorbohren und die Schrauben 3/4" (19 mm) von der Schraube entfernt setzen.</translation>
+    </message>
+    <message>
+        <source>Bolt heads: the smooth domed heads go where people sit and brush against the table, the washers and nuts where they do not. Each leg bolt goes in from the leg's outer face: head on the leg, washer and nut on the far face of the support. The gusset bolts go in from above, heads up, washers and nuts under the lowest plate; under the table top, sink each head flush in the top edge of the table support with the 1 1/8" Forstner bit, 5/16" (8 mm) deep, so that the deck boards lie flat over it.</source>
+        <translation>Schraubenköpfe: die glatten Flachrundköpfe kommen dorthin, wo man sitzt und am Tisch entlangstreift, Scheiben und Muttern dorthin, wo nicht. Jede Beinschraube wird von der Außenseite des Beins gesteckt: Kopf am Bein, Scheibe und Mutter auf der abgewandten Seite der Traverse. Die Knotenblechschrauben werden von oben gesteckt, Köpfe oben, Scheiben und Muttern unter dem untersten Blech; unter der Tischplatte jeden Kopf mit dem 1 1/8"-Forstnerbohrer 5/16" (8 mm) tief bündig in die Oberkante der Tischtraverse versenken, damit die Belagbretter flach darüber liegen.</translation>
+    </message>
+    <message>
+        <source>Faces: lay every deck board bark side up, the growth rings at its end arching like a rainbow. The pith side of a flat-sawn board raises its grain and sheds slivers (shelling) as it weathers, which a seat and a table top must not do, and a dry board cups away from its bark side as it takes up rain, so bark side up it crowns and sheds water. A board already bowed along its length goes crown up. Stand each support on edge with its longer edge up and its crown (the bow seen sighting along the edge) up, so that the load straightens it rather than adding to the sag.</source>
+        <translation>Seiten: jedes Belagbrett mit der rechten Seite (der Kernseite abgewandt, der Rinde zugewandt) nach oben legen, die Jahresringe am Hirnende wie ein Regenbogen gewölbt. Die Kernseite eines Seitenbretts stellt bei Bewitterung die Fasern auf und splittert ab, was eine Sitzfläche und eine Tischplatte nicht dürfen, und ein trockenes Brett schüsselt bei Regen von der Rindenseite weg; mit der Rindenseite nach oben wölbt es sich also nach oben und lässt Wasser ablaufen. Ein schon in der Länge gebogenes Brett kommt mit der Wölbung nach oben. Jede Traverse hochkant stellen, die längere Kante oben und ihre Wölbung (die Krümmung, die man beim Entlangpeilen an der Kante sieht) nach oben, damit die Last sie gerade zieht, statt den Durchhang zu vergrößern.</translation>
+    </message>
+    <message>
+        <source>Legs: every leg goes on the same side of its supports, the counter-clockwise side seen from above, on your left as you stand at the centre facing out along the support, its long edge outward and its foot on the floor. Each leg then crosses its table support and its seat support on the same face, and the table turns alike all the way round.</source>
+        <translation>Beine: jedes Bein kommt auf dieselbe Seite seiner Traversen, die von oben gesehen gegen den Uhrzeigersinn liegende, also links, wenn man in der Mitte steht und entlang der Traverse nach außen blickt, die lange Kante nach außen und der Fuß auf dem Boden. Jedes Bein kreuzt dann seine Tisch- und seine Banktraverse auf derselben Seite, und der Tisch ist ringsum gleich.</translation>
+    </message>
+    <message>
+        <source>Finish and sealing: seal the end grain of every cut (the mitred ends of the deck boards and the ends of the supports and legs) before assembly, where water enters the wood first, and seal the plywood's edges; then give every face an exterior penetrating oil or stain and renew it every year or two. Use hot-dip galvanized or stainless fasteners: the copper in treated pine corrodes plain steel, and plain steel stains cedar and redwood black. Acorn nuts can replace the hex nuts where a bolt's end would catch skin or clothes; check that the bolt does not bottom in the cap before the joint is tight, and add a washer where it does.</source>
+        <translation>Oberfläche und Versiegelung: vor dem Zusammenbau das Hirnholz jedes Schnitts versiegeln (die auf Gehrung geschnittenen Enden der Belagbretter und die Enden der Traversen und Beine), wo Wasser zuerst ins Holz dringt, ebenso die Kanten des Sperrholzes; dann jede Fläche mit einem tief eindringenden Öl oder einer Lasur für außen behandeln und das alle ein bis zwei Jahre erneuern. Feuerverzinkte oder Edelstahl-Verbindungsmittel verwenden: das Kupfer in imprägnierter Kiefer greift blanken Stahl an, und blanker Stahl färbt Zeder und Redwood schwarz. Hutmuttern können die Sechskantmuttern ersetzen, wo ein Schraubenende an Haut oder Kleidung hängen bliebe; prüfen, dass die Schraube nicht im Hut aufsitzt, bevor die Verbindung fest ist, und wo doch, eine Scheibe unterlegen.</translation>
+    </message>
+    <message>
+        <source>Good quality tables are generally made using red cedar lumber which tends to resist wood rot and twisting.</source>
+        <translation>Gute Tische werden meist aus Rotzeder gebaut, die Fäulnis und Verdrehen gut widersteht.</translation>
+    </message>
+    <message>
+        <source>Suggested Materials:   Dry seasoned red cedar lumber species which resists warping and will last for a long time, %1 spruce or fir plywood for the gussets and rust resistant bolts, acorn nuts and flat washers, screws and nails (galvanized or plated).</source>
+        <translation>Empfohlene Materialien:   Trockene, abgelagerte Rotzeder, die sich kaum verzieht und lange hält, %1 Fichten- oder Tannensperrholz für die Knotenbleche und rostfreie Schrauben, Hutmuttern und Unterlegscheiben, Schrauben und Nägel (verzinkt oder beschichtet).</translation>
+    </message>
+    <message>
+        <source>Before you build</source>
+        <translation>Vor dem Bau</translation>
+    </message>
+    <message>
+        <source>Scale 1:%1</source>
+        <translation>Maßstab 1:%1</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Zuschnittliste</translation>
+    </message>
+    <message>
+        <source>Every piece of the table, with its count for the whole table. The long edge and the short edge are the piece's two sides along the board; an end cut that runs "in" leans toward the short edge, "out" away from it.</source>
+        <translation>Alle Teile des Tisches, mit ihrer Anzahl für den ganzen Tisch. Lange und kurze Kante sind die beiden Längsseiten des Teils; ein Endschnitt „nach innen“ neigt sich zur kurzen Kante, „nach außen“ von ihr weg.</translation>
+    </message>
+    <message>
+        <source>Buy list</source>
+        <translation>Einkaufsliste</translation>
+    </message>
+    <message>
+        <source>The stock boards to buy, the cheapest way, with where each piece is cut. %1. Neighbouring pieces whose ends are parallel share one saw cut.</source>
+        <translation>Die zu kaufenden Bretter, auf die günstigste Weise, mit der Lage jedes Teils. %1. Benachbarte Teile mit parallelen Enden teilen sich einen Sägeschnitt.</translation>
+    </message>
+    <message>
+        <source>The boards drawn to scale, near edge at the bottom; the offcut is hatched.</source>
+        <translation>Die Bretter maßstäblich gezeichnet, vordere Kante unten; der Rest ist schraffiert.</translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3</source>
+        <translation>Brett %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Verbindungsmittel</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source>%1: square.</source>
+        <translation>%1: rechtwinklig.</translation>
+    </message>
+    <message>
+        <source>%1: cut %2 from square, leaning in, toward the short edge; the cut runs %3 along the board across its width.</source>
+        <translation>%1: %2 gegen den rechten Winkel geschnitten, nach innen zur kurzen Kante geneigt; der Schnitt läuft über die Breite %3 am Brett entlang.</translation>
+    </message>
+    <message>
+        <source>%1: cut %2 from square, leaning out, away from the short edge; the cut runs %3 along the board across its width.</source>
+        <translation>%1: %2 gegen den rechten Winkel geschnitten, nach außen von der kurzen Kante weg geneigt; der Schnitt läuft über die Breite %3 am Brett entlang.</translation>
+    </message>
+    <message>
+        <source>Short edge A = %1</source>
+        <translation>Kurze Kante A = %1</translation>
+    </message>
+    <message>
+        <source>Short = %1</source>
+        <translation>Kurz = %1</translation>
+    </message>
+    <message>
+        <source>Short edge %1</source>
+        <translation>Kurze Kante %1</translation>
+    </message>
+    <message>
+        <source>Long = %1</source>
+        <translation>Lang = %1</translation>
+    </message>
+    <message>
+        <source>Long edge %1</source>
+        <translation>Lange Kante %1</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: B = %3 from the start end</source>
+        <translation>Schraube %1, Loch %2: B = %3 vom Anfangsende</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: %3 from the start end</source>
+        <translation>Schraube %1, Loch %2: %3 vom Anfangsende</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: B = %3</source>
+        <translation>Schraube %1, Loch %2: B = %3</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: %3</source>
+        <translation>Schraube %1, Loch %2: %3</translation>
+    </message>
+    <message>
+        <source>SB = %1</source>
+        <translation>RS = %1</translation>
+    </message>
+    <message>
+        <source>end run %1</source>
+        <translation>Schnittlänge am Ende %1</translation>
+    </message>
+    <message>
+        <source>Hole Set Back %1</source>
+        <translation>Lochabstand vom Ende %1</translation>
+    </message>
+    <message>
+        <source>%1   %2: cut %3, %4. %5</source>
+        <translation>%1   %2: %3 Stück, %4. %5</translation>
+    </message>
+    <message>
+        <source> (smaller than the other members' %1, to fit the page)</source>
+        <translation> (kleiner als der %1 der übrigen Bauteile, damit es auf die Seite passt)</translation>
+    </message>
+    <message>
+        <source>on the table support: its short edge, the support's length less the run of its angled outer end ("(A = ...)" on the plan sheet).</source>
+        <translation>an der Tischtraverse: ihre kurze Kante, die Länge der Traverse abzüglich des Schrägschnitts am äußeren Ende („(A = ...)“ auf dem Planblatt).</translation>
+    </message>
+    <message>
+        <source>on the leg: from the floor end, on the long edge, to the seat support bolt.</source>
+        <translation>am Bein: vom Fußende, an der langen Kante, bis zur Schraube der Banktraverse.</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>RS</translation>
+    </message>
+    <message>
+        <source>set back: how far each end of a deck board's short edge lies in from the end of its long edge, the board's width times the tangent of the deck angle.</source>
+        <translation>Rücksprung: wie weit jedes Ende der kurzen Kante eines Belagbretts hinter dem Ende seiner langen Kante liegt, die Brettbreite mal dem Tangens des Belagwinkels.</translation>
+    </message>
+    <message>
+        <source>Long, Short</source>
+        <translation>Lang, Kurz</translation>
+    </message>
+    <message>
+        <source>the long (outer) and short (inner) edges of a deck board.</source>
+        <translation>die lange (äußere) und die kurze (innere) Kante eines Belagbretts.</translation>
+    </message>
+    <message>
+        <source>Hole Set Back</source>
+        <translation>Lochabstand vom Ende</translation>
+    </message>
+    <message>
+        <source>on a support: from its leg bolt hole to its outer end; on the leg: from its top end to the table support bolt.</source>
+        <translation>an einer Traverse: vom Loch der Beinschraube bis zu ihrem äußeren Ende; am Bein: vom Kopfende bis zur Schraube der Tischtraverse.</translation>
+    </message>
+    <message>
+        <source>Hole1, Hole2</source>
+        <translation>Knotenblechloch 1, 2</translation>
+    </message>
+    <message>
+        <source>the two gusset bolt holes of every support, measured from its square inner end.</source>
+        <translation>die beiden Löcher der Knotenblechschrauben jeder Traverse, gemessen von ihrem rechtwinkligen inneren Ende.</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>Ecke zu Ecke</translation>
+    </message>
+    <message>
+        <source>on the gusset plate: the distance between two neighbouring corners (or holes) of the polygon of that radius.</source>
+        <translation>am Knotenblech: der Abstand zweier benachbarter Ecken (oder Löcher) des Vielecks mit diesem Radius.</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>auf %1</translation>
+    </message>
+    <message>
+        <source>a rafter-square setting: the rise to set on the square's tongue against a run of %1 on its blade; the square then gives the cut's angle.</source>
+        <translation>eine Einstellung am Zimmermannswinkel: das Steigmaß am kurzen Schenkel gegen %1 am langen Schenkel; der Winkel ergibt dann den Schnittwinkel.</translation>
+    </message>
+    <message>
+        <source>nominal lumber sizes: the name the lumber is sold by.</source>
+        <translation>Nennmaße des Schnittholzes: die Bezeichnung, unter der es verkauft wird.</translation>
+    </message>
+    <message>
+        <source>T1, T2, ...</source>
+        <translation>T1, T2, ...</translation>
+    </message>
+    <message>
+        <source>table deck board positions, 1 the outermost; S1, S2, ... the seat deck boards; TS the table support, SS the seat support, LG the leg, GP the gusset plate (the cut list's ids).</source>
+        <translation>Lage der Belagbretter des Tisches, 1 das äußerste; S1, S2, ... die Belagbretter der Bank; TS die Tischtraverse, SS die Banktraverse, LG das Bein, GP das Knotenblech (die Nummern der Zuschnittliste).</translation>
+    </message>
+    <message>
+        <source>in, out</source>
+        <translation>nach innen, nach außen</translation>
+    </message>
+    <message>
+        <source>which way an angled end cut runs: "in" leans toward the short edge, "out" away from it.</source>
+        <translation>wohin ein schräger Endschnitt läuft: „nach innen“ neigt sich zur kurzen Kante, „nach außen“ von ihr weg.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Every member drawn to scale, long edge at the top, the start end at the left. Lengths are measured along the edges; bolt holes on the member's centre line, from the start end's corner on the long edge. Mark the angled cuts with a rafter square set as given.</source>
+        <translation>Jedes Bauteil maßstäblich gezeichnet, lange Kante oben, Anfangsende links. Längen werden entlang der Kanten gemessen, Schraubenlöcher auf der Mittellinie des Bauteils ab der Ecke des Anfangsendes an der langen Kante. Die Schrägschnitte mit dem wie angegeben eingestellten Zimmermannswinkel anreißen.</translation>
+    </message>
+    <message>
+        <source>Abbreviations:</source>
+        <translation>Abkürzungen:</translation>
+    </message>
+    <message>
+        <source>Start end (left)</source>
+        <translation>Anfangsende (links)</translation>
+    </message>
+    <message>
+        <source>Far end (right)</source>
+        <translation>Gegenende (rechts)</translation>
+    </message>
+    <message>
+        <source>Rafter square: %1 for the %2 cuts. Thickness %3.</source>
+        <translation>Zimmermannswinkel: %1 für die Schnitte mit %2. Stärke %3.</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>The table from above and from the side, %1. The side view is cut along a corner line, through two opposite legs.</source>
+        <translation>Der Tisch von oben und von der Seite, %1. Die Seitenansicht ist entlang einer Ecklinie durch zwei gegenüberliegende Beine geschnitten.</translation>
+    </message>
+    <message>
+        <source>Across corners %1. Across flats %2. Table height %3. Seat height %4. Leg set-back %5: the leg stands that much further in than it would without a set-back.</source>
+        <translation>Über Eck %1. Über die Flächen %2. Tischhöhe %3. Sitzhöhe %4. Rücksprung der Beine %5: das Bein steht um so viel weiter innen als ohne Rücksprung.</translation>
+    </message>
+    <message>
+        <source>Across corners %1. Across flats %2. Table height %3. Seat height %4. Leg set-back %5 (none needed).</source>
+        <translation>Über Eck %1. Über die Flächen %2. Tischhöhe %3. Sitzhöhe %4. Rücksprung der Beine %5 (keiner nötig).</translation>
+    </message>
+    <message>
+        <source>Across corners %1</source>
+        <translation>Über Eck %1</translation>
+    </message>
+    <message>
+        <source>Across flats %1</source>
+        <translation>Über die Flächen %1</translation>
+    </message>
+    <message>
+        <source>Table height %1</source>
+        <translation>Tischhöhe %1</translation>
+    </message>
+    <message>
+        <source>Seat height %1</source>
+        <translation>Sitzhöhe %1</translation>
+    </message>
+    <message>
+        <source>Strength and stability</source>
+        <translation>Festigkeit und Standsicherheit</translation>
+    </message>
+    <message>
+        <source>The strength of this design cannot be worked out: %1</source>
+        <translation>Die Festigkeit dieses Entwurfs lässt sich nicht berechnen: %1</translation>
+    </message>
+    <message>
+        <source>%1 plan book</source>
+        <translation>%1 – Bauplanheft</translation>
+    </message>
+    <message>
+        <source>centre of mass, %1</source>
+        <translation>Schwerpunkt, %1</translation>
+    </message>
+    <message>
+        <source>seat edge: %1</source>
+        <translation>Sitzkante: %1</translation>
+    </message>
+    <message>
+        <source>push: %1</source>
+        <translation>Schub: %1</translation>
+    </message>
+    <message>
+        <source>Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The table weighs %6 kg (%7 lb), its centre of mass %8 mm above the floor.</source>
+        <translation>Holz: %1 (%2), %3 kg/m3, E-Modul %4 MPa, Biegefestigkeit %5 MPa. Der Tisch wiegt %6 kg (%7 lb), sein Schwerpunkt liegt %8 mm über dem Boden.</translation>
+    </message>
+    <message>
+        <source>A load W d / e tips the table about the edge of its feet: W its weight, d the distance from the centre of mass in to that edge, e how far beyond it the load stands (for a push, its height). The design loads are %1 N (%2) on the seat and %3 N (%4) on the top.</source>
+        <translation>Eine Last W d / e kippt den Tisch über die Kante seiner Füße: W sein Gewicht, d der Abstand vom Schwerpunkt bis zu dieser Kante, e wie weit die Last darüber hinaus steht (bei einem Schub seine Höhe). Die Bemessungslasten sind %1 N (%2) auf der Sitzfläche und %3 N (%4) auf der Tischplatte.</translation>
+    </message>
+    <message>
+        <source>%1 deg</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Load at</source>
+        <translation>Last an</translation>
+    </message>
+    <message>
+        <source>Tips at</source>
+        <translation>Kippt bei</translation>
+    </message>
+    <message>
+        <source>Toward</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Side view across the seat's tipping edge: the feet's edge (red dot), the centre of mass, the seat load at the seat's outer edge and the push at the top's edge.</source>
+        <translation>Seitenansicht quer zur Kippkante der Sitzfläche: die Kante der Füße (roter Punkt), der Schwerpunkt, die Last auf der Außenkante der Sitzfläche und der Schub an der Kante der Tischplatte.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>too weak</source>
+        <translation>zu schwach</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Teil</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Nachweis</translation>
+    </message>
+    <message>
+        <source>Span mm</source>
+        <translation>Spannweite mm</translation>
+    </message>
+    <message>
+        <source>Section mm</source>
+        <translation>Querschnitt mm</translation>
+    </message>
+    <message>
+        <source>Load N</source>
+        <translation>Last N</translation>
+    </message>
+    <message>
+        <source>Bends mm</source>
+        <translation>Durchbiegung mm</translation>
+    </message>
+    <message>
+        <source>Stress MPa</source>
+        <translation>Spannung MPa</translation>
+    </message>
+    <message>
+        <source>Bend ratio</source>
+        <translation>Ausnutzung Biegung</translation>
+    </message>
+    <message>
+        <source>Stress ratio</source>
+        <translation>Ausnutzung Spannung</translation>
+    </message>
+    <message>
+        <source>A deck board spans between the centre lines of its supports with the load at mid-span: it bends P L^3 / (48 E I), at most L / 150, and is stressed (P L / 4) / (w t^2 / 6), at most the wood's bending strength. A column's bend ratio is its load over Euler's.</source>
+        <translation>Ein Belagbrett spannt zwischen den Mittellinien seiner Traversen mit der Last in Feldmitte: es biegt sich P L^3 / (48 E I) durch, höchstens L / 150, und die Spannung ist (P L / 4) / (w t^2 / 6), höchstens die Biegefestigkeit des Holzes. Bei einer Stütze ist die Ausnutzung ihre Last geteilt durch die Euler-Last.</translation>
+    </message>
+    <message>
+        <source>Warnings: none.</source>
+        <translation>Warnungen: keine.</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Warnungen:</translation>
+    </message>
+    <message>
+        <source>%1 template, full size: row %2, column %3 of %4 x %5</source>
+        <translation>Schablone %1 in Originalgröße: Reihe %2, Spalte %3 von %4 x %5</translation>
+    </message>
+    <message>
+        <source>Tape this page over its neighbours so that the green marks lie on each other.</source>
+        <translation>Diese Seite so auf ihre Nachbarn kleben, dass die grünen Marken übereinanderliegen.</translation>
+    </message>
+    <message>
+        <source>%1 template: page map</source>
+        <translation>Schablone %1: Seitenplan</translation>
+    </message>
+    <message>
+        <source>The template is printed at full size on the next %1 page.</source>
+        <translation>Die Schablone ist auf der nächsten Seite (%1) in Originalgröße gedruckt.</translation>
+    </message>
+    <message>
+        <source>The template is printed at full size on the next %1 pages, which overlap by 15 mm.</source>
+        <translation>Die Schablone ist auf den nächsten %1 Seiten in Originalgröße gedruckt, die sich um 15 mm überlappen.</translation>
+    </message>
+    <message>
+        <source>Lay them out as the map shows, marks on marks, and tape them together.</source>
+        <translation>Die Seiten wie im Plan auslegen, Marke auf Marke, und zusammenkleben.</translation>
+    </message>
+    <message>
+        <source>Calibration: print this book at actual size (100 %, no fit to page).</source>
+        <translation>Kalibrierung: dieses Heft in Originalgröße drucken (100 %, ohne Anpassen an die Seite).</translation>
+    </message>
+    <message>
+        <source>Check both squares with a ruler before you cut.</source>
+        <translation>Vor dem Zuschnitt beide Quadrate mit einem Lineal nachmessen.</translation>
+    </message>
+</context>
+<context>
+    <name>BookJoints</name>
+    <message>
+        <source>gusset</source>
+        <translation>Knotenblech</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>Bein</translation>
+    </message>
+    <message>
+        <source>seat support</source>
+        <translation>Banktraverse</translation>
+    </message>
+    <message>
+        <source>table support</source>
+        <translation>Tischtraverse</translation>
+    </message>
+</context>
+<context>
     <name>DesignCheck</name>
     <message>
         <source>beyond any size</source>
@@ -619,11 +1109,11 @@
     </message>
     <message>
         <source>   Deck Angle: %1 is %2 on %3</source>
-        <translation>   Belagwinkel: %1 entspricht %2 auf %3</translation>
+        <translation>   Belagwinkel: %1 = %2 auf %3</translation>
     </message>
     <message>
         <source>   Leg and Support Angle: %1 is %2 on %3</source>
-        <translation>   Winkel Beine und Traversen: %1 entspricht %2 auf %3</translation>
+        <translation>   Bein-/Traversenwinkel: %1 = %2 auf %3</translation>
     </message>
     <message>
         <source>Support Thickness:  %1     Table Deck Thickness:  %2</source>
@@ -1153,6 +1643,109 @@
     <message>
         <source>White oak</source>
         <translation>Weißeiche</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthText</name>
+    <message>
+        <source>cannot tip</source>
+        <translation>kippt nicht</translation>
+    </message>
+    <message>
+        <source>Strength and stability</source>
+        <translation>Festigkeit und Standsicherheit</translation>
+    </message>
+    <message>
+        <source>  Wood: %1, %2; %3 kg/m3, E %4 MPa, bending %5 MPa</source>
+        <translation>  Holz: %1, %2; %3 kg/m3, E %4 MPa, Biegung %5 MPa</translation>
+    </message>
+    <message>
+        <source>  Loads: seat %1 N, table %2 N</source>
+        <translation>  Lasten: Sitzfläche %1 N, Tisch %2 N</translation>
+    </message>
+    <message>
+        <source>  Weight %1 kg, centre of mass (%2, %3, %4) mm</source>
+        <translation>  Gewicht %1 kg, Schwerpunkt (%2; %3; %4) mm</translation>
+    </message>
+    <message>
+        <source>Tipping (load = weight x d / e)</source>
+        <translation>Kippen (Last = Gewicht x d / e)</translation>
+    </message>
+    <message>
+        <source> toward %1 deg, d %2 mm, e %3 mm</source>
+        <translation> Richtung %1°, d %2 mm, e %3 mm</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source> span %1 mm,</source>
+        <translation> Spannweite %1 mm,</translation>
+    </message>
+    <message>
+        <source> %1 x %2 mm, load %3 N,</source>
+        <translation> %1 x %2 mm, Last %3 N,</translation>
+    </message>
+    <message>
+        <source> deflection %1 mm,</source>
+        <translation> Durchbiegung %1 mm,</translation>
+    </message>
+    <message>
+        <source> stress %1 MPa; ratios %2 and %3, ok</source>
+        <translation> Spannung %1 MPa; Ausnutzung %2 und %3, ok</translation>
+    </message>
+    <message>
+        <source> stress %1 MPa; ratios %2 and %3, TOO WEAK</source>
+        <translation> Spannung %1 MPa; Ausnutzung %2 und %3, ZU SCHWACH</translation>
+    </message>
+    <message>
+        <source>Buildability</source>
+        <translation>Baubarkeit</translation>
+    </message>
+    <message>
+        <source>  Every piece can be fastened as drawn.</source>
+        <translation>  Jedes Teil lässt sich wie gezeichnet befestigen.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>  None.</source>
+        <translation>  Keine.</translation>
+    </message>
+    <message>
+        <source>table edge</source>
+        <translation>Tischkante</translation>
+    </message>
+    <message>
+        <source>seat edge</source>
+        <translation>Sitzkante</translation>
+    </message>
+    <message>
+        <source>push at table height</source>
+        <translation>Schub in Tischhöhe</translation>
+    </message>
+    <message>
+        <source>deck board</source>
+        <translation>Belagbrett</translation>
+    </message>
+    <message>
+        <source>cantilever</source>
+        <translation>Kragarm</translation>
+    </message>
+    <message>
+        <source>span</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>Stütze</translation>
+    </message>
+    <message>
+        <source>bolt bearing</source>
+        <translation>Lochleibung</translation>
     </message>
 </context>
 </TS>

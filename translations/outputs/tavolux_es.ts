@@ -2,6 +2,496 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Book</name>
+    <message>
+        <source>: %1 x %2 %3%4</source>
+        <translation>: %1 x %2 %3%4</translation>
+    </message>
+    <message>
+        <source>, each with a flat washer and a hex nut</source>
+        <translation>, cada uno con arandela plana y tuerca hexagonal</translation>
+    </message>
+    <message>
+        <source>1. Cut and drill every piece as the cut list and the member pages give them. Drill the bolt holes square to the faces, exactly where they are marked.</source>
+        <translation>1. Corte y taladre cada pieza según la lista de corte y las páginas de piezas. Taladre los agujeros de los pernos a escuadra con las caras, justo donde están marcados.</translation>
+    </message>
+    <message>
+        <source>2. The table frame: lay the %1 table supports on their corner lines, square ends to the centre, and bolt the gusset plate under them, two bolts through each support%2.</source>
+        <translation>2. El bastidor de la mesa: coloque los %1 travesaños de la mesa sobre sus líneas de esquina, con los extremos a escuadra hacia el centro, y atornille la cartela debajo, dos pernos por travesaño%2.</translation>
+    </message>
+    <message>
+        <source>3. The seat frame: set the %1 seat supports between the other two gusset plates, one above and one below, and bolt them the same way%2.</source>
+        <translation>3. El bastidor del banco: coloque los %1 travesaños del banco entre las otras dos cartelas, una arriba y otra abajo, y atorníllelos de la misma forma%2.</translation>
+    </message>
+    <message>
+        <source>4. The first leg, drawn with its two supports alone: clamp it to the counter-clockwise side of its table support and seat support (seen from above), the long edge of the leg outward and its foot on the floor, and bolt it through each support, the bolt head on the leg's outer face and the washer and nut on the support's far face: %1 bolts a leg.</source>
+        <translation>4. La primera pata, dibujada solo con sus dos travesaños: fíjela con un sargento al lado antihorario (visto desde arriba) de su travesaño de mesa y de banco, con el canto largo de la pata hacia fuera y su pie en el suelo, y atorníllela a través de cada travesaño, con la cabeza del perno en la cara exterior de la pata y la arandela y la tuerca en la cara opuesta del travesaño: %1 pernos por pata.</translation>
+    </message>
+    <message>
+        <source>5. The other legs: bolt a leg to every corner line the same way%1.</source>
+        <translation>5. Las demás patas: atornille una pata en cada línea de esquina de la misma forma%1.</translation>
+    </message>
+    <message>
+        <source>6. The seat ring: screw the seat deck boards to the seat supports, outermost board first, %1 screws at each end, the deck gap between neighbouring boards%2.</source>
+        <translation>6. El anillo del asiento: atornille las tablas del banco a sus travesaños, la más exterior primero, %1 tornillos en cada extremo, con la separación entre tablas vecinas%2.</translation>
+    </message>
+    <message>
+        <source>7. The table top: screw the table deck boards to the table supports the same way%1. Finally lock each leg joint square with %2 screws beside its bolt, through the leg into the support%3.</source>
+        <translation>7. El tablero: atornille las tablas del tablero a los travesaños de la mesa de la misma forma%1. Por último fije a escuadra cada unión de pata con %2 tornillos junto a su perno, a través de la pata hasta el travesaño%3.</translation>
+    </message>
+    <message>
+        <source>Assembly</source>
+        <translation>Montaje</translation>
+    </message>
+    <message>
+        <source>Always gusset the support frames first, then bolt the legs in place. Finally, you will have to either nail or screw the components around each bolt connection to permanently secure the frame.</source>
+        <translation>Una siempre primero los bastidores de travesaños con las cartelas y después atornille las patas. Por último, clave o atornille las piezas alrededor de cada unión con perno para fijar el bastidor de forma permanente.</translation>
+    </message>
+    <message>
+        <source>The 3D views of the steps cannot be drawn for this design: %1</source>
+        <translation>Las vistas 3D de los pasos no se pueden dibujar para este diseño: %1</translation>
+    </message>
+    <message>
+        <source>Seats: the seat ring's outer edge runs %1 round the table (%2 sides). At about 24" (600 mm) of seat edge for each adult, the usual width of a place at a dining table, it seats %3 adults; at about 18" (450 mm) for each child, %4 children.</source>
+        <translation>Plazas: el borde exterior del anillo del asiento mide %1 en total (%2 lados). Con unas 24" (600 mm) de borde de asiento por adulto, el ancho habitual de un puesto en una mesa de comedor, caben %3 adultos; con unas 18" (450 mm) por niño, %4 niños.</translation>
+    </message>
+    <message>
+        <source>Tools: a tape measure, a combination square and a sliding bevel to set out the angles; a mitre saw or a circular saw that cuts the deck and frame angles, and a jigsaw for the gusset plates; a drill with a 1/2" (13 mm) brad-point or auger bit that bores %1 deep (through a support's depth for the gusset bolts), a 1 1/8" (29 mm) Forstner bit, 3/32", 1/8" and 9/64" pilot bits and a countersink; a screwdriver bit for the screws; a 3/4" (19 mm) socket or spanner for the nuts; a mallet; two clamps; sandpaper to round the edges people touch.</source>
+        <translation>Herramientas: un flexómetro, una escuadra combinada y una falsa escuadra para marcar los ángulos; una ingletadora o una sierra circular para los ángulos de las tablas y del bastidor, y una sierra de calar para las cartelas; un taladro con una broca de punta de centrar o helicoidal de 1/2" (13 mm) que taladre %1 de hondo (el canto de un travesaño, para los pernos de las cartelas), una broca Forstner de 1 1/8" (29 mm), brocas guía de 3/32", 1/8" y 9/64" y un avellanador; una punta de atornillar para los tornillos; una llave de vaso o fija de 3/4" (19 mm) para las tuercas; un mazo; dos sargentos; papel de lija para redondear los cantos que se tocan.</translation>
+    </message>
+    <message>
+        <source>Bolt holes: drill them with a 1/2" bit, the bolts' own size, square to the face (a square stood beside the bit keeps it true), not with a 9/16" bit for clearance: a carriage bolt's square neck must bite the wood to stop the bolt turning while its nut is tightened, and a leg joint held by one bolt must not rock on it. Tap each bolt home with a mallet. Where the holes of two pieces do not line up, open the hole of the piece on the nut side to 9/16", never the one under the head.</source>
+        <translation>Agujeros de los pernos: taládrelos con una broca de 1/2", la medida del propio perno, a escuadra con la cara (una escuadra junto a la broca la mantiene recta), no con una de 9/16" para dar holgura: el cuello cuadrado de un perno de carrocería debe morder la madera para que el perno no gire al apretar la tuerca, y una unión de pata sujeta con un solo perno no debe bailar. Meta cada perno a golpe de mazo. Donde los agujeros de dos piezas no coincidan, agrande a 9/16" el de la pieza del lado de la tuerca, nunca el de debajo de la cabeza.</translation>
+    </message>
+    <message>
+        <source>Pilot holes: every deck screw goes in near a board's end, where a screw driven without a pilot splits the board, so drill a pilot through the deck board for each (3/32" in cedar, redwood, pine, fir or spruce; 1/8" in oak) and countersink it so the head sits flush. Drill a 1/8" pilot (9/64" in oak) through the leg for each locking screw, and keep the screws 3/4" (19 mm) from the bolt.</source>
+        <translation>Agujeros guía: cada tornillo de tarima entra cerca del extremo de una tabla, donde un tornillo sin agujero guía raja la tabla; por eso taladre un agujero guía en la tabla para cada uno (3/32" en cedro, secuoya, pino, abeto o pícea; 1/8" en roble) y avellánelo para que la cabeza quede enrasada. Taladre un agujero guía de 1/8" (9/64" en roble) en la pata para cada tornillo de fijación y mantenga los tornillos a 3/4" (19 mm) del perno.</translation>
+    </message>
+    <message>
+        <source>Bolt heads: the smooth domed heads go where people sit and brush against the table, the washers and nuts where they do not. Each leg bolt goes in from the leg's outer face: head on the leg, washer and nut on the far face of the support. The gusset bolts go in from above, heads up, washers and nuts under the lowest plate; under the table top, sink each head flush in the top edge of the table support with the 1 1/8" Forstner bit, 5/16" (8 mm) deep, so that the deck boards lie flat over it.</source>
+        <translation>Cabezas de los pernos: las cabezas redondeadas lisas van donde la gente se sienta y roza la mesa; las arandelas y tuercas, donde no. Cada perno de pata entra por la cara exterior de la pata: cabeza en la pata, arandela y tuerca en la cara opuesta del travesaño. Los pernos de las cartelas entran por arriba, cabezas arriba, arandelas y tuercas bajo la cartela más baja; bajo el tablero, embuta cada cabeza enrasada en el canto superior del travesaño de la mesa con la broca Forstner de 1 1/8", a 5/16" (8 mm) de hondo, para que las tablas queden planas encima.</translation>
+    </message>
+    <message>
+        <source>Faces: lay every deck board bark side up, the growth rings at its end arching like a rainbow. The pith side of a flat-sawn board raises its grain and sheds slivers (shelling) as it weathers, which a seat and a table top must not do, and a dry board cups away from its bark side as it takes up rain, so bark side up it crowns and sheds water. A board already bowed along its length goes crown up. Stand each support on edge with its longer edge up and its crown (the bow seen sighting along the edge) up, so that the load straightens it rather than adding to the sag.</source>
+        <translation>Caras: coloque cada tabla con la cara de la corteza hacia arriba, con los anillos de crecimiento de la testa arqueados como un arco iris. La cara del corazón de una tabla cortada a la plana levanta la fibra y suelta astillas a la intemperie, lo que un asiento y un tablero no deben hacer, y una tabla seca se abarquilla alejándose de la cara de la corteza al mojarse con la lluvia; con la corteza arriba se abomba hacia arriba y escurre el agua. Una tabla ya arqueada a lo largo se coloca con la comba hacia arriba. Ponga cada travesaño de canto, con el canto más largo arriba y su comba (la curva que se ve mirando a lo largo del canto) hacia arriba, para que la carga lo enderece en lugar de aumentar la flecha.</translation>
+    </message>
+    <message>
+        <source>Legs: every leg goes on the same side of its supports, the counter-clockwise side seen from above, on your left as you stand at the centre facing out along the support, its long edge outward and its foot on the floor. Each leg then crosses its table support and its seat support on the same face, and the table turns alike all the way round.</source>
+        <translation>Patas: cada pata va en el mismo lado de sus travesaños, el lado antihorario visto desde arriba, a su izquierda si se coloca en el centro mirando hacia fuera a lo largo del travesaño, con su canto largo hacia fuera y su pie en el suelo. Así cada pata cruza su travesaño de mesa y su travesaño de banco por la misma cara, y la mesa es igual en todo su contorno.</translation>
+    </message>
+    <message>
+        <source>Finish and sealing: seal the end grain of every cut (the mitred ends of the deck boards and the ends of the supports and legs) before assembly, where water enters the wood first, and seal the plywood's edges; then give every face an exterior penetrating oil or stain and renew it every year or two. Use hot-dip galvanized or stainless fasteners: the copper in treated pine corrodes plain steel, and plain steel stains cedar and redwood black. Acorn nuts can replace the hex nuts where a bolt's end would catch skin or clothes; check that the bolt does not bottom in the cap before the joint is tight, and add a washer where it does.</source>
+        <translation>Acabado y sellado: antes del montaje, selle la testa de cada corte (los extremos a inglete de las tablas y los extremos de travesaños y patas), por donde el agua entra primero en la madera, y selle los cantos del contrachapado; después dé a cada cara un aceite o lasur de exterior de penetración y renuévelo cada uno o dos años. Use tornillería galvanizada en caliente o inoxidable: el cobre del pino tratado corroe el acero desnudo, y el acero desnudo mancha de negro el cedro y la secuoya. Las tuercas ciegas pueden sustituir a las hexagonales donde el extremo de un perno engancharía la piel o la ropa; compruebe que el perno no toque fondo en la caperuza antes de que la unión quede apretada y, si lo hace, añada una arandela.</translation>
+    </message>
+    <message>
+        <source>Good quality tables are generally made using red cedar lumber which tends to resist wood rot and twisting.</source>
+        <translation>Las mesas de calidad suelen hacerse con madera de cedro rojo, que resiste bien la pudrición y el alabeo.</translation>
+    </message>
+    <message>
+        <source>Suggested Materials:   Dry seasoned red cedar lumber species which resists warping and will last for a long time, %1 spruce or fir plywood for the gussets and rust resistant bolts, acorn nuts and flat washers, screws and nails (galvanized or plated).</source>
+        <translation>Materiales recomendados:   Cedro rojo seco y estacionado, que apenas se deforma y dura mucho, contrachapado de pícea o abeto de %1 para las cartelas, y pernos, tuercas ciegas y arandelas planas, tornillos y clavos resistentes al óxido (galvanizados o con recubrimiento).</translation>
+    </message>
+    <message>
+        <source>Before you build</source>
+        <translation>Antes de construir</translation>
+    </message>
+    <message>
+        <source>Scale 1:%1</source>
+        <translation>Escala 1:%1</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Lista de corte</translation>
+    </message>
+    <message>
+        <source>Every piece of the table, with its count for the whole table. The long edge and the short edge are the piece's two sides along the board; an end cut that runs "in" leans toward the short edge, "out" away from it.</source>
+        <translation>Todas las piezas de la mesa, con su cantidad para la mesa entera. El canto largo y el corto son los dos lados de la pieza a lo largo de la tabla; un corte de extremo «hacia dentro» se inclina hacia el canto corto, «hacia fuera» al contrario.</translation>
+    </message>
+    <message>
+        <source>Buy list</source>
+        <translation>Lista de compra</translation>
+    </message>
+    <message>
+        <source>The stock boards to buy, the cheapest way, with where each piece is cut. %1. Neighbouring pieces whose ends are parallel share one saw cut.</source>
+        <translation>Las tablas comerciales que comprar, de la forma más barata, con dónde se corta cada pieza. %1. Las piezas vecinas con extremos paralelos comparten un corte de sierra.</translation>
+    </message>
+    <message>
+        <source>The boards drawn to scale, near edge at the bottom; the offcut is hatched.</source>
+        <translation>Las tablas dibujadas a escala, con el canto cercano abajo; el retal va rayado.</translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3</source>
+        <translation>Tabla %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Tornillería</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1: square.</source>
+        <translation>%1: a escuadra.</translation>
+    </message>
+    <message>
+        <source>%1: cut %2 from square, leaning in, toward the short edge; the cut runs %3 along the board across its width.</source>
+        <translation>%1: corte a %2 de la escuadra, inclinado hacia dentro, hacia el canto corto; el corte avanza %3 a lo largo de la tabla en todo su ancho.</translation>
+    </message>
+    <message>
+        <source>%1: cut %2 from square, leaning out, away from the short edge; the cut runs %3 along the board across its width.</source>
+        <translation>%1: corte a %2 de la escuadra, inclinado hacia fuera, lejos del canto corto; el corte avanza %3 a lo largo de la tabla en todo su ancho.</translation>
+    </message>
+    <message>
+        <source>Short edge A = %1</source>
+        <translation>Canto corto A = %1</translation>
+    </message>
+    <message>
+        <source>Short = %1</source>
+        <translation>Corto = %1</translation>
+    </message>
+    <message>
+        <source>Short edge %1</source>
+        <translation>Canto corto %1</translation>
+    </message>
+    <message>
+        <source>Long = %1</source>
+        <translation>Largo = %1</translation>
+    </message>
+    <message>
+        <source>Long edge %1</source>
+        <translation>Canto largo %1</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: B = %3 from the start end</source>
+        <translation>perno %1, agujero de %2: B = %3 desde el extremo inicial</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: %3 from the start end</source>
+        <translation>perno %1, agujero de %2: %3 desde el extremo inicial</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: B = %3</source>
+        <translation>perno %1, agujero de %2: B = %3</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: %3</source>
+        <translation>perno %1, agujero de %2: %3</translation>
+    </message>
+    <message>
+        <source>SB = %1</source>
+        <translation>R = %1</translation>
+    </message>
+    <message>
+        <source>end run %1</source>
+        <translation>avance del corte %1</translation>
+    </message>
+    <message>
+        <source>Hole Set Back %1</source>
+        <translation>Retranqueo del agujero %1</translation>
+    </message>
+    <message>
+        <source>%1   %2: cut %3, %4. %5</source>
+        <translation>%1   %2: %3 piezas, %4. %5</translation>
+    </message>
+    <message>
+        <source> (smaller than the other members' %1, to fit the page)</source>
+        <translation> (menor que la %1 de las demás piezas, para que quepa en la página)</translation>
+    </message>
+    <message>
+        <source>on the table support: its short edge, the support's length less the run of its angled outer end ("(A = ...)" on the plan sheet).</source>
+        <translation>en el travesaño de la mesa: su canto corto, el largo del travesaño menos el avance de su extremo exterior en bisel («(A = ...)» en la hoja de planos).</translation>
+    </message>
+    <message>
+        <source>on the leg: from the floor end, on the long edge, to the seat support bolt.</source>
+        <translation>en la pata: desde el extremo del suelo, por el canto largo, hasta el perno del travesaño del banco.</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>set back: how far each end of a deck board's short edge lies in from the end of its long edge, the board's width times the tangent of the deck angle.</source>
+        <translation>retranqueo: cuánto queda cada extremo del canto corto de una tabla por dentro del extremo de su canto largo, el ancho de la tabla por la tangente del ángulo de las tablas.</translation>
+    </message>
+    <message>
+        <source>Long, Short</source>
+        <translation>Largo, Corto</translation>
+    </message>
+    <message>
+        <source>the long (outer) and short (inner) edges of a deck board.</source>
+        <translation>el canto largo (exterior) y el corto (interior) de una tabla.</translation>
+    </message>
+    <message>
+        <source>Hole Set Back</source>
+        <translation>Retranqueo del agujero</translation>
+    </message>
+    <message>
+        <source>on a support: from its leg bolt hole to its outer end; on the leg: from its top end to the table support bolt.</source>
+        <translation>en un travesaño: desde su agujero del perno de pata hasta su extremo exterior; en la pata: desde su extremo superior hasta el perno del travesaño de la mesa.</translation>
+    </message>
+    <message>
+        <source>Hole1, Hole2</source>
+        <translation>Agujero de cartela 1, 2</translation>
+    </message>
+    <message>
+        <source>the two gusset bolt holes of every support, measured from its square inner end.</source>
+        <translation>los dos agujeros de los pernos de cartela de cada travesaño, medidos desde su extremo interior a escuadra.</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>De vértice a vértice</translation>
+    </message>
+    <message>
+        <source>on the gusset plate: the distance between two neighbouring corners (or holes) of the polygon of that radius.</source>
+        <translation>en la cartela: la distancia entre dos vértices (o agujeros) vecinos del polígono de ese radio.</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>a rafter-square setting: the rise to set on the square's tongue against a run of %1 on its blade; the square then gives the cut's angle.</source>
+        <translation>un ajuste en la escuadra de carpintero: la altura que marcar en el brazo corto frente a %1 en el largo; la escuadra da entonces el ángulo del corte.</translation>
+    </message>
+    <message>
+        <source>nominal lumber sizes: the name the lumber is sold by.</source>
+        <translation>medidas nominales de la madera: el nombre con el que se vende.</translation>
+    </message>
+    <message>
+        <source>T1, T2, ...</source>
+        <translation>T1, T2, ...</translation>
+    </message>
+    <message>
+        <source>table deck board positions, 1 the outermost; S1, S2, ... the seat deck boards; TS the table support, SS the seat support, LG the leg, GP the gusset plate (the cut list's ids).</source>
+        <translation>posiciones de las tablas del tablero, 1 la más exterior; S1, S2, ... las tablas del banco; TS el travesaño de la mesa, SS el del banco, LG la pata, GP la cartela (las referencias de la lista de corte).</translation>
+    </message>
+    <message>
+        <source>in, out</source>
+        <translation>hacia dentro, hacia fuera</translation>
+    </message>
+    <message>
+        <source>which way an angled end cut runs: "in" leans toward the short edge, "out" away from it.</source>
+        <translation>hacia dónde va un corte de extremo en bisel: «hacia dentro» se inclina hacia el canto corto, «hacia fuera» al contrario.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Every member drawn to scale, long edge at the top, the start end at the left. Lengths are measured along the edges; bolt holes on the member's centre line, from the start end's corner on the long edge. Mark the angled cuts with a rafter square set as given.</source>
+        <translation>Cada pieza dibujada a escala, canto largo arriba, extremo inicial a la izquierda. Los largos se miden a lo largo de los cantos; los agujeros de los pernos sobre el eje de la pieza, desde la esquina del extremo inicial en el canto largo. Marque los cortes en bisel con una escuadra de carpintero ajustada como se indica.</translation>
+    </message>
+    <message>
+        <source>Abbreviations:</source>
+        <translation>Abreviaturas:</translation>
+    </message>
+    <message>
+        <source>Start end (left)</source>
+        <translation>Extremo inicial (izquierda)</translation>
+    </message>
+    <message>
+        <source>Far end (right)</source>
+        <translation>Extremo opuesto (derecha)</translation>
+    </message>
+    <message>
+        <source>Rafter square: %1 for the %2 cuts. Thickness %3.</source>
+        <translation>Escuadra de carpintero: %1 para los cortes a %2. Grosor %3.</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vista general</translation>
+    </message>
+    <message>
+        <source>The table from above and from the side, %1. The side view is cut along a corner line, through two opposite legs.</source>
+        <translation>La mesa vista desde arriba y de lado, %1. La vista lateral está cortada a lo largo de una línea de esquina, por dos patas opuestas.</translation>
+    </message>
+    <message>
+        <source>Across corners %1. Across flats %2. Table height %3. Seat height %4. Leg set-back %5: the leg stands that much further in than it would without a set-back.</source>
+        <translation>Entre vértices %1. Entre lados %2. Altura de la mesa %3. Altura del asiento %4. Retranqueo de las patas %5: la pata queda esa distancia más adentro que sin retranqueo.</translation>
+    </message>
+    <message>
+        <source>Across corners %1. Across flats %2. Table height %3. Seat height %4. Leg set-back %5 (none needed).</source>
+        <translation>Entre vértices %1. Entre lados %2. Altura de la mesa %3. Altura del asiento %4. Retranqueo de las patas %5 (no hace falta).</translation>
+    </message>
+    <message>
+        <source>Across corners %1</source>
+        <translation>Entre vértices %1</translation>
+    </message>
+    <message>
+        <source>Across flats %1</source>
+        <translation>Entre lados %1</translation>
+    </message>
+    <message>
+        <source>Table height %1</source>
+        <translation>Altura de la mesa %1</translation>
+    </message>
+    <message>
+        <source>Seat height %1</source>
+        <translation>Altura del asiento %1</translation>
+    </message>
+    <message>
+        <source>Strength and stability</source>
+        <translation>Resistencia y estabilidad</translation>
+    </message>
+    <message>
+        <source>The strength of this design cannot be worked out: %1</source>
+        <translation>La resistencia de este diseño no se puede calcular: %1</translation>
+    </message>
+    <message>
+        <source>%1 plan book</source>
+        <translation>%1 – cuaderno de planos</translation>
+    </message>
+    <message>
+        <source>centre of mass, %1</source>
+        <translation>centro de masas, %1</translation>
+    </message>
+    <message>
+        <source>seat edge: %1</source>
+        <translation>borde del asiento: %1</translation>
+    </message>
+    <message>
+        <source>push: %1</source>
+        <translation>empuje: %1</translation>
+    </message>
+    <message>
+        <source>Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The table weighs %6 kg (%7 lb), its centre of mass %8 mm above the floor.</source>
+        <translation>Madera: %1 (%2), %3 kg/m3, módulo %4 MPa, resistencia a flexión %5 MPa. La mesa pesa %6 kg (%7 lb), su centro de masas está a %8 mm del suelo.</translation>
+    </message>
+    <message>
+        <source>A load W d / e tips the table about the edge of its feet: W its weight, d the distance from the centre of mass in to that edge, e how far beyond it the load stands (for a push, its height). The design loads are %1 N (%2) on the seat and %3 N (%4) on the top.</source>
+        <translation>Una carga W d / e vuelca la mesa sobre el borde de sus pies: W su peso, d la distancia del centro de masas a ese borde, e cuánto más allá está la carga (en un empuje, su altura). Las cargas de cálculo son %1 N (%2) en el asiento y %3 N (%4) en el tablero.</translation>
+    </message>
+    <message>
+        <source>%1 deg</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Load at</source>
+        <translation>Carga en</translation>
+    </message>
+    <message>
+        <source>Tips at</source>
+        <translation>Vuelca con</translation>
+    </message>
+    <message>
+        <source>Toward</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Side view across the seat's tipping edge: the feet's edge (red dot), the centre of mass, the seat load at the seat's outer edge and the push at the top's edge.</source>
+        <translation>Vista lateral perpendicular al borde de vuelco del asiento: el borde de los pies (punto rojo), el centro de masas, la carga en el borde exterior del asiento y el empuje en el borde del tablero.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>too weak</source>
+        <translation>demasiado débil</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobación</translation>
+    </message>
+    <message>
+        <source>Span mm</source>
+        <translation>Luz mm</translation>
+    </message>
+    <message>
+        <source>Section mm</source>
+        <translation>Sección mm</translation>
+    </message>
+    <message>
+        <source>Load N</source>
+        <translation>Carga N</translation>
+    </message>
+    <message>
+        <source>Bends mm</source>
+        <translation>Flecha mm</translation>
+    </message>
+    <message>
+        <source>Stress MPa</source>
+        <translation>Tensión MPa</translation>
+    </message>
+    <message>
+        <source>Bend ratio</source>
+        <translation>Ratio flecha</translation>
+    </message>
+    <message>
+        <source>Stress ratio</source>
+        <translation>Ratio tensión</translation>
+    </message>
+    <message>
+        <source>A deck board spans between the centre lines of its supports with the load at mid-span: it bends P L^3 / (48 E I), at most L / 150, and is stressed (P L / 4) / (w t^2 / 6), at most the wood's bending strength. A column's bend ratio is its load over Euler's.</source>
+        <translation>Una tabla salva la luz entre los ejes de sus travesaños con la carga en el centro: su flecha es P L^3 / (48 E I), como máximo L / 150, y su tensión (P L / 4) / (w t^2 / 6), como máximo la resistencia a flexión de la madera. En un pilar, el ratio es su carga entre la carga de Euler.</translation>
+    </message>
+    <message>
+        <source>Warnings: none.</source>
+        <translation>Advertencias: ninguna.</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Advertencias:</translation>
+    </message>
+    <message>
+        <source>%1 template, full size: row %2, column %3 of %4 x %5</source>
+        <translation>Plantilla %1 a tamaño real: fila %2, columna %3 de %4 x %5</translation>
+    </message>
+    <message>
+        <source>Tape this page over its neighbours so that the green marks lie on each other.</source>
+        <translation>Pegue esta página sobre sus vecinas de modo que las marcas verdes coincidan.</translation>
+    </message>
+    <message>
+        <source>%1 template: page map</source>
+        <translation>Plantilla %1: mapa de páginas</translation>
+    </message>
+    <message>
+        <source>The template is printed at full size on the next %1 page.</source>
+        <translation>La plantilla está impresa a tamaño real en la página siguiente (%1).</translation>
+    </message>
+    <message>
+        <source>The template is printed at full size on the next %1 pages, which overlap by 15 mm.</source>
+        <translation>La plantilla está impresa a tamaño real en las %1 páginas siguientes, que se solapan 15 mm.</translation>
+    </message>
+    <message>
+        <source>Lay them out as the map shows, marks on marks, and tape them together.</source>
+        <translation>Colóquelas como muestra el mapa, marca sobre marca, y péguelas.</translation>
+    </message>
+    <message>
+        <source>Calibration: print this book at actual size (100 %, no fit to page).</source>
+        <translation>Calibración: imprima este cuaderno a tamaño real (100 %, sin ajustar a la página).</translation>
+    </message>
+    <message>
+        <source>Check both squares with a ruler before you cut.</source>
+        <translation>Compruebe ambos cuadrados con una regla antes de cortar.</translation>
+    </message>
+</context>
+<context>
+    <name>BookJoints</name>
+    <message>
+        <source>gusset</source>
+        <translation>de cartela</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>de pata</translation>
+    </message>
+    <message>
+        <source>seat support</source>
+        <translation>del travesaño del banco</translation>
+    </message>
+    <message>
+        <source>table support</source>
+        <translation>del travesaño de la mesa</translation>
+    </message>
+</context>
+<context>
     <name>DesignCheck</name>
     <message>
         <source>beyond any size</source>
@@ -619,11 +1109,11 @@
     </message>
     <message>
         <source>   Deck Angle: %1 is %2 on %3</source>
-        <translation>   Ángulo de las tablas: %1, es decir %2 en %3</translation>
+        <translation>   Ángulo de las tablas: %1 = %2 en %3</translation>
     </message>
     <message>
         <source>   Leg and Support Angle: %1 is %2 on %3</source>
-        <translation>   Ángulo de patas y travesaños: %1, es decir %2 en %3</translation>
+        <translation>   Ángulo patas/travesaños: %1 = %2 en %3</translation>
     </message>
     <message>
         <source>Support Thickness:  %1     Table Deck Thickness:  %2</source>
@@ -1153,6 +1643,109 @@
     <message>
         <source>White oak</source>
         <translation>Roble blanco</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthText</name>
+    <message>
+        <source>cannot tip</source>
+        <translation>no vuelca</translation>
+    </message>
+    <message>
+        <source>Strength and stability</source>
+        <translation>Resistencia y estabilidad</translation>
+    </message>
+    <message>
+        <source>  Wood: %1, %2; %3 kg/m3, E %4 MPa, bending %5 MPa</source>
+        <translation>  Madera: %1, %2; %3 kg/m3, E %4 MPa, flexión %5 MPa</translation>
+    </message>
+    <message>
+        <source>  Loads: seat %1 N, table %2 N</source>
+        <translation>  Cargas: asiento %1 N, mesa %2 N</translation>
+    </message>
+    <message>
+        <source>  Weight %1 kg, centre of mass (%2, %3, %4) mm</source>
+        <translation>  Peso %1 kg, centro de masas (%2; %3; %4) mm</translation>
+    </message>
+    <message>
+        <source>Tipping (load = weight x d / e)</source>
+        <translation>Vuelco (carga = peso x d / e)</translation>
+    </message>
+    <message>
+        <source> toward %1 deg, d %2 mm, e %3 mm</source>
+        <translation> dirección %1°, d %2 mm, e %3 mm</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source> span %1 mm,</source>
+        <translation> luz %1 mm,</translation>
+    </message>
+    <message>
+        <source> %1 x %2 mm, load %3 N,</source>
+        <translation> %1 x %2 mm, carga %3 N,</translation>
+    </message>
+    <message>
+        <source> deflection %1 mm,</source>
+        <translation> flecha %1 mm,</translation>
+    </message>
+    <message>
+        <source> stress %1 MPa; ratios %2 and %3, ok</source>
+        <translation> tensión %1 MPa; ratios %2 y %3, bien</translation>
+    </message>
+    <message>
+        <source> stress %1 MPa; ratios %2 and %3, TOO WEAK</source>
+        <translation> tensión %1 MPa; ratios %2 y %3, DEMASIADO DÉBIL</translation>
+    </message>
+    <message>
+        <source>Buildability</source>
+        <translation>Construibilidad</translation>
+    </message>
+    <message>
+        <source>  Every piece can be fastened as drawn.</source>
+        <translation>  Cada pieza se puede fijar como está dibujada.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Advertencias</translation>
+    </message>
+    <message>
+        <source>  None.</source>
+        <translation>  Ninguna.</translation>
+    </message>
+    <message>
+        <source>table edge</source>
+        <translation>borde de la mesa</translation>
+    </message>
+    <message>
+        <source>seat edge</source>
+        <translation>borde del asiento</translation>
+    </message>
+    <message>
+        <source>push at table height</source>
+        <translation>empuje a la altura de la mesa</translation>
+    </message>
+    <message>
+        <source>deck board</source>
+        <translation>tabla</translation>
+    </message>
+    <message>
+        <source>cantilever</source>
+        <translation>voladizo</translation>
+    </message>
+    <message>
+        <source>span</source>
+        <translation>vano</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>pilar</translation>
+    </message>
+    <message>
+        <source>bolt bearing</source>
+        <translation>aplastamiento del perno</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,496 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Book</name>
+    <message>
+        <source>: %1 x %2 %3%4</source>
+        <translation> : %1 x %2 %3%4</translation>
+    </message>
+    <message>
+        <source>, each with a flat washer and a hex nut</source>
+        <translation>, chacun avec une rondelle plate et un écrou hexagonal</translation>
+    </message>
+    <message>
+        <source>1. Cut and drill every piece as the cut list and the member pages give them. Drill the bolt holes square to the faces, exactly where they are marked.</source>
+        <translation>1. Débitez et percez chaque pièce comme l'indiquent la liste de débit et les pages des pièces. Percez les trous de boulon d'équerre aux faces, exactement aux repères.</translation>
+    </message>
+    <message>
+        <source>2. The table frame: lay the %1 table supports on their corner lines, square ends to the centre, and bolt the gusset plate under them, two bolts through each support%2.</source>
+        <translation>2. Le cadre de la table : posez les %1 traverses de table sur leurs lignes d'angle, extrémités d'équerre vers le centre, et boulonnez le gousset dessous, deux boulons par traverse%2.</translation>
+    </message>
+    <message>
+        <source>3. The seat frame: set the %1 seat supports between the other two gusset plates, one above and one below, and bolt them the same way%2.</source>
+        <translation>3. Le cadre du banc : placez les %1 traverses de banc entre les deux autres goussets, l'un dessus et l'autre dessous, et boulonnez-les de la même façon%2.</translation>
+    </message>
+    <message>
+        <source>4. The first leg, drawn with its two supports alone: clamp it to the counter-clockwise side of its table support and seat support (seen from above), the long edge of the leg outward and its foot on the floor, and bolt it through each support, the bolt head on the leg's outer face and the washer and nut on the support's far face: %1 bolts a leg.</source>
+        <translation>4. Le premier pied, dessiné avec ses deux traverses seules : serrez-le contre le côté antihoraire (vu de dessus) de sa traverse de table et de sa traverse de banc, le grand côté du pied vers l'extérieur et son bout sur le sol, puis boulonnez-le à travers chaque traverse, la tête du boulon sur la face extérieure du pied, la rondelle et l'écrou sur la face opposée de la traverse : %1 boulons par pied.</translation>
+    </message>
+    <message>
+        <source>5. The other legs: bolt a leg to every corner line the same way%1.</source>
+        <translation>5. Les autres pieds : boulonnez un pied à chaque ligne d'angle de la même façon%1.</translation>
+    </message>
+    <message>
+        <source>6. The seat ring: screw the seat deck boards to the seat supports, outermost board first, %1 screws at each end, the deck gap between neighbouring boards%2.</source>
+        <translation>6. La couronne d'assise : vissez les planches du banc sur les traverses du banc, la plus extérieure d'abord, %1 vis à chaque bout, avec le jeu entre planches voisines%2.</translation>
+    </message>
+    <message>
+        <source>7. The table top: screw the table deck boards to the table supports the same way%1. Finally lock each leg joint square with %2 screws beside its bolt, through the leg into the support%3.</source>
+        <translation>7. Le plateau : vissez les planches du plateau sur les traverses de table de la même façon%1. Enfin bloquez chaque assemblage de pied d'équerre avec %2 vis à côté de son boulon, à travers le pied dans la traverse%3.</translation>
+    </message>
+    <message>
+        <source>Assembly</source>
+        <translation>Assemblage</translation>
+    </message>
+    <message>
+        <source>Always gusset the support frames first, then bolt the legs in place. Finally, you will have to either nail or screw the components around each bolt connection to permanently secure the frame.</source>
+        <translation>Assemblez toujours d'abord les cadres de traverses avec les goussets, puis boulonnez les pieds. Enfin, clouez ou vissez les pièces autour de chaque assemblage boulonné pour fixer le cadre durablement.</translation>
+    </message>
+    <message>
+        <source>The 3D views of the steps cannot be drawn for this design: %1</source>
+        <translation>Les vues 3D des étapes ne peuvent pas être dessinées pour ce plan : %1</translation>
+    </message>
+    <message>
+        <source>Seats: the seat ring's outer edge runs %1 round the table (%2 sides). At about 24" (600 mm) of seat edge for each adult, the usual width of a place at a dining table, it seats %3 adults; at about 18" (450 mm) for each child, %4 children.</source>
+        <translation>Places : le bord extérieur de la couronne d'assise mesure %1 au total (%2 côtés). À environ 24" (600 mm) de bord d'assise par adulte, la largeur habituelle d'une place à table, elle accueille %3 adultes ; à environ 18" (450 mm) par enfant, %4 enfants.</translation>
+    </message>
+    <message>
+        <source>Tools: a tape measure, a combination square and a sliding bevel to set out the angles; a mitre saw or a circular saw that cuts the deck and frame angles, and a jigsaw for the gusset plates; a drill with a 1/2" (13 mm) brad-point or auger bit that bores %1 deep (through a support's depth for the gusset bolts), a 1 1/8" (29 mm) Forstner bit, 3/32", 1/8" and 9/64" pilot bits and a countersink; a screwdriver bit for the screws; a 3/4" (19 mm) socket or spanner for the nuts; a mallet; two clamps; sandpaper to round the edges people touch.</source>
+        <translation>Outils : un mètre ruban, une équerre combinée et une fausse équerre pour reporter les angles ; une scie à onglet ou une scie circulaire pour les angles des lames et du cadre, et une scie sauteuse pour les goussets ; une perceuse avec une mèche à bois à pointe de centrage ou une mèche hélicoïdale de 1/2" (13 mm) qui perce sur %1 (la hauteur d'une traverse, pour les boulons de gousset), une mèche Forstner de 1 1/8" (29 mm), des forets d'avant-trou de 3/32", 1/8" et 9/64" et une fraise à noyer ; un embout de vissage pour les vis ; une douille ou une clé de 3/4" (19 mm) pour les écrous ; un maillet ; deux serre-joints ; du papier de verre pour adoucir les arêtes que l'on touche.</translation>
+    </message>
+    <message>
+        <source>Bolt holes: drill them with a 1/2" bit, the bolts' own size, square to the face (a square stood beside the bit keeps it true), not with a 9/16" bit for clearance: a carriage bolt's square neck must bite the wood to stop the bolt turning while its nut is tightened, and a leg joint held by one bolt must not rock on it. Tap each bolt home with a mallet. Where the holes of two pieces do not line up, open the hole of the piece on the nut side to 9/16", never the one under the head.</source>
+        <translation>Trous de boulon : percez-les avec une mèche de 1/2", le diamètre même des boulons, d'équerre à la face (une équerre posée à côté de la mèche la garde droite), pas avec une mèche de 9/16" pour du jeu : le collet carré d'un boulon à tête bombée doit mordre le bois pour l'empêcher de tourner pendant le serrage de l'écrou, et un assemblage de pied tenu par un seul boulon ne doit pas jouer. Enfoncez chaque boulon au maillet. Là où les trous de deux pièces ne coïncident pas, agrandissez à 9/16" le trou de la pièce côté écrou, jamais celui sous la tête.</translation>
+    </message>
+    <message>
+        <source>Pilot holes: every deck screw goes in near a board's end, where a screw driven without a pilot splits the board, so drill a pilot through the deck board for each (3/32" in cedar, redwood, pine, fir or spruce; 1/8" in oak) and countersink it so the head sits flush. Drill a 1/8" pilot (9/64" in oak) through the leg for each locking screw, and keep the screws 3/4" (19 mm) from the bolt.</source>
+        <translation>Avant-trous : chaque vis de terrasse entre près du bout d'une planche, où une vis posée sans avant-trou fend la planche ; percez donc un avant-trou dans la planche pour chacune (3/32" dans le cèdre, le séquoia, le pin, le sapin ou l'épicéa ; 1/8" dans le chêne) et fraisez-le pour que la tête affleure. Percez un avant-trou de 1/8" (9/64" dans le chêne) dans le pied pour chaque vis de blocage, et placez les vis à 3/4" (19 mm) du boulon.</translation>
+    </message>
+    <message>
+        <source>Bolt heads: the smooth domed heads go where people sit and brush against the table, the washers and nuts where they do not. Each leg bolt goes in from the leg's outer face: head on the leg, washer and nut on the far face of the support. The gusset bolts go in from above, heads up, washers and nuts under the lowest plate; under the table top, sink each head flush in the top edge of the table support with the 1 1/8" Forstner bit, 5/16" (8 mm) deep, so that the deck boards lie flat over it.</source>
+        <translation>Têtes de boulon : les têtes bombées lisses vont là où l'on s'assoit et où l'on frôle la table, les rondelles et les écrous là où ce n'est pas le cas. Chaque boulon de pied entre par la face extérieure du pied : tête sur le pied, rondelle et écrou sur la face opposée de la traverse. Les boulons de gousset entrent par le dessus, têtes en haut, rondelles et écrous sous le gousset le plus bas ; sous le plateau, noyez chaque tête à fleur dans le chant supérieur de la traverse de table avec la mèche Forstner de 1 1/8", sur 5/16" (8 mm), pour que les planches reposent à plat dessus.</translation>
+    </message>
+    <message>
+        <source>Faces: lay every deck board bark side up, the growth rings at its end arching like a rainbow. The pith side of a flat-sawn board raises its grain and sheds slivers (shelling) as it weathers, which a seat and a table top must not do, and a dry board cups away from its bark side as it takes up rain, so bark side up it crowns and sheds water. A board already bowed along its length goes crown up. Stand each support on edge with its longer edge up and its crown (the bow seen sighting along the edge) up, so that the load straightens it rather than adding to the sag.</source>
+        <translation>Faces : posez chaque planche côté écorce en haut, les cernes visibles en bout formant un arc-en-ciel. Le côté cœur d'une planche sur dosse relève son fil et s'écaille en vieillissant dehors, ce qu'une assise et un plateau ne doivent pas faire, et une planche sèche tuile à l'opposé de son côté écorce en prenant la pluie ; côté écorce en haut, elle se bombe donc et évacue l'eau. Une planche déjà cintrée sur sa longueur se pose bombé en haut. Posez chaque traverse sur chant, le plus grand côté en haut et son bombé (la courbe vue en visant le long du chant) en haut, pour que la charge la redresse au lieu d'accentuer la flèche.</translation>
+    </message>
+    <message>
+        <source>Legs: every leg goes on the same side of its supports, the counter-clockwise side seen from above, on your left as you stand at the centre facing out along the support, its long edge outward and its foot on the floor. Each leg then crosses its table support and its seat support on the same face, and the table turns alike all the way round.</source>
+        <translation>Pieds : chaque pied se place du même côté de ses traverses, le côté antihoraire vu de dessus, à votre gauche quand vous êtes au centre face à l'extérieur le long de la traverse, son grand côté vers l'extérieur et son bout sur le sol. Chaque pied croise alors sa traverse de table et sa traverse de banc sur la même face, et la table est identique tout autour.</translation>
+    </message>
+    <message>
+        <source>Finish and sealing: seal the end grain of every cut (the mitred ends of the deck boards and the ends of the supports and legs) before assembly, where water enters the wood first, and seal the plywood's edges; then give every face an exterior penetrating oil or stain and renew it every year or two. Use hot-dip galvanized or stainless fasteners: the copper in treated pine corrodes plain steel, and plain steel stains cedar and redwood black. Acorn nuts can replace the hex nuts where a bolt's end would catch skin or clothes; check that the bolt does not bottom in the cap before the joint is tight, and add a washer where it does.</source>
+        <translation>Finition et protection : avant l'assemblage, protégez le bois de bout de chaque coupe (les extrémités en coupe d'onglet des planches et les bouts des traverses et des pieds), par où l'eau entre d'abord dans le bois, ainsi que les chants du contreplaqué ; donnez ensuite à chaque face une huile ou une lasure extérieure pénétrante et renouvelez-la tous les un ou deux ans. Utilisez une quincaillerie galvanisée à chaud ou en inox : le cuivre du pin traité corrode l'acier nu, et l'acier nu tache le cèdre et le séquoia en noir. Des écrous borgnes peuvent remplacer les écrous hexagonaux là où le bout d'un boulon accrocherait la peau ou les vêtements ; vérifiez que le boulon ne bute pas au fond de l'écrou avant que l'assemblage soit serré, et ajoutez une rondelle si c'est le cas.</translation>
+    </message>
+    <message>
+        <source>Good quality tables are generally made using red cedar lumber which tends to resist wood rot and twisting.</source>
+        <translation>Les tables de qualité sont généralement faites en cèdre rouge, qui résiste bien à la pourriture et au vrillage.</translation>
+    </message>
+    <message>
+        <source>Suggested Materials:   Dry seasoned red cedar lumber species which resists warping and will last for a long time, %1 spruce or fir plywood for the gussets and rust resistant bolts, acorn nuts and flat washers, screws and nails (galvanized or plated).</source>
+        <translation>Matériaux conseillés :   Cèdre rouge sec et bien stabilisé, qui se déforme peu et dure longtemps, contreplaqué d'épicéa ou de sapin de %1 pour les goussets, et boulons, écrous borgnes et rondelles plates, vis et clous résistant à la rouille (galvanisés ou traités).</translation>
+    </message>
+    <message>
+        <source>Before you build</source>
+        <translation>Avant de construire</translation>
+    </message>
+    <message>
+        <source>Scale 1:%1</source>
+        <translation>Échelle 1:%1</translation>
+    </message>
+    <message>
+        <source>Cut list</source>
+        <translation>Liste de débit</translation>
+    </message>
+    <message>
+        <source>Every piece of the table, with its count for the whole table. The long edge and the short edge are the piece's two sides along the board; an end cut that runs "in" leans toward the short edge, "out" away from it.</source>
+        <translation>Toutes les pièces de la table, avec leur nombre pour toute la table. Le grand et le petit côté sont les deux côtés de la pièce dans le sens de la planche ; une coupe d'extrémité « vers l'intérieur » penche vers le petit côté, « vers l'extérieur » à l'opposé.</translation>
+    </message>
+    <message>
+        <source>Buy list</source>
+        <translation>Liste d'achat</translation>
+    </message>
+    <message>
+        <source>The stock boards to buy, the cheapest way, with where each piece is cut. %1. Neighbouring pieces whose ends are parallel share one saw cut.</source>
+        <translation>Les planches du commerce à acheter, au moindre coût, avec l'emplacement de chaque pièce. %1. Les pièces voisines dont les bouts sont parallèles partagent un trait de scie.</translation>
+    </message>
+    <message>
+        <source>The boards drawn to scale, near edge at the bottom; the offcut is hatched.</source>
+        <translation>Les planches dessinées à l'échelle, chant avant en bas ; la chute est hachurée.</translation>
+    </message>
+    <message>
+        <source>Board %1: %2, %3</source>
+        <translation>Planche %1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Quincaillerie</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: square.</source>
+        <translation>%1 : d'équerre.</translation>
+    </message>
+    <message>
+        <source>%1: cut %2 from square, leaning in, toward the short edge; the cut runs %3 along the board across its width.</source>
+        <translation>%1 : coupe à %2 de l'équerre, penchée vers l'intérieur, vers le petit côté ; la coupe court sur %3 le long de la planche, sur toute sa largeur.</translation>
+    </message>
+    <message>
+        <source>%1: cut %2 from square, leaning out, away from the short edge; the cut runs %3 along the board across its width.</source>
+        <translation>%1 : coupe à %2 de l'équerre, penchée vers l'extérieur, à l'opposé du petit côté ; la coupe court sur %3 le long de la planche, sur toute sa largeur.</translation>
+    </message>
+    <message>
+        <source>Short edge A = %1</source>
+        <translation>Petit côté A = %1</translation>
+    </message>
+    <message>
+        <source>Short = %1</source>
+        <translation>Court = %1</translation>
+    </message>
+    <message>
+        <source>Short edge %1</source>
+        <translation>Petit côté %1</translation>
+    </message>
+    <message>
+        <source>Long = %1</source>
+        <translation>Long = %1</translation>
+    </message>
+    <message>
+        <source>Long edge %1</source>
+        <translation>Grand côté %1</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: B = %3 from the start end</source>
+        <translation>boulon %1, trou de %2 : B = %3 depuis l'extrémité de départ</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: %3 from the start end</source>
+        <translation>boulon %1, trou de %2 : %3 depuis l'extrémité de départ</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: B = %3</source>
+        <translation>boulon %1, trou de %2 : B = %3</translation>
+    </message>
+    <message>
+        <source>%1 bolt, %2 hole: %3</source>
+        <translation>boulon %1, trou de %2 : %3</translation>
+    </message>
+    <message>
+        <source>SB = %1</source>
+        <translation>R = %1</translation>
+    </message>
+    <message>
+        <source>end run %1</source>
+        <translation>déport de coupe %1</translation>
+    </message>
+    <message>
+        <source>Hole Set Back %1</source>
+        <translation>Retrait du trou %1</translation>
+    </message>
+    <message>
+        <source>%1   %2: cut %3, %4. %5</source>
+        <translation>%1   %2 : %3 pièces, %4. %5</translation>
+    </message>
+    <message>
+        <source> (smaller than the other members' %1, to fit the page)</source>
+        <translation> (plus petite que l'%1 des autres pièces, pour tenir sur la page)</translation>
+    </message>
+    <message>
+        <source>on the table support: its short edge, the support's length less the run of its angled outer end ("(A = ...)" on the plan sheet).</source>
+        <translation>sur la traverse de table : son petit côté, la longueur de la traverse moins le déport de son extrémité extérieure en biais (« (A = ...) » sur la feuille de plan).</translation>
+    </message>
+    <message>
+        <source>on the leg: from the floor end, on the long edge, to the seat support bolt.</source>
+        <translation>sur le pied : du bout côté sol, sur le grand côté, jusqu'au boulon de la traverse de banc.</translation>
+    </message>
+    <message>
+        <source>SB</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>set back: how far each end of a deck board's short edge lies in from the end of its long edge, the board's width times the tangent of the deck angle.</source>
+        <translation>retrait : de combien chaque bout du petit côté d'une planche est en retrait du bout de son grand côté, la largeur de la planche multipliée par la tangente de l'angle des lames.</translation>
+    </message>
+    <message>
+        <source>Long, Short</source>
+        <translation>Long, Court</translation>
+    </message>
+    <message>
+        <source>the long (outer) and short (inner) edges of a deck board.</source>
+        <translation>le grand côté (extérieur) et le petit côté (intérieur) d'une planche.</translation>
+    </message>
+    <message>
+        <source>Hole Set Back</source>
+        <translation>Retrait du trou</translation>
+    </message>
+    <message>
+        <source>on a support: from its leg bolt hole to its outer end; on the leg: from its top end to the table support bolt.</source>
+        <translation>sur une traverse : de son trou de boulon de pied à son extrémité extérieure ; sur le pied : de son bout supérieur au boulon de la traverse de table.</translation>
+    </message>
+    <message>
+        <source>Hole1, Hole2</source>
+        <translation>Trou de gousset 1, 2</translation>
+    </message>
+    <message>
+        <source>the two gusset bolt holes of every support, measured from its square inner end.</source>
+        <translation>les deux trous de boulon de gousset de chaque traverse, mesurés depuis son extrémité intérieure d'équerre.</translation>
+    </message>
+    <message>
+        <source>Point to Point</source>
+        <translation>D'angle à angle</translation>
+    </message>
+    <message>
+        <source>on the gusset plate: the distance between two neighbouring corners (or holes) of the polygon of that radius.</source>
+        <translation>sur le gousset : la distance entre deux angles (ou trous) voisins du polygone de ce rayon.</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>sur %1</translation>
+    </message>
+    <message>
+        <source>a rafter-square setting: the rise to set on the square's tongue against a run of %1 on its blade; the square then gives the cut's angle.</source>
+        <translation>un réglage à l'équerre de charpentier : la hauteur à prendre sur la petite branche pour %1 sur la grande ; l'équerre donne alors l'angle de coupe.</translation>
+    </message>
+    <message>
+        <source>nominal lumber sizes: the name the lumber is sold by.</source>
+        <translation>sections nominales du bois : le nom sous lequel il est vendu.</translation>
+    </message>
+    <message>
+        <source>T1, T2, ...</source>
+        <translation>T1, T2, ...</translation>
+    </message>
+    <message>
+        <source>table deck board positions, 1 the outermost; S1, S2, ... the seat deck boards; TS the table support, SS the seat support, LG the leg, GP the gusset plate (the cut list's ids).</source>
+        <translation>positions des planches du plateau, 1 la plus extérieure ; S1, S2, ... les planches du banc ; TS la traverse de table, SS la traverse de banc, LG le pied, GP le gousset (les références de la liste de débit).</translation>
+    </message>
+    <message>
+        <source>in, out</source>
+        <translation>vers l'intérieur, vers l'extérieur</translation>
+    </message>
+    <message>
+        <source>which way an angled end cut runs: "in" leans toward the short edge, "out" away from it.</source>
+        <translation>le sens d'une coupe d'extrémité en biais : « vers l'intérieur » penche vers le petit côté, « vers l'extérieur » à l'opposé.</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Every member drawn to scale, long edge at the top, the start end at the left. Lengths are measured along the edges; bolt holes on the member's centre line, from the start end's corner on the long edge. Mark the angled cuts with a rafter square set as given.</source>
+        <translation>Chaque pièce dessinée à l'échelle, grand côté en haut, extrémité de départ à gauche. Les longueurs se mesurent le long des côtés ; les trous de boulon sur l'axe de la pièce, depuis l'angle de l'extrémité de départ sur le grand côté. Tracez les coupes en biais avec une équerre de charpentier réglée comme indiqué.</translation>
+    </message>
+    <message>
+        <source>Abbreviations:</source>
+        <translation>Abréviations :</translation>
+    </message>
+    <message>
+        <source>Start end (left)</source>
+        <translation>Extrémité de départ (gauche)</translation>
+    </message>
+    <message>
+        <source>Far end (right)</source>
+        <translation>Autre extrémité (droite)</translation>
+    </message>
+    <message>
+        <source>Rafter square: %1 for the %2 cuts. Thickness %3.</source>
+        <translation>Équerre de charpentier : %1 pour les coupes à %2. Épaisseur %3.</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Vue d'ensemble</translation>
+    </message>
+    <message>
+        <source>The table from above and from the side, %1. The side view is cut along a corner line, through two opposite legs.</source>
+        <translation>La table vue de dessus et de côté, %1. La vue de côté est coupée le long d'une ligne d'angle, à travers deux pieds opposés.</translation>
+    </message>
+    <message>
+        <source>Across corners %1. Across flats %2. Table height %3. Seat height %4. Leg set-back %5: the leg stands that much further in than it would without a set-back.</source>
+        <translation>Entre angles %1. Entre côtés %2. Hauteur de la table %3. Hauteur d'assise %4. Retrait des pieds %5 : le pied est d'autant plus à l'intérieur que sans retrait.</translation>
+    </message>
+    <message>
+        <source>Across corners %1. Across flats %2. Table height %3. Seat height %4. Leg set-back %5 (none needed).</source>
+        <translation>Entre angles %1. Entre côtés %2. Hauteur de la table %3. Hauteur d'assise %4. Retrait des pieds %5 (aucun nécessaire).</translation>
+    </message>
+    <message>
+        <source>Across corners %1</source>
+        <translation>Entre angles %1</translation>
+    </message>
+    <message>
+        <source>Across flats %1</source>
+        <translation>Entre côtés %1</translation>
+    </message>
+    <message>
+        <source>Table height %1</source>
+        <translation>Hauteur de la table %1</translation>
+    </message>
+    <message>
+        <source>Seat height %1</source>
+        <translation>Hauteur d'assise %1</translation>
+    </message>
+    <message>
+        <source>Strength and stability</source>
+        <translation>Résistance et stabilité</translation>
+    </message>
+    <message>
+        <source>The strength of this design cannot be worked out: %1</source>
+        <translation>La résistance de ce plan ne peut pas être calculée : %1</translation>
+    </message>
+    <message>
+        <source>%1 plan book</source>
+        <translation>%1 – cahier de plans</translation>
+    </message>
+    <message>
+        <source>centre of mass, %1</source>
+        <translation>centre de gravité, %1</translation>
+    </message>
+    <message>
+        <source>seat edge: %1</source>
+        <translation>bord d'assise : %1</translation>
+    </message>
+    <message>
+        <source>push: %1</source>
+        <translation>poussée : %1</translation>
+    </message>
+    <message>
+        <source>Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The table weighs %6 kg (%7 lb), its centre of mass %8 mm above the floor.</source>
+        <translation>Bois : %1 (%2), %3 kg/m3, module %4 MPa, résistance en flexion %5 MPa. La table pèse %6 kg (%7 lb), son centre de gravité est à %8 mm du sol.</translation>
+    </message>
+    <message>
+        <source>A load W d / e tips the table about the edge of its feet: W its weight, d the distance from the centre of mass in to that edge, e how far beyond it the load stands (for a push, its height). The design loads are %1 N (%2) on the seat and %3 N (%4) on the top.</source>
+        <translation>Une charge W d / e fait basculer la table autour du bord de ses pieds : W son poids, d la distance du centre de gravité à ce bord, e la distance de la charge au-delà (pour une poussée, sa hauteur). Les charges de calcul sont %1 N (%2) sur l'assise et %3 N (%4) sur le plateau.</translation>
+    </message>
+    <message>
+        <source>%1 deg</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>Load at</source>
+        <translation>Charge à</translation>
+    </message>
+    <message>
+        <source>Tips at</source>
+        <translation>Bascule à</translation>
+    </message>
+    <message>
+        <source>Toward</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Side view across the seat's tipping edge: the feet's edge (red dot), the centre of mass, the seat load at the seat's outer edge and the push at the top's edge.</source>
+        <translation>Vue de côté perpendiculaire au bord de basculement de l'assise : le bord des pieds (point rouge), le centre de gravité, la charge sur le bord extérieur de l'assise et la poussée au bord du plateau.</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>too weak</source>
+        <translation>trop faible</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Span mm</source>
+        <translation>Portée mm</translation>
+    </message>
+    <message>
+        <source>Section mm</source>
+        <translation>Section mm</translation>
+    </message>
+    <message>
+        <source>Load N</source>
+        <translation>Charge N</translation>
+    </message>
+    <message>
+        <source>Bends mm</source>
+        <translation>Flèche mm</translation>
+    </message>
+    <message>
+        <source>Stress MPa</source>
+        <translation>Contrainte MPa</translation>
+    </message>
+    <message>
+        <source>Bend ratio</source>
+        <translation>Taux flèche</translation>
+    </message>
+    <message>
+        <source>Stress ratio</source>
+        <translation>Taux contrainte</translation>
+    </message>
+    <message>
+        <source>A deck board spans between the centre lines of its supports with the load at mid-span: it bends P L^3 / (48 E I), at most L / 150, and is stressed (P L / 4) / (w t^2 / 6), at most the wood's bending strength. A column's bend ratio is its load over Euler's.</source>
+        <translation>Une planche porte entre les axes de ses traverses avec la charge à mi-portée : sa flèche est P L^3 / (48 E I), au plus L / 150, et sa contrainte (P L / 4) / (w t^2 / 6), au plus la résistance en flexion du bois. Pour un poteau, le taux est sa charge divisée par la charge d'Euler.</translation>
+    </message>
+    <message>
+        <source>Warnings: none.</source>
+        <translation>Avertissements : aucun.</translation>
+    </message>
+    <message>
+        <source>Warnings:</source>
+        <translation>Avertissements :</translation>
+    </message>
+    <message>
+        <source>%1 template, full size: row %2, column %3 of %4 x %5</source>
+        <translation>Gabarit %1 grandeur nature : rangée %2, colonne %3 sur %4 x %5</translation>
+    </message>
+    <message>
+        <source>Tape this page over its neighbours so that the green marks lie on each other.</source>
+        <translation>Collez cette page sur ses voisines de sorte que les repères verts se superposent.</translation>
+    </message>
+    <message>
+        <source>%1 template: page map</source>
+        <translation>Gabarit %1 : plan d'assemblage des pages</translation>
+    </message>
+    <message>
+        <source>The template is printed at full size on the next %1 page.</source>
+        <translation>Le gabarit est imprimé grandeur nature sur la page suivante (%1).</translation>
+    </message>
+    <message>
+        <source>The template is printed at full size on the next %1 pages, which overlap by 15 mm.</source>
+        <translation>Le gabarit est imprimé grandeur nature sur les %1 pages suivantes, qui se chevauchent de 15 mm.</translation>
+    </message>
+    <message>
+        <source>Lay them out as the map shows, marks on marks, and tape them together.</source>
+        <translation>Disposez-les comme le montre le plan, repère sur repère, et collez-les ensemble.</translation>
+    </message>
+    <message>
+        <source>Calibration: print this book at actual size (100 %, no fit to page).</source>
+        <translation>Étalonnage : imprimez ce cahier à taille réelle (100 %, sans ajustement à la page).</translation>
+    </message>
+    <message>
+        <source>Check both squares with a ruler before you cut.</source>
+        <translation>Vérifiez les deux carrés à la règle avant de couper.</translation>
+    </message>
+</context>
+<context>
+    <name>BookJoints</name>
+    <message>
+        <source>gusset</source>
+        <translation>de gousset</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>de pied</translation>
+    </message>
+    <message>
+        <source>seat support</source>
+        <translation>de traverse de banc</translation>
+    </message>
+    <message>
+        <source>table support</source>
+        <translation>de traverse de table</translation>
+    </message>
+</context>
+<context>
     <name>DesignCheck</name>
     <message>
         <source>beyond any size</source>
@@ -619,11 +1109,11 @@
     </message>
     <message>
         <source>   Deck Angle: %1 is %2 on %3</source>
-        <translation>   Angle des lames : %1, soit %2 sur %3</translation>
+        <translation>   Angle des lames : %1 = %2 sur %3</translation>
     </message>
     <message>
         <source>   Leg and Support Angle: %1 is %2 on %3</source>
-        <translation>   Angle des pieds et traverses : %1, soit %2 sur %3</translation>
+        <translation>   Angle pieds/traverses : %1 = %2 sur %3</translation>
     </message>
     <message>
         <source>Support Thickness:  %1     Table Deck Thickness:  %2</source>
@@ -1153,6 +1643,109 @@
     <message>
         <source>White oak</source>
         <translation>Chêne blanc</translation>
+    </message>
+</context>
+<context>
+    <name>StrengthText</name>
+    <message>
+        <source>cannot tip</source>
+        <translation>ne bascule pas</translation>
+    </message>
+    <message>
+        <source>Strength and stability</source>
+        <translation>Résistance et stabilité</translation>
+    </message>
+    <message>
+        <source>  Wood: %1, %2; %3 kg/m3, E %4 MPa, bending %5 MPa</source>
+        <translation>  Bois : %1, %2 ; %3 kg/m3, E %4 MPa, flexion %5 MPa</translation>
+    </message>
+    <message>
+        <source>  Loads: seat %1 N, table %2 N</source>
+        <translation>  Charges : assise %1 N, table %2 N</translation>
+    </message>
+    <message>
+        <source>  Weight %1 kg, centre of mass (%2, %3, %4) mm</source>
+        <translation>  Poids %1 kg, centre de gravité (%2 ; %3 ; %4) mm</translation>
+    </message>
+    <message>
+        <source>Tipping (load = weight x d / e)</source>
+        <translation>Basculement (charge = poids x d / e)</translation>
+    </message>
+    <message>
+        <source> toward %1 deg, d %2 mm, e %3 mm</source>
+        <translation> direction %1°, d %2 mm, e %3 mm</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source> span %1 mm,</source>
+        <translation> portée %1 mm,</translation>
+    </message>
+    <message>
+        <source> %1 x %2 mm, load %3 N,</source>
+        <translation> %1 x %2 mm, charge %3 N,</translation>
+    </message>
+    <message>
+        <source> deflection %1 mm,</source>
+        <translation> flèche %1 mm,</translation>
+    </message>
+    <message>
+        <source> stress %1 MPa; ratios %2 and %3, ok</source>
+        <translation> contrainte %1 MPa ; taux %2 et %3, ok</translation>
+    </message>
+    <message>
+        <source> stress %1 MPa; ratios %2 and %3, TOO WEAK</source>
+        <translation> contrainte %1 MPa ; taux %2 et %3, TROP FAIBLE</translation>
+    </message>
+    <message>
+        <source>Buildability</source>
+        <translation>Faisabilité</translation>
+    </message>
+    <message>
+        <source>  Every piece can be fastened as drawn.</source>
+        <translation>  Chaque pièce peut être fixée comme dessinée.</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>  None.</source>
+        <translation>  Aucun.</translation>
+    </message>
+    <message>
+        <source>table edge</source>
+        <translation>bord de la table</translation>
+    </message>
+    <message>
+        <source>seat edge</source>
+        <translation>bord d'assise</translation>
+    </message>
+    <message>
+        <source>push at table height</source>
+        <translation>poussée à hauteur de table</translation>
+    </message>
+    <message>
+        <source>deck board</source>
+        <translation>planche</translation>
+    </message>
+    <message>
+        <source>cantilever</source>
+        <translation>porte-à-faux</translation>
+    </message>
+    <message>
+        <source>span</source>
+        <translation>travée</translation>
+    </message>
+    <message>
+        <source>column</source>
+        <translation>poteau</translation>
+    </message>
+    <message>
+        <source>bolt bearing</source>
+        <translation>portance du boulon</translation>
     </message>
 </context>
 </TS>
