@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "materials/covering_lp.h"
+#include "materials/rounded_loads.h"
 
 namespace tavolux {
 
@@ -25,6 +26,8 @@ constexpr double kBoundSlack = 0.5;
 // of one load tried at a node, in steps of the inner loops.
 constexpr long long kNodeSteps = 400;
 constexpr long long kLoadTriedSteps = 16;
+// The most loads the relaxation is rounded over, solved again for each rest.
+constexpr std::size_t kMostDivedLoads = 20'000;
 
 struct KeyField {
   int shift = 0;
@@ -52,7 +55,8 @@ struct Column {
 class Search {
  public:
   Search(const BoardRows& rows, WorkMeter& work) : rows_(rows), work_(work) {}
-  LoadSearchResult Run(Cost incumbentCost, int incumbentBoards, double incumbentOffcut);
+  LoadSearchResult Run(Cost incumbentCost, int incumbentBoards, double incumbentOffcut,
+                       Cost enough);
 
  private:
   struct Answer {
@@ -301,7 +305,8 @@ Cost Search::PriceSumAtLeast(Cost cost) const {
   return nextSum_[unit] * priceUnit_;
 }
 
-LoadSearchResult Search::Run(Cost incumbentCost, int incumbentBoards, double incumbentOffcut) {
+LoadSearchResult Search::Run(Cost incumbentCost, int incumbentBoards, double incumbentOffcut,
+                             Cost enough) {
   LoadSearchResult result;
   // The sums of stock prices reachable up to the incumbent's price: the rest
   // of any plan costs one of them.
@@ -359,9 +364,30 @@ LoadSearchResult Search::Run(Cost incumbentCost, int incumbentBoards, double inc
     bound += duals_[k] * rows_.Kind(k).count;
     fill += rows_.Kind(k).fill * rows_.Kind(k).count;
   }
+  // A plan rounded from the relaxation first: at the price that is enough
+  // (no plan costs less), it ends the search.
+  Cost divedCost = kNoCost;
+  std::vector<int> dived;
+  if (complete_ && columns_.size() <= kMostDivedLoads) {
+    std::vector<RelaxationLoad> loads;
+    for (const Column& c : columns_) loads.push_back({c.counts, c.cost});
+    std::vector<int> wanted;
+    for (int k = 0; k < m; ++k) wanted.push_back(rows_.Kind(k).count);
+    dived = RoundedRelaxationPlan(loads, wanted, work_, divedCost);
+  }
+  if (dived.empty() || divedCost >= incumbentCost) divedCost = kNoCost;
+  auto divedResult = [&] {
+    result.cost = divedCost;
+    result.boardCount = static_cast<int>(dived.size());
+    for (int j : dived) result.boards.push_back(LayOut(j));
+    return result;
+  };
+  if (divedCost <= enough) return divedResult();
   const Answer found = Solve(demand, bound, fill);
   result.nodes = nodes_;
   result.exhausted = complete_ && !stopped_;
+  if (divedCost != kNoCost && (found.cost == kNoCost || divedCost < found.cost))
+    return divedResult();
   const bool improves = found.cost != kNoCost &&
                         (found.cost < incumbentCost ||
                          (found.cost == incumbentCost &&
@@ -392,9 +418,9 @@ bool LoadSearchFits(const BoardRows& rows) {
 }
 
 LoadSearchResult SearchLoads(const BoardRows& rows, Cost incumbentCost, int incumbentBoards,
-                             double incumbentOffcut, WorkMeter& work) {
+                             double incumbentOffcut, Cost enough, WorkMeter& work) {
   Search search(rows, work);
-  return search.Run(incumbentCost, incumbentBoards, incumbentOffcut);
+  return search.Run(incumbentCost, incumbentBoards, incumbentOffcut, enough);
 }
 
 }  // namespace tavolux

@@ -17,6 +17,8 @@ namespace {
 constexpr double kPricePerUnit = 1000;
 // How many of the filled boards, the last filled, are cut again.
 constexpr std::array<std::size_t, 3> kRecutBoards = {3, 5, 8};
+// Each cut again takes at most this share of the work left.
+constexpr long long kRecutShare = 8;
 
 struct Incumbent {
   std::vector<StockBoard> boards;
@@ -87,7 +89,7 @@ std::vector<StockBoard> WithTheRestCut(std::vector<StockBoard> boards, const Boa
     restPlan.Offer(ChosenBoardsPlan(restRows, restCounts, 0, restPlan.cost, work), restRows);
   if (LoadSearchFits(restRows) && !work.Spent()) {
     LoadSearchResult search =
-        SearchLoads(restRows, restPlan.cost, restPlan.Count(), restPlan.offcut, work);
+        SearchLoads(restRows, restPlan.cost, restPlan.Count(), restPlan.offcut, 0, work);
     if (search.cost != kNoCost) restPlan.Offer(std::move(search.boards), restRows);
   }
   for (StockBoard& board : restPlan.boards) boards.push_back(std::move(board));
@@ -144,7 +146,11 @@ void OfferFilledPlans(Incumbent& best, Cost floor, const BoardRows& rows,
     std::vector<int> left(rows.Kinds(), 0);
     for (auto it = filled.end() - recut; it != filled.end(); ++it)
       for (const PlacedCut& cut : it->cuts) ++left[kindOf[cut.piece]];
-    best.Offer(WithTheRestCut(std::move(kept), rows, left, demands, stock, saw, work), rows);
+    // A share of what is left, so that the exact search of the whole still
+    // has most of it.
+    WorkMeter recutWork(work.Left() / kRecutShare);
+    best.Offer(WithTheRestCut(std::move(kept), rows, left, demands, stock, saw, recutWork), rows);
+    work.Spend(recutWork.Used());
   }
 }
 
@@ -184,7 +190,8 @@ StockPlan OptimiseStock(const std::vector<PieceDemand>& demands,
   if (best.cost > floor && !relaxed.basis.empty())
     best.Offer(RoundedPlan(rows, relaxed, demands, stock, saw, work), rows);
   if (LoadSearchFits(rows) && !work.Spent()) {
-    const LoadSearchResult search = SearchLoads(rows, best.cost, best.Count(), best.offcut, work);
+    const LoadSearchResult search =
+        SearchLoads(rows, best.cost, best.Count(), best.offcut, floor, work);
     plan.patterns = search.loads;
     plan.nodes = search.nodes;
     if (search.cost != kNoCost) best.Offer(search.boards, rows);

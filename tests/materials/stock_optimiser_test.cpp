@@ -9,6 +9,7 @@
 #include "materials/board_rows.h"
 #include "materials/buy_list.h"
 #include "materials/filled_boards.h"
+#include "materials/rounded_loads.h"
 #include "materials/stock_bound.h"
 #include "plan_checks.h"
 #include "random_designs.h"
@@ -244,6 +245,37 @@ TEST(StockOptimiser, FillingBoardsOneAtATimeReachesTheBound) {
     EXPECT_TRUE(plan.optimal());
     ExpectSoundPlan(plan, list.pieces, demands, saw);
   }
+}
+
+// The relaxation rounded and solved again for the rest cuts exactly what is
+// wanted; on these loads of two kinds (every part of a load listed too) it
+// meets the least price, 18 (a 10 and an 8), where its relaxation costs 17.5.
+TEST(StockOptimiser, RoundedRelaxationCutsExactlyWhatIsWanted) {
+  const std::vector<RelaxationLoad> loads = {{{1, 0}, 5000}, {{0, 1}, 5000}, {{2, 0}, 8000},
+                                             {{1, 1}, 8000}, {{0, 2}, 8000}, {{2, 1}, 10000}};
+  struct Case {
+    std::vector<int> wanted;
+    Cost least;
+  };
+  const std::vector<Case> cases = {
+      {{3, 2}, 18000}, {{2, 1}, 10000}, {{0, 3}, 13000}, {{1, 0}, 5000}};
+  for (const Case& c : cases) {
+    WorkMeter work(1'000'000);
+    Cost cost = 0;
+    const std::vector<int> plan = RoundedRelaxationPlan(loads, c.wanted, work, cost);
+    std::vector<int> cut(2, 0);
+    Cost sum = 0;
+    for (int j : plan) {
+      for (int k = 0; k < 2; ++k) cut[k] += loads[j].counts[k];
+      sum += loads[j].cost;
+    }
+    EXPECT_EQ(cut, c.wanted);
+    EXPECT_EQ(cost, sum);
+    EXPECT_EQ(cost, c.least);
+  }
+  WorkMeter none(0);
+  Cost cost = 0;
+  EXPECT_TRUE(RoundedRelaxationPlan(loads, {3, 2}, none, cost).empty());
 }
 
 // A section too hard for its share of a small budget leaves the others their
