@@ -16,6 +16,7 @@
 #include "cli/plan_line.h"
 #include "cli/plan_messages.h"
 #include "measures/escaped_text.h"
+#include "serve/page_texts.h"
 #include "serve/panel_answer.h"
 
 namespace tavolux {
@@ -223,7 +224,10 @@ ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& bod
   PlanMemoryFiles files;
   if (body) files.inputs[kBodyDesignName] = QByteArray::fromStdString(*body);
   std::ostringstream out, err;
-  const int status = RunPlanLine(run.options, PlanStreams{out, err, &files});
+  std::unique_ptr<QTranslator> translator;  // the --language of the run's messages
+  if (!run.options.language.empty())
+    translator = LanguageTranslator(RequestLanguage(run.options.language, ""));
+  const int status = RunPlanLine(run.options, PlanStreams{out, err, &files, translator.get()});
   if (status != 0) return {400, kPlainText, "", err.str()};
   ApiAnswer answer{200, run.contentType, "", ""};
   if (run.output == kPanelOutput) {

@@ -23,6 +23,7 @@
 #include "serve/connection_stream.h"
 #include "serve/connection_threads.h"
 #include "serve/page_files.h"
+#include "serve/page_routes.h"
 #include "serve/work_pool.h"
 
 namespace tavolux {
@@ -207,6 +208,10 @@ class Server {
         });
     server_.Get("/healthz", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("ok", kPlainText);
+    });
+    server_.Get("/api/(texts|check)", [](const httplib::Request& req, httplib::Response& res) {
+      Answer(res, PageRouteAnswer(req.path, req.target, req.get_header_value("Accept-Language")));
+      res.set_header("Vary", "Accept-Language");
     });
     server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
       if (const PageFile* file = page_.Find(req.path)) {

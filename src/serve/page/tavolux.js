@@ -1,43 +1,27 @@
 // The Tavolux page: the design panel, its drawings, its materials and its
 // downloads, all drawn by the server.  The page keeps only what the user
-// chose (a preset, the texts typed over it, the units, the 3D camera) and
-// asks the server for everything else: the panel's texts, echoes and
-// refusals (/api/panel.json), the drawings and files (/api/...).
+// chose (a preset, the texts typed over it, the units, the region, the
+// language, the 3D camera) and asks the server for everything else: the
+// panel's texts, echoes and refusals (/api/panel.json), the design check's
+// verdict (/api/check), the drawings and files (/api/...), its own texts in
+// the language chosen (/api/texts).
 "use strict";
 
+import { buildDownloads, showDownloadLinks } from "./downloads.js";
+import { showMaterials as showMaterialsTables } from "./materials.js";
+import { wireTurning } from "./model_view.js";
+import { currencySign, format, languageCode, regions, say, startTexts, t } from "./texts.js";
+
 (() => {
-  const DEGREES_PER_PIXEL = 0.5; // how far a drag turns the 3D view
-  const DEGREES_PER_KEY = 5; // how far an arrow key turns it
   const REDRAW_DELAY_MS = 200; // typing pauses this long before a redraw
 
-  const DETAIL_VIEWS = ["layout", "support", "seat", "tabletop", "gusset"];
-  // Every file of the download API, with what its link says.
-  const DOWNLOADS = [
-    ["book.pdf", "Plan book (PDF)"],
-    ["print.pdf", "Printed plan sheet (PDF)"],
-    ["sheet.png", "Plan sheet (PNG)"],
-    ["sheet.bmp", "Plan sheet (BMP)"],
-    ["sheet.svg", "Plan sheet (SVG)"],
-    ["table.dxf", "Every piece at full size (DXF)"],
-    ["model.obj", "3D model (OBJ)"],
-    ["model.stl", "3D model (STL)"],
-    ["materials.json", "Materials (JSON)"],
-    ["materials.csv", "Materials (CSV)"],
-    ["materials.txt", "Materials (text)"],
-    ["design.tavolux", "Design file (.tavolux)"],
-    ["strength.txt", "Strength and stability (text)"],
-    ["strength.json", "Strength and stability (JSON)"],
-    ["record", "Design record (text)"],
-    ...DETAIL_VIEWS.flatMap((view) =>
-      ["png", "svg", "bmp"].map((kind) => [`view/${view}.${kind}`, `${view} view (${kind.toUpperCase()})`])),
-    ...["png", "svg", "pdf"].map((kind) => [`view/3d.${kind}`, `3D view (${kind.toUpperCase()})`]),
-  ];
-
+  const CHOSEN_REGION = "tavolux-region"; // the localStorage key of the region chosen
   const state = {
     preset: "8 Side Octagon Adult Table", // the texts start from it ("" the defaults)
     sets: new Map(), // CONTROL -> TEXT typed over the preset, in the order typed
     lumber: new Map(), // lumber list -> size picked (the lists are not design texts)
     metric: false,
+    region: "", // a region's id once chosen ("": tavolux-plan's default stock)
     camera: { azimuth: 30, elevation: 25, lowest: -89, highest: 89 },
     defaultCamera: null,
     exploded: false,
@@ -54,6 +38,8 @@
     if (state.preset) query.append("preset", state.preset);
     for (const [name, text] of state.sets) query.append("set", `${name}=${text}`);
     if (state.metric) query.append("metric", "1");
+    if (state.region) query.append("region", state.region);
+    if (languageCode() !== "en") query.append("language", languageCode());
     return query;
   }
 
@@ -91,7 +77,11 @@
     input.autocomplete = "off";
     input.setAttribute("aria-describedby", `problem-${name}`);
     input.addEventListener("input", () => typed(name, input.value));
-    if (caption) label.append(caption);
+    if (caption) {
+      const text = document.createElement("span");
+      say(text, caption);
+      label.append(text);
+    }
     label.append(input);
     return label;
   }
@@ -109,7 +99,7 @@
   function countRow(holder, name, caption, items) {
     const label = document.createElement("label");
     label.htmlFor = name;
-    label.textContent = caption;
+    say(label, caption);
     const box = textBox(name, "").querySelector("input");
     box.inputMode = "numeric";
     box.setAttribute("list", `items-${name}`);
@@ -137,7 +127,7 @@
       const caption = document.createElement("span");
       caption.className = "caption";
       caption.id = `caption-${row.boxes[0]}`;
-      caption.textContent = row.title;
+      say(caption, row.title);
       const boxes = document.createElement("div");
       boxes.className = "boxes";
       boxes.setAttribute("role", "group");
@@ -148,7 +138,7 @@
         const list = document.createElement("select");
         list.id = row.list;
         list.dataset.control = row.list;
-        list.setAttribute("aria-label", `${row.title} lumber`);
+        say(list, "%1 lumber", [row.title], "aria-label");
         for (const size of row.sizes) list.append(new Option(size.size, size.size));
         list.addEventListener("change", () => pickedLumber(row, list.value));
         boxes.append(list);
@@ -161,17 +151,29 @@
       const echo = document.createElement("output");
       echo.className = "echo";
       echo.dataset.echo = row.boxes[0];
-      echo.setAttribute("aria-label", `${row.title} as the plans write it`);
+      say(echo, "%1 as the plans write it", [row.title], "aria-label");
       boxes.append(echo);
       line.append(caption, boxes, ...problemLine(row.boxes));
       rows.append(line);
     }
   }
 
+  // The design's title as the server names it, in the page's language.
+  function designTitle(title) {
+    const sides = /^(\d+) Side Patio Table$/.exec(title);
+    return sides ? format("%1 Side Patio Table", [sides[1]]) : t(title);
+  }
+
+  // Marks a box refused with `problem` (its message), or accepted.
+  function markRefused(box, problem) {
+    box.setAttribute("aria-invalid", problem ? "true" : "false");
+    document.getElementById(`problem-${box.id}`).textContent = problem ?? "";
+  }
+
   // The panel's texts, echoes and refusals as the server sends them; the
   // box being typed in keeps its text.
   function showPanel(panel) {
-    $("#design-title").textContent = panel.title;
+    $("#design-title").textContent = designTitle(panel.title);
     for (const [name, text] of Object.entries(panel.texts)) {
       const box = document.getElementById(name);
       if (!box || box.tagName !== "INPUT" || box === document.activeElement) continue;
@@ -188,11 +190,8 @@
       const echo = $(`[data-echo="${row.boxes[0]}"]`);
       if (row.echo !== null) echo.value = row.echo; // a refused row keeps its last length
     }
-    for (const box of document.querySelectorAll("#panel input[type=text]")) {
-      const problem = panel.problems[box.id];
-      box.setAttribute("aria-invalid", problem ? "true" : "false");
-      document.getElementById(`problem-${box.id}`).textContent = problem ?? "";
-    }
+    for (const box of document.querySelectorAll("#panel input[type=text]")) markRefused(box, panel.problems[box.id]);
+    for (const row of panel.rows) if (row.list) document.getElementById(row.list).removeAttribute("aria-invalid");
     $("#preset").value = state.sets.size === 0 ? state.preset : "";
     const unit = $(`input[name=metric][value="${panel.metric ? 1 : 0}"]`);
     unit.checked = true;
@@ -203,7 +202,7 @@
   let redrawTimer = 0;
   function redrawSoon() {
     clearTimeout(redrawTimer);
-    redrawTimer = setTimeout(redraw, REDRAW_DELAY_MS);
+    redrawTimer = setTimeout(redrawNow, REDRAW_DELAY_MS);
   }
 
   function typed(name, text) {
@@ -218,7 +217,7 @@
       document.getElementById(row.boxes[0]).value = item.width;
       state.sets.set(row.boxes[0], item.width);
     }
-    redraw();
+    redrawNow();
   }
 
   function pickedPreset(title) {
@@ -227,7 +226,7 @@
       state.sets.clear();
       state.lumber.clear();
     }
-    redraw();
+    redrawNow();
   }
 
   // --- Drawing: the panel first, then, when it is accepted, everything else.
@@ -236,6 +235,9 @@
     const response = await fetch(path);
     return { ok: response.ok, text: await response.text() };
   }
+
+  const failed = (failure) => setStatus(format("The server did not answer: %1", [failure.message]), true);
+  const redrawNow = () => redraw().catch(failed);
 
   async function redraw() {
     clearTimeout(redrawTimer);
@@ -258,11 +260,13 @@
       markViewsStale(true);
       return;
     }
-    // The design check speaks through the record, which draws nothing.
-    const record = await fetchText(`/api/record?${query}`);
+    // The design check's verdict, before anything is drawn: a refused design
+    // is named at its field and never fetched as a drawing.
+    const check = await fetchText(`/api/check?${query}`);
     if (generation !== state.generation) return;
-    if (!record.ok) {
-      setStatus(record.text.trim(), true);
+    const verdict = check.ok ? JSON.parse(check.text) : { ok: false, field: "", message: check.text.trim() };
+    if (!verdict.ok) {
+      showRefusal(verdict);
       markViewsStale(true);
       return;
     }
@@ -271,6 +275,17 @@
     showDownloads(query);
     await showMaterials(query, generation);
     if (generation === state.generation) document.body.dataset.drawn = String(generation);
+  }
+
+  // The design check's refusal at the field it names (and at the row's
+  // lumber list, which stands for a width box it hides), and in the status.
+  function showRefusal(verdict) {
+    setStatus(verdict.message, true);
+    const box = verdict.field ? document.getElementById(verdict.field) : null;
+    if (!box) return;
+    markRefused(box, verdict.message);
+    const list = box.closest(".boxes")?.querySelector("select");
+    if (list && box.closest("label").hidden) list.setAttribute("aria-invalid", "true");
   }
 
   function markViewsStale(stale) {
@@ -290,87 +305,19 @@
   }
 
   function showDownloads(query) {
-    for (const link of document.querySelectorAll("a[data-download]")) {
-      const path = link.dataset.download;
-      const view3d = path.startsWith("view/3d.");
-      link.href = `/api/${path}?${view3d ? viewQuery("3d") : query}`;
-    }
-  }
-
-  function buildDownloads() {
-    const list = $("#download-list");
-    for (const [path, caption] of DOWNLOADS) {
-      const item = document.createElement("li");
-      const link = document.createElement("a");
-      link.dataset.download = path;
-      link.download = "";
-      link.textContent = caption;
-      item.append(link);
-      list.append(item);
-    }
-  }
-
-  // The materials CSV: sections parted by a blank line, each a title, a
-  // heading row and its rows.
-  function parseCsv(text) {
-    const rows = [];
-    let row = [], field = "", quoted = false;
-    for (let i = 0; i < text.length; ++i) {
-      const c = text[i];
-      if (quoted) {
-        if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; }
-        else if (c === '"') quoted = false;
-        else field += c;
-      } else if (c === '"') quoted = true;
-      else if (c === ",") { row.push(field); field = ""; }
-      else if (c === "\n") { row.push(field); rows.push(row); row = []; field = ""; }
-      else if (c !== "\r") field += c;
-    }
-    if (field !== "" || row.length > 0) { row.push(field); rows.push(row); }
-    return rows;
+    showDownloadLinks(query, viewQuery("3d"));
   }
 
   async function showMaterials(query, generation) {
     const answer = await fetchText(`/api/materials.csv?${query}`);
     if (generation !== state.generation) return;
     const holder = $("#materials-tables");
-    holder.replaceChildren();
     if (!answer.ok) {
       holder.textContent = answer.text.trim();
       return;
     }
-    let section = [];
-    const sections = [];
-    for (const row of parseCsv(answer.text)) {
-      if (row.length === 1 && row[0] === "") {
-        if (section.length) sections.push(section);
-        section = [];
-      } else section.push(row);
-    }
-    if (section.length) sections.push(section);
-    for (const [[title], heading, ...rows] of sections) {
-      const table = document.createElement("table");
-      table.createCaption().textContent = title;
-      const head = table.createTHead().insertRow();
-      for (const name of heading ?? []) {
-        const th = document.createElement("th");
-        th.scope = "col";
-        th.textContent = name;
-        head.append(th);
-      }
-      const body = table.createTBody();
-      for (const row of rows) {
-        const line = body.insertRow();
-        for (const cell of row) line.insertCell().textContent = cell;
-      }
-      const scroll = document.createElement("div");
-      scroll.className = "table-scroll";
-      scroll.tabIndex = 0;
-      scroll.setAttribute("role", "region");
-      scroll.setAttribute("aria-label", title);
-      scroll.append(table);
-      holder.append(scroll);
-    }
+    const region = regions().find((r) => r.id === state.region);
+    showMaterialsTables(holder, answer.text, region ? currencySign(region.currency) : "");
   }
 
   // --- The 3D view: drag or arrow keys turn it.
@@ -385,38 +332,7 @@
 
   function wireModelView() {
     const img = $('img[data-view="3d"]');
-    let dragFrom = null;
-    img.addEventListener("pointerdown", (event) => {
-      dragFrom = { x: event.clientX, y: event.clientY };
-      img.setPointerCapture(event.pointerId);
-      event.preventDefault();
-    });
-    img.addEventListener("pointermove", (event) => {
-      if (!dragFrom) return;
-      const dx = event.clientX - dragFrom.x, dy = event.clientY - dragFrom.y;
-      if (Math.abs(dx) + Math.abs(dy) < 4) return;
-      dragFrom = { x: event.clientX, y: event.clientY };
-      // Dragging right carries the table's front to the right; dragging
-      // down tips its top toward the viewer.
-      turn(state.camera.azimuth - dx * DEGREES_PER_PIXEL, state.camera.elevation + dy * DEGREES_PER_PIXEL);
-    });
-    const drop = () => { dragFrom = null; };
-    img.addEventListener("pointerup", drop);
-    img.addEventListener("pointercancel", drop);
-    img.addEventListener("dblclick", () => turn(state.defaultCamera.azimuth, state.defaultCamera.elevation));
-    img.addEventListener("keydown", (event) => {
-      const { azimuth, elevation } = state.camera;
-      const moves = {
-        ArrowLeft: [azimuth + DEGREES_PER_KEY, elevation],
-        ArrowRight: [azimuth - DEGREES_PER_KEY, elevation],
-        ArrowUp: [azimuth, elevation - DEGREES_PER_KEY],
-        ArrowDown: [azimuth, elevation + DEGREES_PER_KEY],
-        Home: [state.defaultCamera.azimuth, state.defaultCamera.elevation],
-      };
-      if (!(event.key in moves)) return;
-      event.preventDefault();
-      turn(...moves[event.key]);
-    });
+    wireTurning(img, state.camera, () => state.defaultCamera, turn);
     for (const name of ["exploded", "labels"]) {
       control(name).addEventListener("change", (event) => {
         state[name] = event.target.checked;
@@ -426,19 +342,66 @@
     }
   }
 
+  // --- The region: its lumber's lengths and prices, in its currency.
+
+  function pickedRegion(id) {
+    state.region = id;
+    try {
+      localStorage.setItem(CHOSEN_REGION, id);
+    } catch {
+      // Not remembered; the page still buys in it.
+    }
+    // A region that measures in metres starts the panel in millimetres.
+    if (regions().find((r) => r.id === id)?.metric && !state.metric) {
+      state.metric = true;
+      $('input[name=metric][value="1"]').checked = true;
+    }
+    redrawNow();
+  }
+
+  function buildRegions() {
+    const chooser = $("#region");
+    for (const region of regions()) {
+      const item = new Option(region.name, region.id);
+      chooser.append(item);
+    }
+    try {
+      const stored = localStorage.getItem(CHOSEN_REGION);
+      if (regions().some((r) => r.id === stored)) state.region = stored;
+    } catch {
+      // No storage: tavolux-plan's default stock.
+    }
+    if (state.region) chooser.value = state.region;
+    chooser.addEventListener("change", () => pickedRegion(chooser.value));
+  }
+
+  // Names the regions in the language chosen (the server's table names them).
+  function renameRegions() {
+    for (const item of $("#region").options) item.text = regions().find((r) => r.id === item.value)?.name ?? item.text;
+  }
+
   // --- Start.
 
   async function start() {
-    buildDownloads();
+    await startTexts($("#language"), () => {
+      renameRegions();
+      redrawNow();
+    }, failed);
+    buildDownloads($("#download-list"));
+    buildRegions();
     const presets = JSON.parse((await fetchText("/api/presets")).text);
     const chooser = $("#preset");
-    for (const title of presets) chooser.append(new Option(title, title));
+    for (const title of presets) {
+      const item = new Option("", title);
+      say(item, title);
+      chooser.append(item);
+    }
     chooser.value = state.preset;
     chooser.addEventListener("change", () => pickedPreset(chooser.value));
     for (const unit of document.querySelectorAll("input[name=metric]")) {
       unit.addEventListener("change", () => {
         state.metric = unit.value === "1" && unit.checked;
-        redraw();
+        redrawNow();
       });
     }
     const first = JSON.parse((await fetchText(`/api/panel.json?${designQuery()}`)).text);
@@ -448,10 +411,10 @@
     wireModelView();
     $("#panel").addEventListener("submit", (event) => {
       event.preventDefault();
-      redraw();
+      redrawNow();
     });
     await redraw();
   }
 
-  start().catch((failure) => setStatus(`The page could not start: ${failure.message}`, true));
+  start().catch((failure) => setStatus(format("The page could not start: %1", [failure.message]), true));
 })();

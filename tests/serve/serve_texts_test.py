@@ -1,0 +1,123 @@
+"""The paths only the web page asks for: /api/texts (the page's texts in the
+language a request asks for, by its parameter or its Accept-Language header)
+and /api/check (the design check's verdict, always 200, naming the refused
+field), against tavolux-plan's own messages."""
+import json
+import re
+import unittest
+
+from serve_helpers import OCTAGON, Server, needs_programs, plan_run, query
+
+PLACEHOLDER = re.compile(r"%\d")
+
+
+class PageTextsTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        needs_programs(cls)
+        cls.server = Server()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def texts(self, path, headers=None):
+        status, answer_headers, body = self.server.request("GET", path, headers=headers)
+        self.assertEqual(200, status, body)
+        self.assertEqual("application/json", answer_headers["content-type"])
+        self.assertEqual("Accept-Language", answer_headers["vary"])
+        return json.loads(body)
+
+    def test_language_by_parameter_then_accept_language(self):
+        for path, accept, language in [
+                ("/api/texts", None, "en"),
+                ("/api/texts", "de-DE,de;q=0.9,en;q=0.8", "de"),
+                ("/api/texts", "en-US,en;q=0.9,de;q=0.8", "en"),
+                ("/api/texts", "it-IT, fr-CA;q=0.5", "fr"),
+                ("/api/texts", "de;q=0, es;q=0.2, fr;q=0.1", "es"),
+                ("/api/texts", "pt-BR", "en"),
+                ("/api/texts", "de;q=abc, fr", "fr"),
+                ("/api/texts?language=es", "de", "es"),
+                ("/api/texts?language=FR-be", None, "fr"),
+                ("/api/texts?language=xx", "de", "en")]:
+            headers = {"Accept-Language": accept} if accept else None
+            self.assertEqual(language, self.texts(path, headers)["language"], (path, accept))
+
+    def test_every_language_has_every_text_with_its_placeholders(self):
+        english = self.texts("/api/texts?language=en")
+        self.assertEqual(["en", "de", "fr", "es"], [l["code"] for l in english["languages"]])
+        self.assertEqual(["us", "ca", "uk", "de", "au"], [r["id"] for r in english["regions"]])
+        self.assertTrue(all(key == text for key, text in english["texts"].items()))
+        for code in ["de", "fr", "es"]:
+            answer = self.texts("/api/texts?language=" + code)
+            texts = answer["texts"]
+            self.assertEqual(set(english["texts"]), set(texts), code)
+            for key, text in texts.items():
+                self.assertEqual(sorted(PLACEHOLDER.findall(key)),
+                                 sorted(PLACEHOLDER.findall(text)), (code, key))
+            # Most texts differ from the English (the names of languages,
+            # codes and a few words do not).
+            changed = [key for key in texts if texts[key] != key]
+            self.assertGreater(len(changed), 0.9 * len(texts), code)
+            self.assertNotEqual(OCTAGON, texts[OCTAGON], code)
+            self.assertEqual(english["regions"][3]["currency"], answer["regions"][3]["currency"])
+        self.assertEqual("Deutschland", self.texts("/api/texts?language=de")["regions"][3]["name"])
+
+
+class DesignVerdictTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        needs_programs(cls)
+        cls.server = Server()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def verdict(self, pairs):
+        status, headers, body = self.server.get("/api/check?" + query(pairs))
+        self.assertEqual(200, status, body)
+        self.assertEqual("application/json", headers["content-type"])
+        return json.loads(body)
+
+    def test_refusals_name_their_field_as_tavolux_plan_words_them(self):
+        for sets, field, row in [
+                ([], None, None),
+                (["Edit9=40"], "Edit9", "Seat To Table"),
+                (["Edit3=1"], "Edit6", "Seat Height"),
+                (["ComboBox7=40"], "ComboBox7", "Table Decking Amount"),
+                (["ComboBox2=custom", "Edit13=0.5"], "Edit13", "Table Supports"),
+                (["Edit17=0"], "Edit17", "Seat Decking"),
+                (["Edit4=abc"], "", "")]:
+            for language in ["", "de"]:
+                pairs = [("preset", OCTAGON)] + [("set", s) for s in sets]
+                words = ["--preset", OCTAGON] + [w for s in sets for w in ("--set", s)]
+                if language:
+                    pairs.append(("language", language))
+                    words += ["--language", language]
+                verdict = self.verdict(pairs)
+                status, _, err = plan_run(words + ["--record"])
+                # The download API keeps tavolux-plan's refusal.
+                record_status = self.server.get("/api/record?" + query(pairs))[0]
+                if field is None:
+                    self.assertEqual({"ok": True}, verdict)
+                    self.assertEqual((0, 200), (status, record_status))
+                    continue
+                self.assertEqual((1, 400), (status, record_status), sets)
+                self.assertFalse(verdict["ok"])
+                self.assertEqual((field, row), (verdict["field"], verdict["row"]), sets)
+                message = err.decode().strip().splitlines()[-1]
+                self.assertEqual(message.removeprefix("tavolux-plan: "), verdict["message"])
+
+    def test_an_unknown_parameter_is_the_api_refusal(self):
+        status, _, body = self.server.get("/api/check?" + query([("preset", OCTAGON), ("bogus", "1")]))
+        self.assertEqual(400, status)
+        self.assertEqual(b"tavolux-plan: unknown option '--bogus'\n", body)
+        # A value the run refuses is its verdict.
+        verdict = self.verdict([("preset", "Nothing")])
+        self.assertEqual((False, ""), (verdict["ok"], verdict["field"]))
+        self.assertTrue(verdict["message"].startswith("unknown preset 'Nothing'"))
+
+
+if __name__ == "__main__":
+    unittest.main()
