@@ -224,10 +224,9 @@ ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& bod
   PlanMemoryFiles files;
   if (body) files.inputs[kBodyDesignName] = QByteArray::fromStdString(*body);
   std::ostringstream out, err;
-  std::unique_ptr<QTranslator> translator;  // the --language of the run's messages
-  if (!run.options.language.empty())
-    translator = LanguageTranslator(RequestLanguage(run.options.language, ""));
-  const int status = RunPlanLine(run.options, PlanStreams{out, err, &files, translator.get()});
+  const RunTranslations language(run.options.language);
+  const int status = RunPlanLine(
+      run.options, PlanStreams{out, err, &files, language.Translator(), language.Texts()});
   if (status != 0) return {400, kPlainText, "", err.str()};
   ApiAnswer answer{200, run.contentType, "", ""};
   if (run.output == kPanelOutput) {

@@ -202,6 +202,13 @@ std::unique_ptr<QTranslator> LanguageTranslator(const QString& language) {
   return translator;
 }
 
+RunTranslations::RunTranslations(const std::string& language) {
+  if (language.empty()) return;
+  const QString chosen = RequestLanguage(language, "");
+  translator_ = LanguageTranslator(chosen);
+  if (translator_) texts_ = std::make_unique<TranslatedTexts>(translator_.get(), chosen);
+}
+
 std::string PageTextsJson(const QString& language) {
   const std::unique_ptr<QTranslator> translator = LanguageTranslator(language);
   QJsonObject texts;

@@ -18,6 +18,8 @@
 #include <memory>
 #include <string>
 
+#include "drawing/translated_texts.h"
+
 namespace tavolux {
 
 // The language a request asks for: its `language` parameter when given,
@@ -29,6 +31,20 @@ namespace tavolux {
 // The translator of a shipped language, loaded from the program's
 // translations; nullptr for English or a language not shipped.
 [[nodiscard]] std::unique_ptr<QTranslator> LanguageTranslator(const QString& language);
+
+// The translations of one run's --language (a shipped language, else
+// English): the translator of its messages and the texts of its documents,
+// both null for English.
+class RunTranslations {
+ public:
+  explicit RunTranslations(const std::string& language);
+  [[nodiscard]] const QTranslator* Translator() const { return translator_.get(); }
+  [[nodiscard]] const OutputTexts* Texts() const { return texts_.get(); }
+
+ private:
+  std::unique_ptr<QTranslator> translator_;
+  std::unique_ptr<TranslatedTexts> texts_;
+};
 
 // The /api/texts answer's JSON for a language that RequestLanguage chose.
 [[nodiscard]] std::string PageTextsJson(const QString& language);

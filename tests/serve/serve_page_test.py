@@ -1,18 +1,24 @@
 """The page in a real browser (headless Chromium through Selenium): pick a
 preset, change the side count and see every view change, type a bad text and
 see its field named, turn the 3D view by dragging and by keys, download the
-book and compare it with tavolux-plan's, keep the console free of errors and
-CSP reports; no overflow and a screenshot at phone, desktop and 4K width.  Exits 77 (skipped),
-saying why, where Chromium, its driver or Selenium is missing."""
+book and compare it with tavolux-plan's; no overflow and a screenshot at
+phone, desktop and 4K width; the page in German at phone width with no English
+label left, the German region's euros and millimetres in its materials and its
+downloads as tavolux-plan writes them; a design the design check refuses named
+at its field; and the console free of errors and CSP reports throughout.
+Exits 77 (skipped), saying why, where Chromium, its driver or Selenium is
+missing."""
 import glob
+import json
 import os
+import re
 import shutil
 import sys
 import tempfile
 import unittest
 import urllib.request
 
-from serve_helpers import PLAN, SERVE, Server, plan_run
+from serve_helpers import OCTAGON, PLAN, SERVE, Server, plan_run
 
 try:
     from selenium import webdriver
@@ -182,7 +188,7 @@ class PageTest(unittest.TestCase):
         self.assertIn("exploded=1", model.get_attribute("data-src"))
         self.wait_views_loaded()
 
-    def test_5_console_is_free_of_errors(self):
+    def test_9_console_is_free_of_errors(self):
         errors = [entry for entry in self.driver.get_log("browser")
                   if entry["level"] in ("SEVERE", "ERROR") or "Content Security Policy" in
                   entry["message"]]
@@ -199,6 +205,104 @@ class PageTest(unittest.TestCase):
             self.driver.execute_script("window.scrollTo(0, 0)")
             self.driver.save_screenshot(os.path.join(folder, name))
 
+    def choose(self, control, value):
+        before = self.drawn_number()
+        Select(self.driver.find_element(By.CSS_SELECTOR, '[data-control="%s"]' % control)
+               ).select_by_value(value)
+        return self.wait_drawn(before)
+
+    def shown_texts(self):
+        """Every text the page shows a reader, but the server's own (the
+        materials' cells, the drawings): its text nodes and the alternative
+        texts and accessible names of its elements."""
+        return set(self.driver.execute_script("""
+            const texts = [];
+            const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+            while (walker.nextNode()) {
+              const node = walker.currentNode;
+              if (node.parentElement.closest("td, script, style")) continue;
+              texts.push(node.textContent.trim());
+            }
+            for (const element of document.body.querySelectorAll("*"))
+              for (const name of ["alt", "aria-label", "title", "placeholder"])
+                if (element.hasAttribute(name)) texts.push(element.getAttribute(name).trim());
+            return texts.filter((text) => text !== "");"""))
+
+    def test_7_german_at_phone_width(self):
+        english = json.loads(self.fetch("/api/texts?language=en"))["texts"]
+        german = json.loads(self.fetch("/api/texts?language=de"))["texts"]
+        # The English texts a German reader must not see: all but those that
+        # are the same words in German ("Region").
+        left_over = {key for key in english if german[key] != key}
+        self.driver.set_window_size(375, 1000)
+        self.choose("preset", OCTAGON)
+        self.choose("language", "de")
+        self.assertEqual("de", self.driver.execute_script("return document.documentElement.lang"))
+        self.wait_views_loaded()
+        shown = self.shown_texts()
+        self.assertEqual(set(), shown & left_over)
+        for text in ["Tischhöhe", "Zuschnittliste", "Planbuch (PDF)", german[OCTAGON]]:
+            self.assertIn(text, shown)
+
+        self.choose("region", "de")
+        prices = self.driver.find_element(By.XPATH, "//table[caption='Einkaufsliste']")
+        headings = [th.text for th in prices.find_elements(By.TAG_NAME, "th")]
+        self.assertIn("Preis (€)", headings)
+        lengths = [row.find_elements(By.TAG_NAME, "td")[headings.index("Länge")].text
+                   for row in prices.find_elements(By.CSS_SELECTOR, "tbody tr")[:-1]]
+        self.assertTrue(lengths and all(re.fullmatch(r"[\d,.]+ mm", l) for l in lengths), lengths)
+        self.assertTrue(self.driver.find_element(
+            By.CSS_SELECTOR, 'input[name=metric][value="1"]').is_selected())
+
+        # Its downloads are tavolux-plan's with the same language and region.
+        link = self.driver.find_element(By.CSS_SELECTOR, '[data-download="materials.txt"]')
+        href = link.get_attribute("href")
+        for parameter in ["language=de", "region=de", "metric=1"]:
+            self.assertIn(parameter, href)
+        words = ["--preset", OCTAGON, "--metric", "--region", "de", "--language", "de"]
+        self.assertEqual(plan_run(words + ["--materials", "-"])[1],
+                         self.fetch(href[href.index("/api/"):]))
+
+        # The choices are remembered: a new visit speaks German and buys in
+        # the German region, in millimetres.
+        self.driver.refresh()
+        self.wait_drawn(None)
+        self.assertEqual("de", self.driver.execute_script("return document.documentElement.lang"))
+        self.assertIn("region=de", self.driver.find_element(
+            By.CSS_SELECTOR, '[data-download="book.pdf"]').get_attribute("href"))
+        self.assertTrue(self.driver.find_element(
+            By.CSS_SELECTOR, 'input[name=metric][value="1"]').is_selected())
+
+        folder = os.environ.get("TAVOLUX_SCREENSHOTS") or tempfile.mkdtemp()
+        for width, name in [(375, "page-de-phone.png"), (1400, "page-de-desktop.png")]:
+            self.driver.set_window_size(width, 1000)
+            overflow = self.driver.execute_script(
+                "return document.documentElement.scrollWidth - window.innerWidth")
+            self.assertLessEqual(overflow, 0, "wider than the window at %d px" % width)
+            self.driver.execute_script("window.scrollTo(0, 0)")
+            self.driver.save_screenshot(os.path.join(folder, name))
+
+    def test_8_design_check_refusal_is_named_at_its_field(self):
+        views = self.view_sources()
+        box = self.driver.find_element(By.ID, "Edit9")
+        shown = box.get_attribute("value")
+        # Seat To Table at 1000 (inches or millimetres) is beyond its limit.
+        self.type_into("Edit9", "1000")
+        WebDriverWait(self.driver, PATIENCE).until(
+            lambda d: box.get_attribute("aria-invalid") == "true")
+        design = views["layout"].split("?", 1)[1]
+        verdict = json.loads(self.fetch("/api/check?" + design + "&set=Edit9%3D1000"))
+        self.assertEqual((False, "Edit9"), (verdict["ok"], verdict["field"]))
+        problem = self.driver.find_element(By.ID, "problem-Edit9").text
+        self.assertEqual(verdict["message"], problem)
+        self.assertEqual(problem, self.driver.find_element(By.ID, "status").text)
+        self.assertEqual(views, self.view_sources())  # nothing is drawn from a refused design
+        before = self.drawn_number()
+        self.type_into("Edit9", shown)
+        self.wait_drawn(before)
+        self.assertEqual("false", box.get_attribute("aria-invalid"))
+        self.assertEqual("", self.driver.find_element(By.ID, "problem-Edit9").text)
+        self.assertEqual("", self.driver.find_element(By.ID, "status").text)
 
 def missing():
     if webdriver is None:

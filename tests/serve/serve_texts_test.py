@@ -64,6 +64,20 @@ class PageTextsTest(unittest.TestCase):
         self.assertEqual("Deutschland", self.texts("/api/texts?language=de")["regions"][3]["name"])
 
 
+    def test_documents_follow_the_language_as_tavolux_plans_do(self):
+        german = {}
+        for path, words in [("materials.txt", ["--materials", "-"]),
+                            ("strength.txt", ["--strength", "-"])]:
+            pairs = [("preset", OCTAGON), ("metric", "1"), ("region", "de"), ("language", "de")]
+            status, _, german[path] = self.server.get("/api/%s?%s" % (path, query(pairs)))
+            self.assertEqual(200, status, german[path])
+            self.assertEqual(plan_run(["--preset", OCTAGON, "--metric", "--region", "de",
+                                       "--language", "de"] + words)[1], german[path], path)
+        english = plan_run(["--preset", OCTAGON, "--metric", "--region", "de", "--materials",
+                            "-"])[1]
+        self.assertNotEqual(english, german["materials.txt"])  # its text speaks German
+
+
 class DesignVerdictTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -344,17 +344,21 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
 
   // --- The region: its lumber's lengths and prices, in its currency.
 
-  function pickedRegion(id) {
+  // A region that measures in metres shows the design in millimetres.
+  function takeRegion(id) {
     state.region = id;
+    if (regions().find((r) => r.id === id)?.metric && !state.metric) {
+      state.metric = true;
+      $('input[name=metric][value="1"]').checked = true;
+    }
+  }
+
+  function pickedRegion(id) {
+    takeRegion(id);
     try {
       localStorage.setItem(CHOSEN_REGION, id);
     } catch {
       // Not remembered; the page still buys in it.
-    }
-    // A region that measures in metres starts the panel in millimetres.
-    if (regions().find((r) => r.id === id)?.metric && !state.metric) {
-      state.metric = true;
-      $('input[name=metric][value="1"]').checked = true;
     }
     redrawNow();
   }
@@ -367,7 +371,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     }
     try {
       const stored = localStorage.getItem(CHOSEN_REGION);
-      if (regions().some((r) => r.id === stored)) state.region = stored;
+      if (regions().some((r) => r.id === stored)) takeRegion(stored);
     } catch {
       // No storage: tavolux-plan's default stock.
     }
