@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>item</source>
-        <translation>Teil</translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <source>size</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>where</source>
-        <translation>Einbauort</translation>
+        <translation>Verwendung</translation>
     </message>
     <message>
         <source>Downloads</source>

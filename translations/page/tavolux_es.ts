@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>offcut</source>
-        <translation>Sobrante</translation>
+        <translation>Retal</translation>
     </message>
     <message>
         <source>item</source>

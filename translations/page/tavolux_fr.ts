@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Cut list</source>
-        <translation>Liste de débit</translation>
+        <translation>Fiche de débit</translation>
     </message>
     <message>
         <source>Buy list</source>
