@@ -274,12 +274,12 @@ std::vector<JointDetailKind> DetailsOfStep(int step, const CutList& cutList) {
     case 6:
       if (DetailPiece(cutList, PieceKind::seatDeckBoard, 1) &&
           DetailPiece(cutList, PieceKind::seatSupport))
-        return {JointDetailKind::seatDeckEnd};
+        return {JointDetailKind::seatDeckEnd, JointDetailKind::seatDeckSection};
       return {};
     case 7:
       if (DetailPiece(cutList, PieceKind::tableDeckBoard, 1) &&
           DetailPiece(cutList, PieceKind::tableSupport))
-        return {JointDetailKind::tableDeckEnd};
+        return {JointDetailKind::tableDeckEnd, JointDetailKind::tableDeckSection};
       return {};
     default:
       return {};
@@ -301,6 +301,10 @@ void AddJointDetailsOfStep(PageFlow& flow, const JointDetailContext& context, in
       case JointDetailKind::seatDeckEnd:
       case JointDetailKind::tableDeckEnd:
         d = DrawDeckEndDetail(flow, context, kind == JointDetailKind::tableDeckEnd);
+        break;
+      case JointDetailKind::seatDeckSection:
+      case JointDetailKind::tableDeckSection:
+        d = DrawDeckSection(flow, context, kind == JointDetailKind::tableDeckSection);
         break;
     }
     if (drawn) drawn->push_back(std::move(d));

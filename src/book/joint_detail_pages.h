@@ -18,7 +18,12 @@
 //    next board in across the deck gap; its two screws with their size and
 //    pilot, their distances from the end cut and from the edges, the end
 //    cut's set back, how far the end bears on the support, the deck gap and
-//    the end trim (with the step that screws that ring down).
+//    the end trim (with the step that screws that ring down);
+//  - the same joint cut square to the corner line through the screws: the
+//    two sides' boards meeting over the support's centre line, each screw
+//    through its board and into the support, with the board's thickness, the
+//    screw's length as the hardware list buys it and how far it reaches into
+//    the support.
 // The fasteners are named as the hardware list's joint table gives them, so
 // the drawings and the list cannot disagree.
 #include <string>
@@ -37,7 +42,9 @@ enum class JointDetailKind {
   tableGussetSection,
   seatGussetSection,
   seatDeckEnd,
-  tableDeckEnd
+  seatDeckSection,
+  tableDeckEnd,
+  tableDeckSection
 };
 
 struct JointDetailContext {
@@ -58,8 +65,9 @@ struct JointDetailDrawing {
 // The close-ups that go with assembly step `step` (numbered from 1): the
 // gusset joint from above and the table frame's section through it with step
 // 2 (the table frame), the seat frame's section with step 3, the seat
-// board's end with step 6 and the table board's end with step 7; none where
-// the design lacks the pieces they show.
+// board's end (from above, then cut through its screws) with step 6 and the
+// table board's with step 7; none where the design lacks the pieces they
+// show.
 [[nodiscard]] std::vector<JointDetailKind> DetailsOfStep(int step, const CutList& cutList);
 
 // Draws the close-ups of step `step` in the flow, each with its caption and

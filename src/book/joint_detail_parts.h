@@ -70,5 +70,8 @@ class DetailPlacer {
 // The outermost board of the table ring (or of the seat ring) at its start end.
 [[nodiscard]] JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c,
                                                    bool table);
+// The same end cut square to the corner line through its screws.
+[[nodiscard]] JointDetailDrawing DrawDeckSection(PageFlow& flow, const JointDetailContext& c,
+                                                 bool table);
 
 }  // namespace tavolux

@@ -87,12 +87,14 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
     options.paper = c.paper;
     BookLayout layout;
     ASSERT_FALSE(PlanBookPdf(state, options, &layout).isEmpty());
-    ASSERT_EQ(layout.jointDetails.size(), 5u);
+    ASSERT_EQ(layout.jointDetails.size(), 7u);
     EXPECT_EQ(layout.jointDetails[0].kind, JointDetailKind::gusset);
     EXPECT_EQ(layout.jointDetails[1].kind, JointDetailKind::tableGussetSection);
     EXPECT_EQ(layout.jointDetails[2].kind, JointDetailKind::seatGussetSection);
     EXPECT_EQ(layout.jointDetails[3].kind, JointDetailKind::seatDeckEnd);
-    EXPECT_EQ(layout.jointDetails[4].kind, JointDetailKind::tableDeckEnd);
+    EXPECT_EQ(layout.jointDetails[4].kind, JointDetailKind::seatDeckSection);
+    EXPECT_EQ(layout.jointDetails[5].kind, JointDetailKind::tableDeckEnd);
+    EXPECT_EQ(layout.jointDetails[6].kind, JointDetailKind::tableDeckSection);
     for (const JointDetailDrawing& drawing : layout.jointDetails) {
       // Full size where it fits, else 1:2 on these tables.
       EXPECT_LE(drawing.scale, 2);
@@ -146,7 +148,7 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
     }
     const CutList cutList = MakeCutList(d);
     const double cosDeck = std::cos(d.deckAngle * std::numbers::pi / 180);
-    for (const JointDetailDrawing* end : {&layout.jointDetails[3], &layout.jointDetails[4]}) {
+    for (const JointDetailDrawing* end : {&layout.jointDetails[3], &layout.jointDetails[5]}) {
       const bool table = end->kind == JointDetailKind::tableDeckEnd;
       const CutPiece* board = nullptr;
       for (const CutPiece& p : cutList.pieces)
@@ -162,6 +164,20 @@ TEST(JointDetails, DimensionsAreTheDesignsNumbersDrawnToScale) {
       holds(*end, "", kDeckScrewEdgeDistance, " from the edge");
       if ((table ? d.tableDeckCount : d.seatDeckCount) > 1)
         holds(*end, "Gap ", d.deckGap * kInchesPerFoot);
+      // Its section: the board, the screw the hardware list buys for that
+      // ring and how far it reaches below the board.
+      const JointDetailDrawing& section = *(end + 1);
+      const double deck = (table ? d.tableDeckThickness : d.seatDeckThickness) * kInchesPerFoot;
+      holds(section, "Board ", deck);
+      holds(section, "Support ", t, " thick");
+      holds(section, "", t / 4, " from the centre line");
+      for (const JointFastener& f : fasteners)
+        if (f.joint == (table ? Joint::tableDeck : Joint::seatDeck)) {
+          holds(section, "", f.fastener.length - deck, " into the support");
+          const DetailDimension* screw = Find(section, "Screw " + BookSize(f.fastener.size));
+          ASSERT_NE(screw, nullptr) << f.fastener.size;
+          EXPECT_DOUBLE_EQ(screw->inches, f.fastener.length);
+        }
     }
   }
 }
@@ -229,13 +245,15 @@ TEST(JointDetails, CloseUpsFollowTheirStepsAndTheWoodIsCited) {
     const qsizetype seatSection = at("Close-up: the seat frame's gusset joint");
     const qsizetype step6 = at("6. The seat ring");
     const qsizetype seatEnd = at("Close-up: the start end of seat deck board S1");
+    const qsizetype seatBoards = at("Close-up: the seat boards' ends on their support");
     const qsizetype step7 = at("7. The table top");
     const qsizetype tableEnd = at("Close-up: the start end of table deck board T1");
     const qsizetype templates = at("Gusset plate template: page map");
     EXPECT_TRUE(step2 < gusset && gusset < tableSection && tableSection < step3);
     EXPECT_TRUE(step3 < seatSection && seatSection < step4);
-    EXPECT_TRUE(step6 < seatEnd && seatEnd < step7);
-    EXPECT_TRUE(step7 < tableEnd && tableEnd < templates);
+    EXPECT_TRUE(step6 < seatEnd && seatEnd < seatBoards && seatBoards < step7);
+    const qsizetype tableBoards = at("Close-up: the table boards' ends on their support");
+    EXPECT_TRUE(step7 < tableEnd && tableEnd < tableBoards && tableBoards < templates);
     // Each close-up's page holds its dimensions.
     for (const JointDetailDrawing& drawing : layout.jointDetails) {
       const QString page = Squeezed(

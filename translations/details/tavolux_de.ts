@@ -4,8 +4,16 @@
 <context>
     <name>BookDetails</name>
     <message>
+        <source>%1 from the centre line</source>
+        <translation>%1 von der Mittellinie</translation>
+    </message>
+    <message>
         <source>%1 from the edge</source>
         <translation>%1 von der Kante</translation>
+    </message>
+    <message>
+        <source>%1 into the support</source>
+        <translation>%1 in den Träger</translation>
     </message>
     <message>
         <source>%1 screws %2 at each end, in the middle of the bearing: %3 from the end cut along the board and %4 in from the long and the short edge, square to the face. Drill a %5 pilot through the board for each and countersink it: so close to the end, a screw driven without a pilot splits the board.</source>
@@ -28,6 +36,10 @@
         <translation>Auflage %1</translation>
     </message>
     <message>
+        <source>Board %1</source>
+        <translation>Brett %1</translation>
+    </message>
+    <message>
         <source>Carriage bolt %1</source>
         <translation>Schlossschraube %1</translation>
     </message>
@@ -48,6 +60,10 @@
         <translation>Detail: die Knotenplattenverbindung von oben, an einer Eckenlinie, die Platte unter den Trägern. %1.</translation>
     </message>
     <message>
+        <source>Close-up: the seat boards' ends on their support, cut square to the corner line through the screws. %1.</source>
+        <translation>Detail: die Enden der Sitzbretter auf ihrem Träger, rechtwinklig zur Eckenlinie durch die Schrauben geschnitten. %1.</translation>
+    </message>
+    <message>
         <source>Close-up: the seat frame's gusset joint cut along the corner line through its two bolts. %1.</source>
         <translation>Detail: die Knotenplattenverbindung des Sitzrahmens, entlang der Eckenlinie durch ihre zwei Bolzen geschnitten. %1.</translation>
     </message>
@@ -58,6 +74,10 @@
     <message>
         <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Detail: das Anfangsende des Tischbretts %1 auf dem Träger (%2), von oben (jedes Brett des Rings und beide Enden ebenso, gespiegelt). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the table boards' ends on their support, cut square to the corner line through the screws. %1.</source>
+        <translation>Detail: die Enden der Tischbretter auf ihrem Träger, rechtwinklig zur Eckenlinie durch die Schrauben geschnitten. %1.</translation>
     </message>
     <message>
         <source>Close-up: the table frame's gusset joint cut along the corner line through its two bolts. %1.</source>
@@ -112,6 +132,10 @@
         <translation>SB %1</translation>
     </message>
     <message>
+        <source>Screw %1</source>
+        <translation>Schraube %1</translation>
+    </message>
+    <message>
         <source>Screw %1 from the end</source>
         <translation>Schraube %1 vom Ende</translation>
     </message>
@@ -124,6 +148,10 @@
         <translation>Träger %1</translation>
     </message>
     <message>
+        <source>Support %1 thick</source>
+        <translation>Träger %1 dick</translation>
+    </message>
+    <message>
         <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
         <translation>Tischrahmen: die Platte unter den Trägern, %1 Schlossschrauben %2 je Träger, Köpfe oben und bündig in die Oberkante des Trägers versenkt, Scheiben und Muttern unter der Platte. Sitzrahmen: eine Platte über und eine unter den Trägern, durch dieselben Löcher, %3 Schlossschrauben %4 je Träger.</translation>
     </message>
@@ -134,6 +162,10 @@
     <message>
         <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
         <translation>Das Mittelloch von %1 geht durch jede Platte; es lässt %2 Platte zwischen seinem Rand und den inneren Bolzenlöchern.</translation>
+    </message>
+    <message>
+        <source>The %1 screw goes square through the %2 board, its head sunk flush in its countersink, and %3 into the support: %4 from the support's centre line, where the two boards meet, so that each board's screws stand in the middle of the half it bears on.</source>
+        <translation>Die Schraube %1 geht rechtwinklig durch das Brett von %2, ihr Kopf bündig in der Senkung, und %3 in den Träger: %4 von der Mittellinie des Trägers, wo die beiden Bretter zusammenstoßen, sodass die Schrauben jedes Bretts in der Mitte der Hälfte stehen, auf der es aufliegt.</translation>
     </message>
     <message>
         <source>The end bears %1 along the board on the %2, half its %3 thickness, up to the support's centre line, where the next side's board meets it tight, with no gap. The end cut sets the short edge back %4 (SB) from the long edge's end.</source>

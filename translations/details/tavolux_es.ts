@@ -4,8 +4,16 @@
 <context>
     <name>BookDetails</name>
     <message>
+        <source>%1 from the centre line</source>
+        <translation>%1 del eje</translation>
+    </message>
+    <message>
         <source>%1 from the edge</source>
         <translation>%1 del canto</translation>
+    </message>
+    <message>
+        <source>%1 into the support</source>
+        <translation>%1 en el soporte</translation>
     </message>
     <message>
         <source>%1 screws %2 at each end, in the middle of the bearing: %3 from the end cut along the board and %4 in from the long and the short edge, square to the face. Drill a %5 pilot through the board for each and countersink it: so close to the end, a screw driven without a pilot splits the board.</source>
@@ -28,6 +36,10 @@
         <translation>Apoyo %1</translation>
     </message>
     <message>
+        <source>Board %1</source>
+        <translation>Tabla %1</translation>
+    </message>
+    <message>
         <source>Carriage bolt %1</source>
         <translation>Perno de cabeza redonda %1</translation>
     </message>
@@ -48,6 +60,10 @@
         <translation>Detalle: la unión de la cartela vista desde arriba, en una línea de esquina, la placa bajo los soportes. %1.</translation>
     </message>
     <message>
+        <source>Close-up: the seat boards' ends on their support, cut square to the corner line through the screws. %1.</source>
+        <translation>Detalle: los extremos de las tablas de asiento sobre su soporte, cortados a escuadra con la línea de esquina por los tornillos. %1.</translation>
+    </message>
+    <message>
         <source>Close-up: the seat frame's gusset joint cut along the corner line through its two bolts. %1.</source>
         <translation>Detalle: la unión de la cartela del bastidor del asiento, cortada a lo largo de la línea de esquina por sus dos pernos. %1.</translation>
     </message>
@@ -58,6 +74,10 @@
     <message>
         <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Detalle: el extremo inicial de la tabla de mesa %1 sobre el soporte (%2), visto desde arriba (cada tabla del anillo y sus dos extremos igual, en espejo). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the table boards' ends on their support, cut square to the corner line through the screws. %1.</source>
+        <translation>Detalle: los extremos de las tablas de mesa sobre su soporte, cortados a escuadra con la línea de esquina por los tornillos. %1.</translation>
     </message>
     <message>
         <source>Close-up: the table frame's gusset joint cut along the corner line through its two bolts. %1.</source>
@@ -112,6 +132,10 @@
         <translation>SB %1</translation>
     </message>
     <message>
+        <source>Screw %1</source>
+        <translation>Tornillo %1</translation>
+    </message>
+    <message>
         <source>Screw %1 from the end</source>
         <translation>Tornillo a %1 del extremo</translation>
     </message>
@@ -124,6 +148,10 @@
         <translation>Soporte %1</translation>
     </message>
     <message>
+        <source>Support %1 thick</source>
+        <translation>Soporte de %1 de grosor</translation>
+    </message>
+    <message>
         <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
         <translation>Bastidor de la mesa: la placa bajo los soportes, %1 pernos de cabeza redonda %2 por soporte, cabezas arriba y embutidas a ras en el canto superior del soporte, arandelas y tuercas bajo la placa. Bastidor del asiento: una placa encima y otra debajo de los soportes, por los mismos agujeros, %3 pernos de cabeza redonda %4 por soporte.</translation>
     </message>
@@ -134,6 +162,10 @@
     <message>
         <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
         <translation>El agujero central de %1 atraviesa cada placa; deja %2 de placa entre su borde y los agujeros de los pernos interiores.</translation>
+    </message>
+    <message>
+        <source>The %1 screw goes square through the %2 board, its head sunk flush in its countersink, and %3 into the support: %4 from the support's centre line, where the two boards meet, so that each board's screws stand in the middle of the half it bears on.</source>
+        <translation>El tornillo %1 atraviesa a escuadra la tabla de %2, con la cabeza embutida a ras en su avellanado, y entra %3 en el soporte: a %4 del eje del soporte, donde se unen las dos tablas, de modo que los tornillos de cada tabla quedan en el centro de la mitad sobre la que apoya.</translation>
     </message>
     <message>
         <source>The end bears %1 along the board on the %2, half its %3 thickness, up to the support's centre line, where the next side's board meets it tight, with no gap. The end cut sets the short edge back %4 (SB) from the long edge's end.</source>

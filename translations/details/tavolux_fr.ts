@@ -4,8 +4,16 @@
 <context>
     <name>BookDetails</name>
     <message>
+        <source>%1 from the centre line</source>
+        <translation>%1 de l'axe</translation>
+    </message>
+    <message>
         <source>%1 from the edge</source>
         <translation>%1 du chant</translation>
+    </message>
+    <message>
+        <source>%1 into the support</source>
+        <translation>%1 dans le support</translation>
     </message>
     <message>
         <source>%1 screws %2 at each end, in the middle of the bearing: %3 from the end cut along the board and %4 in from the long and the short edge, square to the face. Drill a %5 pilot through the board for each and countersink it: so close to the end, a screw driven without a pilot splits the board.</source>
@@ -28,6 +36,10 @@
         <translation>Appui %1</translation>
     </message>
     <message>
+        <source>Board %1</source>
+        <translation>Planche %1</translation>
+    </message>
+    <message>
         <source>Carriage bolt %1</source>
         <translation>Boulon à tête bombée %1</translation>
     </message>
@@ -48,6 +60,10 @@
         <translation>Détail : l'assemblage du gousset vu de dessus, sur une ligne d'angle, la plaque sous les supports. %1.</translation>
     </message>
     <message>
+        <source>Close-up: the seat boards' ends on their support, cut square to the corner line through the screws. %1.</source>
+        <translation>Détail : les bouts des planches d'assise sur leur support, coupés d'équerre à la ligne d'angle par les vis. %1.</translation>
+    </message>
+    <message>
         <source>Close-up: the seat frame's gusset joint cut along the corner line through its two bolts. %1.</source>
         <translation>Détail : l'assemblage du gousset du cadre de l'assise, coupé le long de la ligne d'angle par ses deux boulons. %1.</translation>
     </message>
@@ -58,6 +74,10 @@
     <message>
         <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
         <translation>Détail : le bout de départ de la planche de table %1 sur le support (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
+    </message>
+    <message>
+        <source>Close-up: the table boards' ends on their support, cut square to the corner line through the screws. %1.</source>
+        <translation>Détail : les bouts des planches de table sur leur support, coupés d'équerre à la ligne d'angle par les vis. %1.</translation>
     </message>
     <message>
         <source>Close-up: the table frame's gusset joint cut along the corner line through its two bolts. %1.</source>
@@ -112,6 +132,10 @@
         <translation>SB %1</translation>
     </message>
     <message>
+        <source>Screw %1</source>
+        <translation>Vis %1</translation>
+    </message>
+    <message>
         <source>Screw %1 from the end</source>
         <translation>Vis à %1 du bout</translation>
     </message>
@@ -124,6 +148,10 @@
         <translation>Support %1</translation>
     </message>
     <message>
+        <source>Support %1 thick</source>
+        <translation>Support de %1 d'épaisseur</translation>
+    </message>
+    <message>
         <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
         <translation>Cadre de la table : la plaque sous les supports, %1 boulons à tête bombée %2 par support, têtes en haut et noyées à fleur dans le chant supérieur du support, rondelles et écrous sous la plaque. Cadre de l'assise : une plaque au-dessus et une au-dessous des supports, par les mêmes trous, %3 boulons à tête bombée %4 par support.</translation>
     </message>
@@ -134,6 +162,10 @@
     <message>
         <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
         <translation>Le trou central de %1 traverse chaque plaque ; il laisse %2 de plaque entre son bord et les trous des boulons intérieurs.</translation>
+    </message>
+    <message>
+        <source>The %1 screw goes square through the %2 board, its head sunk flush in its countersink, and %3 into the support: %4 from the support's centre line, where the two boards meet, so that each board's screws stand in the middle of the half it bears on.</source>
+        <translation>La vis %1 traverse d'équerre la planche de %2, sa tête noyée à fleur dans sa fraisure, et entre de %3 dans le support : à %4 de l'axe du support, où les deux planches se rencontrent, de sorte que les vis de chaque planche se trouvent au milieu de la moitié sur laquelle elle porte.</translation>
     </message>
     <message>
         <source>The end bears %1 along the board on the %2, half its %3 thickness, up to the support's centre line, where the next side's board meets it tight, with no gap. The end cut sets the short edge back %4 (SB) from the long edge's end.</source>
