@@ -20,6 +20,7 @@
 #include <string>
 
 #include "commands/design_file_commands.h"
+#include "materials/stock_catalogue.h"
 #include "platform/fake_platform.h"
 #include "platform/handler_guard.h"
 #include "platform/ui_language.h"
@@ -99,9 +100,12 @@ TEST(GermanWindow, NoEnglishIsLeftInTheMenusThePanelAndTheStatusBar) {
 }
 
 // The words each language writes as English does, and names (the web
-// address, shown without its scheme).
+// address, shown without its scheme, and the titles of standards).
 std::set<QString> Allowed(const QString& language) {
   std::set<QString> allowed{QString::fromLatin1(kWebAddress).section("//", 1)};
+  // The regions' tooltips name the standards their sizes come from.
+  for (const StockCatalogue& catalogue : ShippedCatalogues())
+    allowed.insert(QString::fromStdString(catalogue.source));
   const std::map<QString, std::set<QString>> words = {
       {"de", {"OK", "Region:"}}, {"fr", {"OK", "Photos", "Angles", "   Plans"}}, {"es", {}}};
   allowed.insert(words.at(language).begin(), words.at(language).end());
@@ -128,6 +132,12 @@ std::map<QString, QString> InfoTexts(const OutputTexts& language) {
   MainWindow window(platform);
   window.AttachWindows({.illustration = &illustration});
   texts["main:title"] = window.windowTitle();
+  // The tooltips are set on the event loop's first turn.
+  QCoreApplication::processEvents();
+  for (const auto& [place, text] : ShownTexts(window)) texts["main/" + place] = text;
+  for (const QAction* action : window.findChildren<QAction*>())
+    if (!action->objectName().isEmpty())
+      texts["main/" + action->objectName() + ":tip"] = action->toolTip();
   for (const HelpNote& note : kHelpNotes)
     window.findChild<QAction*>(QtText(note.menuItem))->trigger();
   window.findChild<QAction*>("Illustration1")->trigger();

@@ -17,6 +17,7 @@
 #include "windows/main/main_window.h"
 #include "windows/main/menu_table.h"
 #include "windows/main/panel_rows.h"
+#include "windows/main/tool_tips.h"
 
 namespace tavolux {
 namespace {
@@ -98,6 +99,19 @@ TEST(UiLanguage, QtsOwnTextsFollowTheLanguage) {
   }
   QTranslator english;
   EXPECT_FALSE(LoadQtTranslation(english, "en"));
+}
+
+TEST(UiLanguage, EveryToolTipIsTranslated) {
+  std::vector<std::string_view> tips;
+  for (const RowToolTip& row : kPanelToolTips) tips.push_back(row.tip);
+  for (const ToolTip& item : kMenuToolTips) tips.push_back(item.tip);
+  for (const QString& language : ShippedLanguages()) {
+    QTranslator translator;
+    ASSERT_TRUE(LoadTranslation(translator, language));
+    for (const std::string_view tip : tips)
+      EXPECT_FALSE(translator.translate("ToolTips", std::string(tip).c_str()).isEmpty())
+          << language.toStdString() << ": \"" << tip << "\"";
+  }
 }
 
 TEST(UiLanguage, EveryPanelCaptionIsTranslated) {

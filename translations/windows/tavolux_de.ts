@@ -700,4 +700,295 @@
         <translation>die Zeile endet mit einem Backslash</translation>
     </message>
 </context>
+<context>
+    <name>ToolTips</name>
+    <message>
+        <source>Number of sides of the table: a whole number from 3 to 15 (8 is an octagon)</source>
+        <translation>Anzahl der Seiten des Tisches: eine ganze Zahl von 3 bis 15 (8 ist ein Achteck)</translation>
+    </message>
+    <message>
+        <source>Table centre hole: its width in inches and sixteenths of an inch; 0 to 3 inches is usual, 1 1/2 inches takes an umbrella pole</source>
+        <translation>Mittelloch des Tisches: seine Weite in Zoll und Sechzehntelzoll; üblich sind 0 bis 3 Zoll, 1 1/2 Zoll nimmt einen Sonnenschirmstock auf</translation>
+    </message>
+    <message>
+        <source>Table height, floor to table top: feet, inches and sixteenths of an inch; about 2 ft 5 1/2 in for adults, 1 ft 10 in for children</source>
+        <translation>Tischhöhe, vom Boden bis zur Tischplatte: Fuß, Zoll und Sechzehntelzoll; etwa 2 ft 5 1/2 in für Erwachsene, 1 ft 10 in für Kinder</translation>
+    </message>
+    <message>
+        <source>Seat height, floor to seat top: feet, inches and sixteenths of an inch; about 1 ft 5 1/2 in for adults, 1 ft 1 in for children, always below the table top</source>
+        <translation>Sitzhöhe, vom Boden bis zur Sitzfläche: Fuß, Zoll und Sechzehntelzoll; etwa 1 ft 5 1/2 in für Erwachsene, 1 ft 1 in für Kinder, immer unter der Tischplatte</translation>
+    </message>
+    <message>
+        <source>Seat to table: the open space between the table top and the seat ring, in inches and sixteenths of an inch; 3 to 6 inches is usual</source>
+        <translation>Abstand Sitz zu Tisch: der freie Raum zwischen Tischplatte und Sitzring, in Zoll und Sechzehntelzoll; üblich sind 3 bis 6 Zoll</translation>
+    </message>
+    <message>
+        <source>Deck gap openings: the space between deck boards, in inches and sixteenths of an inch; 1/4 to 1/2 inch lets the rain through</source>
+        <translation>Fugen im Belag: der Abstand zwischen den Belagbrettern, in Zoll und Sechzehntelzoll; 1/4 bis 1/2 Zoll lässt den Regen ablaufen</translation>
+    </message>
+    <message>
+        <source>Table supports: the lumber size (2 X 2 to 2 X 6, or custom); the design uses its actual width in inches, 1.5 to 5.5</source>
+        <translation>Traversen des Tisches: der Holzquerschnitt (2 X 2 bis 2 X 6 oder eigener); der Entwurf rechnet mit seiner tatsächlichen Breite in Zoll, 1,5 bis 5,5</translation>
+    </message>
+    <message>
+        <source>Seat supports: the lumber size (2 X 3 to 2 X 6, or custom); the design uses its actual width in inches, 2.5 to 5.5</source>
+        <translation>Traversen der Bank: der Holzquerschnitt (2 X 3 bis 2 X 6 oder eigener); der Entwurf rechnet mit seiner tatsächlichen Breite in Zoll, 2,5 bis 5,5</translation>
+    </message>
+    <message>
+        <source>Legs: the lumber size (2 X 3 to 2 X 6, or custom); the design uses its actual width in inches, 2.5 to 5.5</source>
+        <translation>Beine: der Holzquerschnitt (2 X 3 bis 2 X 6 oder eigener); der Entwurf rechnet mit seiner tatsächlichen Breite in Zoll, 2,5 bis 5,5</translation>
+    </message>
+    <message>
+        <source>Table decking: the board size (2 X 2 to 2 X 12, or custom); the design uses its actual width in inches, 1.5 to 11.25</source>
+        <translation>Belag der Tischplatte: der Brettquerschnitt (2 X 2 bis 2 X 12 oder eigener); der Entwurf rechnet mit seiner tatsächlichen Breite in Zoll, 1,5 bis 11,25</translation>
+    </message>
+    <message>
+        <source>Seat decking: the board size (2 X 2 to 2 X 12, or custom); the design uses its actual width in inches, 1.5 to 11.25</source>
+        <translation>Belag der Sitzbank: der Brettquerschnitt (2 X 2 bis 2 X 12 oder eigener); der Entwurf rechnet mit seiner tatsächlichen Breite in Zoll, 1,5 bis 11,25</translation>
+    </message>
+    <message>
+        <source>Table deck thickness in inches: 1.5 for 2-by boards, 0.75 for 1-by; 0.75 to 2</source>
+        <translation>Dicke des Tischbelags in Zoll: 1,5 für 2-Zoll-Bretter, 0,75 für 1-Zoll-Bretter; 0,75 bis 2</translation>
+    </message>
+    <message>
+        <source>Seat deck thickness in inches: 1.5 for 2-by boards, 0.75 for 1-by; 0.75 to 2</source>
+        <translation>Dicke des Sitzbelags in Zoll: 1,5 für 2-Zoll-Bretter, 0,75 für 1-Zoll-Bretter; 0,75 bis 2</translation>
+    </message>
+    <message>
+        <source>Support thickness in inches: 1.5 for 2-by lumber; 1.5 to 3</source>
+        <translation>Dicke der Traversen in Zoll: 1,5 für 2-Zoll-Holz; 1,5 bis 3</translation>
+    </message>
+    <message>
+        <source>Table decking amount: the number of boards on each side of the table ring, 1 to 6</source>
+        <translation>Anzahl der Tischbelagbretter: Bretter je Seite des Tischrings, 1 bis 6</translation>
+    </message>
+    <message>
+        <source>Seat decking amount: the number of boards on each side of the seat ring, 1 to 6</source>
+        <translation>Anzahl der Sitzbelagbretter: Bretter je Seite des Sitzrings, 1 bis 6</translation>
+    </message>
+    <message>
+        <source>Imperial: lengths in feet, inches and sixteenths, areas in square feet</source>
+        <translation>Zoll: Längen in Fuß, Zoll und Sechzehntelzoll, Flächen in Quadratfuß</translation>
+    </message>
+    <message>
+        <source>Metric: lengths in millimetres, areas in square metres</source>
+        <translation>Metrisch: Längen in Millimetern, Flächen in Quadratmetern</translation>
+    </message>
+    <message>
+        <source>Compute the design from the panel and draw its layout (Enter)</source>
+        <translation>Den Entwurf aus dem Entwurfsfeld berechnen und den Grundriss zeichnen (Eingabetaste)</translation>
+    </message>
+    <message>
+        <source>Close Tavolux</source>
+        <translation>Tavolux beenden</translation>
+    </message>
+    <message>
+        <source>Design files, plans, printing and exit</source>
+        <translation>Entwurfsdateien, Pläne, Drucken und Beenden</translation>
+    </message>
+    <message>
+        <source>Start again from the panel&apos;s default design (Ctrl+N)</source>
+        <translation>Neu beginnen mit dem Standardentwurf des Entwurfsfelds (Strg+N)</translation>
+    </message>
+    <message>
+        <source>Open a design file (.tavolux) and draw it (Ctrl+O)</source>
+        <translation>Eine Entwurfsdatei (.tavolux) öffnen und zeichnen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>The design files opened or saved last</source>
+        <translation>Die zuletzt geöffneten oder gespeicherten Entwurfsdateien</translation>
+    </message>
+    <message>
+        <source>Save the panel&apos;s texts in the design file (Ctrl+S)</source>
+        <translation>Die Eingaben des Entwurfsfelds in der Entwurfsdatei speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Save the panel&apos;s texts in a new design file (Ctrl+Shift+S)</source>
+        <translation>Die Eingaben des Entwurfsfelds in einer neuen Entwurfsdatei speichern (Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the panel (Ctrl+Z)</source>
+        <translation>Die letzte Änderung im Entwurfsfeld rückgängig machen (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone (Ctrl+Shift+Z)</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Start with the design the window last closed with</source>
+        <translation>Mit dem Entwurf beginnen, mit dem das Fenster zuletzt geschlossen wurde</translation>
+    </message>
+    <message>
+        <source>The region whose lumber the panel&apos;s size lists offer and the buy list buys, at its lengths and prices</source>
+        <translation>Die Region, deren Holz die Querschnittslisten des Entwurfsfelds anbieten und die Einkaufsliste kauft, zu ihren Längen und Preisen</translation>
+    </message>
+    <message>
+        <source>Compute the design and draw its construction plan sheet</source>
+        <translation>Den Entwurf berechnen und sein Bauplanblatt zeichnen</translation>
+    </message>
+    <message>
+        <source>Save the plan sheet of the design as last computed as a bitmap</source>
+        <translation>Das Planblatt des zuletzt berechneten Entwurfs als Bitmap speichern</translation>
+    </message>
+    <message>
+        <source>Convert a bitmap file into a GIF file</source>
+        <translation>Eine Bitmap-Datei in eine GIF-Datei umwandeln</translation>
+    </message>
+    <message>
+        <source>Choose the printer and the paper</source>
+        <translation>Drucker und Papier wählen</translation>
+    </message>
+    <message>
+        <source>Compute the design and print its plan sheet (Ctrl+P)</source>
+        <translation>Den Entwurf berechnen und sein Planblatt drucken (Strg+P)</translation>
+    </message>
+    <message>
+        <source>Compute the design and save its whole plan book as one PDF</source>
+        <translation>Den Entwurf berechnen und sein ganzes Planbuch als ein PDF speichern</translation>
+    </message>
+    <message>
+        <source>Compute the design and save every piece at full size as a DXF drawing</source>
+        <translation>Den Entwurf berechnen und jedes Teil in voller Größe als DXF-Zeichnung speichern</translation>
+    </message>
+    <message>
+        <source>Compute the design and save the assembled table as an OBJ or STL model</source>
+        <translation>Den Entwurf berechnen und den zusammengebauten Tisch als OBJ- oder STL-Modell speichern</translation>
+    </message>
+    <message>
+        <source>Show the design panel</source>
+        <translation>Das Entwurfsfeld zeigen</translation>
+    </message>
+    <message>
+        <source>Eight ready designs, four for adults and four for children</source>
+        <translation>Acht fertige Entwürfe, vier für Erwachsene und vier für Kinder</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the five-sided adult table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem fünfeckigen Tisch für Erwachsene füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the six-sided adult table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem sechseckigen Tisch für Erwachsene füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the seven-sided adult table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem siebeneckigen Tisch für Erwachsene füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the eight-sided adult table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem achteckigen Tisch für Erwachsene füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the five-sided children&apos;s table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem fünfeckigen Kindertisch füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the six-sided children&apos;s table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem sechseckigen Kindertisch füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the seven-sided children&apos;s table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem siebeneckigen Kindertisch füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the eight-sided children&apos;s table and draw it</source>
+        <translation>Das Entwurfsfeld mit dem achteckigen Kindertisch füllen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Design a table of your own on the panel</source>
+        <translation>Im Entwurfsfeld einen eigenen Tisch entwerfen</translation>
+    </message>
+    <message>
+        <source>Show the design panel over the drawing</source>
+        <translation>Das Entwurfsfeld über der Zeichnung zeigen</translation>
+    </message>
+    <message>
+        <source>The layout and the detail views of the design</source>
+        <translation>Grundriss und Detailansichten des Entwurfs</translation>
+    </message>
+    <message>
+        <source>Compute the design and draw the table layout</source>
+        <translation>Den Entwurf berechnen und den Grundriss des Tisches zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw the supports and legs with their bolt holes</source>
+        <translation>Traversen und Beine mit ihren Bohrungen zeichnen</translation>
+    </message>
+    <message>
+        <source>Draw the seat boards, ring by ring</source>
+        <translation>Die Sitzbretter zeichnen, Ring für Ring</translation>
+    </message>
+    <message>
+        <source>Draw the table-top boards, ring by ring</source>
+        <translation>Die Bretter der Tischplatte zeichnen, Ring für Ring</translation>
+    </message>
+    <message>
+        <source>Draw the gusset plate with its bolt circles</source>
+        <translation>Das Knotenblech mit seinen Lochkreisen zeichnen</translation>
+    </message>
+    <message>
+        <source>Compute the design and show every piece in place in 3D, to turn round</source>
+        <translation>Den Entwurf berechnen und jedes Teil an seinem Platz in 3D zeigen, zum Drehen</translation>
+    </message>
+    <message>
+        <source>Compute the design and show its weight, what tips it and what it holds</source>
+        <translation>Den Entwurf berechnen und sein Gewicht zeigen, was ihn kippt und was er trägt</translation>
+    </message>
+    <message>
+        <source>Compute the design and print its plan sheet</source>
+        <translation>Den Entwurf berechnen und sein Planblatt drucken</translation>
+    </message>
+    <message>
+        <source>Compute the design and list its cuts, lumber to buy and hardware</source>
+        <translation>Den Entwurf berechnen und Zuschnitte, einzukaufendes Holz und Beschläge auflisten</translation>
+    </message>
+    <message>
+        <source>About Tavolux, the illustration and the notes</source>
+        <translation>Über Tavolux, die Abbildungen und die Hinweise</translation>
+    </message>
+    <message>
+        <source>About Tavolux</source>
+        <translation>Über Tavolux</translation>
+    </message>
+    <message>
+        <source>Pictures of a finished table</source>
+        <translation>Bilder eines fertigen Tisches</translation>
+    </message>
+    <message>
+        <source>Angles, checking the cuts and lumber (F1)</source>
+        <translation>Winkel, Prüfen der Schnitte und Holz (F1)</translation>
+    </message>
+    <message>
+        <source>The two angles of every design</source>
+        <translation>Die zwei Winkel jedes Entwurfs</translation>
+    </message>
+    <message>
+        <source>The order of assembly</source>
+        <translation>Die Reihenfolge des Zusammenbaus</translation>
+    </message>
+    <message>
+        <source>Why accurate cuts matter</source>
+        <translation>Warum genaue Schnitte wichtig sind</translation>
+    </message>
+    <message>
+        <source>How to draw a gusset plate</source>
+        <translation>Wie man ein Knotenblech anreißt</translation>
+    </message>
+    <message>
+        <source>Why no jigs are needed</source>
+        <translation>Warum keine Vorrichtungen nötig sind</translation>
+    </message>
+    <message>
+        <source>When a drawing looks wrong</source>
+        <translation>Wenn eine Zeichnung falsch aussieht</translation>
+    </message>
+    <message>
+        <source>The limits of a design</source>
+        <translation>Die Grenzen eines Entwurfs</translation>
+    </message>
+    <message>
+        <source>Lumber, plywood and hardware to use</source>
+        <translation>Zu verwendendes Holz, Sperrholz und Beschläge</translation>
+    </message>
+</context>
 </TS>

@@ -700,4 +700,295 @@
         <translation>la línea termina en una barra invertida</translation>
     </message>
 </context>
+<context>
+    <name>ToolTips</name>
+    <message>
+        <source>Number of sides of the table: a whole number from 3 to 15 (8 is an octagon)</source>
+        <translation>Número de lados de la mesa: un número entero de 3 a 15 (8 es un octógono)</translation>
+    </message>
+    <message>
+        <source>Table centre hole: its width in inches and sixteenths of an inch; 0 to 3 inches is usual, 1 1/2 inches takes an umbrella pole</source>
+        <translation>Agujero central de la mesa: su ancho en pulgadas y dieciseisavos de pulgada; lo habitual es de 0 a 3 pulgadas, 1 1/2 pulgadas admite el mástil de una sombrilla</translation>
+    </message>
+    <message>
+        <source>Table height, floor to table top: feet, inches and sixteenths of an inch; about 2 ft 5 1/2 in for adults, 1 ft 10 in for children</source>
+        <translation>Altura de la mesa, del suelo al tablero: pies, pulgadas y dieciseisavos de pulgada; unos 2 ft 5 1/2 in para adultos, 1 ft 10 in para niños</translation>
+    </message>
+    <message>
+        <source>Seat height, floor to seat top: feet, inches and sixteenths of an inch; about 1 ft 5 1/2 in for adults, 1 ft 1 in for children, always below the table top</source>
+        <translation>Altura del asiento, del suelo a la parte superior del asiento: pies, pulgadas y dieciseisavos de pulgada; unos 1 ft 5 1/2 in para adultos, 1 ft 1 in para niños, siempre por debajo del tablero</translation>
+    </message>
+    <message>
+        <source>Seat to table: the open space between the table top and the seat ring, in inches and sixteenths of an inch; 3 to 6 inches is usual</source>
+        <translation>Asiento a mesa: el espacio libre entre el tablero y el anillo de asientos, en pulgadas y dieciseisavos de pulgada; lo habitual es de 3 a 6 pulgadas</translation>
+    </message>
+    <message>
+        <source>Deck gap openings: the space between deck boards, in inches and sixteenths of an inch; 1/4 to 1/2 inch lets the rain through</source>
+        <translation>Juntas entre tablas: el espacio entre las tablas, en pulgadas y dieciseisavos de pulgada; de 1/4 a 1/2 pulgada deja pasar la lluvia</translation>
+    </message>
+    <message>
+        <source>Table supports: the lumber size (2 X 2 to 2 X 6, or custom); the design uses its actual width in inches, 1.5 to 5.5</source>
+        <translation>Travesaños de la mesa: la sección de la madera (2 X 2 a 2 X 6, o a medida); el diseño usa su ancho real en pulgadas, de 1,5 a 5,5</translation>
+    </message>
+    <message>
+        <source>Seat supports: the lumber size (2 X 3 to 2 X 6, or custom); the design uses its actual width in inches, 2.5 to 5.5</source>
+        <translation>Travesaños de los asientos: la sección de la madera (2 X 3 a 2 X 6, o a medida); el diseño usa su ancho real en pulgadas, de 2,5 a 5,5</translation>
+    </message>
+    <message>
+        <source>Legs: the lumber size (2 X 3 to 2 X 6, or custom); the design uses its actual width in inches, 2.5 to 5.5</source>
+        <translation>Patas: la sección de la madera (2 X 3 a 2 X 6, o a medida); el diseño usa su ancho real en pulgadas, de 2,5 a 5,5</translation>
+    </message>
+    <message>
+        <source>Table decking: the board size (2 X 2 to 2 X 12, or custom); the design uses its actual width in inches, 1.5 to 11.25</source>
+        <translation>Tablas del tablero: la sección de las tablas (2 X 2 a 2 X 12, o a medida); el diseño usa su ancho real en pulgadas, de 1,5 a 11,25</translation>
+    </message>
+    <message>
+        <source>Seat decking: the board size (2 X 2 to 2 X 12, or custom); the design uses its actual width in inches, 1.5 to 11.25</source>
+        <translation>Tablas de los asientos: la sección de las tablas (2 X 2 a 2 X 12, o a medida); el diseño usa su ancho real en pulgadas, de 1,5 a 11,25</translation>
+    </message>
+    <message>
+        <source>Table deck thickness in inches: 1.5 for 2-by boards, 0.75 for 1-by; 0.75 to 2</source>
+        <translation>Grosor de las tablas del tablero en pulgadas: 1,5 para tablas de 2 in, 0,75 para 1 in; de 0,75 a 2</translation>
+    </message>
+    <message>
+        <source>Seat deck thickness in inches: 1.5 for 2-by boards, 0.75 for 1-by; 0.75 to 2</source>
+        <translation>Grosor de las tablas de los asientos en pulgadas: 1,5 para tablas de 2 in, 0,75 para 1 in; de 0,75 a 2</translation>
+    </message>
+    <message>
+        <source>Support thickness in inches: 1.5 for 2-by lumber; 1.5 to 3</source>
+        <translation>Grosor de los travesaños en pulgadas: 1,5 para madera de 2 in; de 1,5 a 3</translation>
+    </message>
+    <message>
+        <source>Table decking amount: the number of boards on each side of the table ring, 1 to 6</source>
+        <translation>Cantidad de tablas del tablero: tablas en cada lado del anillo de la mesa, de 1 a 6</translation>
+    </message>
+    <message>
+        <source>Seat decking amount: the number of boards on each side of the seat ring, 1 to 6</source>
+        <translation>Cantidad de tablas de los asientos: tablas en cada lado del anillo de asientos, de 1 a 6</translation>
+    </message>
+    <message>
+        <source>Imperial: lengths in feet, inches and sixteenths, areas in square feet</source>
+        <translation>Imperial: longitudes en pies, pulgadas y dieciseisavos, áreas en pies cuadrados</translation>
+    </message>
+    <message>
+        <source>Metric: lengths in millimetres, areas in square metres</source>
+        <translation>Métrico: longitudes en milímetros, áreas en metros cuadrados</translation>
+    </message>
+    <message>
+        <source>Compute the design from the panel and draw its layout (Enter)</source>
+        <translation>Calcular el diseño a partir del panel y dibujar su planta (Intro)</translation>
+    </message>
+    <message>
+        <source>Close Tavolux</source>
+        <translation>Cerrar Tavolux</translation>
+    </message>
+    <message>
+        <source>Design files, plans, printing and exit</source>
+        <translation>Archivos de diseño, planos, impresión y salida</translation>
+    </message>
+    <message>
+        <source>Start again from the panel&apos;s default design (Ctrl+N)</source>
+        <translation>Empezar de nuevo con el diseño predeterminado del panel (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Open a design file (.tavolux) and draw it (Ctrl+O)</source>
+        <translation>Abrir un archivo de diseño (.tavolux) y dibujarlo (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>The design files opened or saved last</source>
+        <translation>Los últimos archivos de diseño abiertos o guardados</translation>
+    </message>
+    <message>
+        <source>Save the panel&apos;s texts in the design file (Ctrl+S)</source>
+        <translation>Guardar los valores del panel en el archivo de diseño (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save the panel&apos;s texts in a new design file (Ctrl+Shift+S)</source>
+        <translation>Guardar los valores del panel en un archivo de diseño nuevo (Ctrl+Mayús+S)</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the panel (Ctrl+Z)</source>
+        <translation>Deshacer el último cambio del panel (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone (Ctrl+Shift+Z)</source>
+        <translation>Rehacer el último cambio deshecho (Ctrl+Mayús+Z)</translation>
+    </message>
+    <message>
+        <source>Start with the design the window last closed with</source>
+        <translation>Empezar con el diseño con el que se cerró la ventana por última vez</translation>
+    </message>
+    <message>
+        <source>The region whose lumber the panel&apos;s size lists offer and the buy list buys, at its lengths and prices</source>
+        <translation>La región cuya madera ofrecen las listas de secciones del panel y compra la lista de compra, con sus longitudes y precios</translation>
+    </message>
+    <message>
+        <source>Compute the design and draw its construction plan sheet</source>
+        <translation>Calcular el diseño y dibujar su hoja de planos</translation>
+    </message>
+    <message>
+        <source>Save the plan sheet of the design as last computed as a bitmap</source>
+        <translation>Guardar como mapa de bits la hoja de planos del último diseño calculado</translation>
+    </message>
+    <message>
+        <source>Convert a bitmap file into a GIF file</source>
+        <translation>Convertir un archivo de mapa de bits en un archivo GIF</translation>
+    </message>
+    <message>
+        <source>Choose the printer and the paper</source>
+        <translation>Elegir la impresora y el papel</translation>
+    </message>
+    <message>
+        <source>Compute the design and print its plan sheet (Ctrl+P)</source>
+        <translation>Calcular el diseño e imprimir su hoja de planos (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Compute the design and save its whole plan book as one PDF</source>
+        <translation>Calcular el diseño y guardar todo su cuaderno de planos en un solo PDF</translation>
+    </message>
+    <message>
+        <source>Compute the design and save every piece at full size as a DXF drawing</source>
+        <translation>Calcular el diseño y guardar cada pieza a tamaño real en un dibujo DXF</translation>
+    </message>
+    <message>
+        <source>Compute the design and save the assembled table as an OBJ or STL model</source>
+        <translation>Calcular el diseño y guardar la mesa montada como modelo OBJ o STL</translation>
+    </message>
+    <message>
+        <source>Show the design panel</source>
+        <translation>Mostrar el panel de diseño</translation>
+    </message>
+    <message>
+        <source>Eight ready designs, four for adults and four for children</source>
+        <translation>Ocho diseños listos, cuatro para adultos y cuatro para niños</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the five-sided adult table and draw it</source>
+        <translation>Rellenar el panel con la mesa pentagonal para adultos y dibujarla</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the six-sided adult table and draw it</source>
+        <translation>Rellenar el panel con la mesa hexagonal para adultos y dibujarla</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the seven-sided adult table and draw it</source>
+        <translation>Rellenar el panel con la mesa heptagonal para adultos y dibujarla</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the eight-sided adult table and draw it</source>
+        <translation>Rellenar el panel con la mesa octogonal para adultos y dibujarla</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the five-sided children&apos;s table and draw it</source>
+        <translation>Rellenar el panel con la mesa pentagonal para niños y dibujarla</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the six-sided children&apos;s table and draw it</source>
+        <translation>Rellenar el panel con la mesa hexagonal para niños y dibujarla</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the seven-sided children&apos;s table and draw it</source>
+        <translation>Rellenar el panel con la mesa heptagonal para niños y dibujarla</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the eight-sided children&apos;s table and draw it</source>
+        <translation>Rellenar el panel con la mesa octogonal para niños y dibujarla</translation>
+    </message>
+    <message>
+        <source>Design a table of your own on the panel</source>
+        <translation>Diseñar una mesa propia en el panel</translation>
+    </message>
+    <message>
+        <source>Show the design panel over the drawing</source>
+        <translation>Mostrar el panel de diseño sobre el dibujo</translation>
+    </message>
+    <message>
+        <source>The layout and the detail views of the design</source>
+        <translation>La planta y las vistas de detalle del diseño</translation>
+    </message>
+    <message>
+        <source>Compute the design and draw the table layout</source>
+        <translation>Calcular el diseño y dibujar la planta de la mesa</translation>
+    </message>
+    <message>
+        <source>Draw the supports and legs with their bolt holes</source>
+        <translation>Dibujar los travesaños y las patas con sus agujeros para pernos</translation>
+    </message>
+    <message>
+        <source>Draw the seat boards, ring by ring</source>
+        <translation>Dibujar las tablas de los asientos, anillo a anillo</translation>
+    </message>
+    <message>
+        <source>Draw the table-top boards, ring by ring</source>
+        <translation>Dibujar las tablas del tablero, anillo a anillo</translation>
+    </message>
+    <message>
+        <source>Draw the gusset plate with its bolt circles</source>
+        <translation>Dibujar la cartela con sus círculos de pernos</translation>
+    </message>
+    <message>
+        <source>Compute the design and show every piece in place in 3D, to turn round</source>
+        <translation>Calcular el diseño y mostrar cada pieza en su sitio en 3D, para girarla</translation>
+    </message>
+    <message>
+        <source>Compute the design and show its weight, what tips it and what it holds</source>
+        <translation>Calcular el diseño y mostrar su peso, qué lo vuelca y qué soporta</translation>
+    </message>
+    <message>
+        <source>Compute the design and print its plan sheet</source>
+        <translation>Calcular el diseño e imprimir su hoja de planos</translation>
+    </message>
+    <message>
+        <source>Compute the design and list its cuts, lumber to buy and hardware</source>
+        <translation>Calcular el diseño y listar sus cortes, la madera que comprar y los herrajes</translation>
+    </message>
+    <message>
+        <source>About Tavolux, the illustration and the notes</source>
+        <translation>Acerca de Tavolux, la ilustración y las notas</translation>
+    </message>
+    <message>
+        <source>About Tavolux</source>
+        <translation>Acerca de Tavolux</translation>
+    </message>
+    <message>
+        <source>Pictures of a finished table</source>
+        <translation>Imágenes de una mesa terminada</translation>
+    </message>
+    <message>
+        <source>Angles, checking the cuts and lumber (F1)</source>
+        <translation>Ángulos, comprobación de los cortes y madera (F1)</translation>
+    </message>
+    <message>
+        <source>The two angles of every design</source>
+        <translation>Los dos ángulos de cada diseño</translation>
+    </message>
+    <message>
+        <source>The order of assembly</source>
+        <translation>El orden de montaje</translation>
+    </message>
+    <message>
+        <source>Why accurate cuts matter</source>
+        <translation>Por qué importan los cortes precisos</translation>
+    </message>
+    <message>
+        <source>How to draw a gusset plate</source>
+        <translation>Cómo trazar una cartela</translation>
+    </message>
+    <message>
+        <source>Why no jigs are needed</source>
+        <translation>Por qué no hacen falta plantillas</translation>
+    </message>
+    <message>
+        <source>When a drawing looks wrong</source>
+        <translation>Cuando un dibujo parece erróneo</translation>
+    </message>
+    <message>
+        <source>The limits of a design</source>
+        <translation>Los límites de un diseño</translation>
+    </message>
+    <message>
+        <source>Lumber, plywood and hardware to use</source>
+        <translation>Madera, contrachapado y herrajes que usar</translation>
+    </message>
+</context>
 </TS>

@@ -700,4 +700,295 @@
         <translation>la ligne se termine par une barre oblique inverse</translation>
     </message>
 </context>
+<context>
+    <name>ToolTips</name>
+    <message>
+        <source>Number of sides of the table: a whole number from 3 to 15 (8 is an octagon)</source>
+        <translation>Nombre de côtés de la table : un nombre entier de 3 à 15 (8 donne un octogone)</translation>
+    </message>
+    <message>
+        <source>Table centre hole: its width in inches and sixteenths of an inch; 0 to 3 inches is usual, 1 1/2 inches takes an umbrella pole</source>
+        <translation>Trou central de la table : sa largeur en pouces et seizièmes de pouce ; 0 à 3 pouces est courant, 1 1/2 pouce reçoit un mât de parasol</translation>
+    </message>
+    <message>
+        <source>Table height, floor to table top: feet, inches and sixteenths of an inch; about 2 ft 5 1/2 in for adults, 1 ft 10 in for children</source>
+        <translation>Hauteur de la table, du sol au plateau : pieds, pouces et seizièmes de pouce ; environ 2 pi 5 1/2 po pour adultes, 1 pi 10 po pour enfants</translation>
+    </message>
+    <message>
+        <source>Seat height, floor to seat top: feet, inches and sixteenths of an inch; about 1 ft 5 1/2 in for adults, 1 ft 1 in for children, always below the table top</source>
+        <translation>Hauteur d&apos;assise, du sol au dessus du siège : pieds, pouces et seizièmes de pouce ; environ 1 pi 5 1/2 po pour adultes, 1 pi 1 po pour enfants, toujours sous le plateau</translation>
+    </message>
+    <message>
+        <source>Seat to table: the open space between the table top and the seat ring, in inches and sixteenths of an inch; 3 to 6 inches is usual</source>
+        <translation>Assise à table : l&apos;espace libre entre le plateau et l&apos;anneau des assises, en pouces et seizièmes de pouce ; 3 à 6 pouces est courant</translation>
+    </message>
+    <message>
+        <source>Deck gap openings: the space between deck boards, in inches and sixteenths of an inch; 1/4 to 1/2 inch lets the rain through</source>
+        <translation>Jours entre lames : l&apos;espace entre les lames, en pouces et seizièmes de pouce ; 1/4 à 1/2 pouce laisse passer la pluie</translation>
+    </message>
+    <message>
+        <source>Table supports: the lumber size (2 X 2 to 2 X 6, or custom); the design uses its actual width in inches, 1.5 to 5.5</source>
+        <translation>Traverses de la table : la section du bois (2 X 2 à 2 X 6, ou sur mesure) ; le projet utilise sa largeur réelle en pouces, 1,5 à 5,5</translation>
+    </message>
+    <message>
+        <source>Seat supports: the lumber size (2 X 3 to 2 X 6, or custom); the design uses its actual width in inches, 2.5 to 5.5</source>
+        <translation>Traverses des assises : la section du bois (2 X 3 à 2 X 6, ou sur mesure) ; le projet utilise sa largeur réelle en pouces, 2,5 à 5,5</translation>
+    </message>
+    <message>
+        <source>Legs: the lumber size (2 X 3 to 2 X 6, or custom); the design uses its actual width in inches, 2.5 to 5.5</source>
+        <translation>Pieds : la section du bois (2 X 3 à 2 X 6, ou sur mesure) ; le projet utilise sa largeur réelle en pouces, 2,5 à 5,5</translation>
+    </message>
+    <message>
+        <source>Table decking: the board size (2 X 2 to 2 X 12, or custom); the design uses its actual width in inches, 1.5 to 11.25</source>
+        <translation>Lames du plateau : la section des planches (2 X 2 à 2 X 12, ou sur mesure) ; le projet utilise leur largeur réelle en pouces, 1,5 à 11,25</translation>
+    </message>
+    <message>
+        <source>Seat decking: the board size (2 X 2 to 2 X 12, or custom); the design uses its actual width in inches, 1.5 to 11.25</source>
+        <translation>Lames des assises : la section des planches (2 X 2 à 2 X 12, ou sur mesure) ; le projet utilise leur largeur réelle en pouces, 1,5 à 11,25</translation>
+    </message>
+    <message>
+        <source>Table deck thickness in inches: 1.5 for 2-by boards, 0.75 for 1-by; 0.75 to 2</source>
+        <translation>Épaisseur des lames du plateau en pouces : 1,5 pour des planches de 2 po, 0,75 pour 1 po ; 0,75 à 2</translation>
+    </message>
+    <message>
+        <source>Seat deck thickness in inches: 1.5 for 2-by boards, 0.75 for 1-by; 0.75 to 2</source>
+        <translation>Épaisseur des lames des assises en pouces : 1,5 pour des planches de 2 po, 0,75 pour 1 po ; 0,75 à 2</translation>
+    </message>
+    <message>
+        <source>Support thickness in inches: 1.5 for 2-by lumber; 1.5 to 3</source>
+        <translation>Épaisseur des traverses en pouces : 1,5 pour du bois de 2 po ; 1,5 à 3</translation>
+    </message>
+    <message>
+        <source>Table decking amount: the number of boards on each side of the table ring, 1 to 6</source>
+        <translation>Nombre de lames du plateau : les planches de chaque côté de l&apos;anneau du plateau, 1 à 6</translation>
+    </message>
+    <message>
+        <source>Seat decking amount: the number of boards on each side of the seat ring, 1 to 6</source>
+        <translation>Nombre de lames des assises : les planches de chaque côté de l&apos;anneau des assises, 1 à 6</translation>
+    </message>
+    <message>
+        <source>Imperial: lengths in feet, inches and sixteenths, areas in square feet</source>
+        <translation>Impérial : longueurs en pieds, pouces et seizièmes, surfaces en pieds carrés</translation>
+    </message>
+    <message>
+        <source>Metric: lengths in millimetres, areas in square metres</source>
+        <translation>Métrique : longueurs en millimètres, surfaces en mètres carrés</translation>
+    </message>
+    <message>
+        <source>Compute the design from the panel and draw its layout (Enter)</source>
+        <translation>Calculer le projet à partir du panneau et dessiner son plan (Entrée)</translation>
+    </message>
+    <message>
+        <source>Close Tavolux</source>
+        <translation>Fermer Tavolux</translation>
+    </message>
+    <message>
+        <source>Design files, plans, printing and exit</source>
+        <translation>Fichiers de projet, plans, impression et sortie</translation>
+    </message>
+    <message>
+        <source>Start again from the panel&apos;s default design (Ctrl+N)</source>
+        <translation>Recommencer avec le projet par défaut du panneau (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Open a design file (.tavolux) and draw it (Ctrl+O)</source>
+        <translation>Ouvrir un fichier de projet (.tavolux) et le dessiner (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>The design files opened or saved last</source>
+        <translation>Les derniers fichiers de projet ouverts ou enregistrés</translation>
+    </message>
+    <message>
+        <source>Save the panel&apos;s texts in the design file (Ctrl+S)</source>
+        <translation>Enregistrer les valeurs du panneau dans le fichier de projet (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save the panel&apos;s texts in a new design file (Ctrl+Shift+S)</source>
+        <translation>Enregistrer les valeurs du panneau dans un nouveau fichier de projet (Ctrl+Maj+S)</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the panel (Ctrl+Z)</source>
+        <translation>Annuler la dernière modification du panneau (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo the change last undone (Ctrl+Shift+Z)</source>
+        <translation>Rétablir la dernière modification annulée (Ctrl+Maj+Z)</translation>
+    </message>
+    <message>
+        <source>Start with the design the window last closed with</source>
+        <translation>Démarrer avec le projet ouvert à la dernière fermeture de la fenêtre</translation>
+    </message>
+    <message>
+        <source>The region whose lumber the panel&apos;s size lists offer and the buy list buys, at its lengths and prices</source>
+        <translation>La région dont le bois est proposé par les listes de sections du panneau et acheté par la liste d&apos;achat, à ses longueurs et ses prix</translation>
+    </message>
+    <message>
+        <source>Compute the design and draw its construction plan sheet</source>
+        <translation>Calculer le projet et dessiner sa feuille de plans</translation>
+    </message>
+    <message>
+        <source>Save the plan sheet of the design as last computed as a bitmap</source>
+        <translation>Enregistrer en bitmap la feuille de plans du dernier projet calculé</translation>
+    </message>
+    <message>
+        <source>Convert a bitmap file into a GIF file</source>
+        <translation>Convertir un fichier bitmap en fichier GIF</translation>
+    </message>
+    <message>
+        <source>Choose the printer and the paper</source>
+        <translation>Choisir l&apos;imprimante et le papier</translation>
+    </message>
+    <message>
+        <source>Compute the design and print its plan sheet (Ctrl+P)</source>
+        <translation>Calculer le projet et imprimer sa feuille de plans (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Compute the design and save its whole plan book as one PDF</source>
+        <translation>Calculer le projet et enregistrer tout son livret de plans en un seul PDF</translation>
+    </message>
+    <message>
+        <source>Compute the design and save every piece at full size as a DXF drawing</source>
+        <translation>Calculer le projet et enregistrer chaque pièce en grandeur réelle dans un dessin DXF</translation>
+    </message>
+    <message>
+        <source>Compute the design and save the assembled table as an OBJ or STL model</source>
+        <translation>Calculer le projet et enregistrer la table assemblée en modèle OBJ ou STL</translation>
+    </message>
+    <message>
+        <source>Show the design panel</source>
+        <translation>Afficher le panneau du projet</translation>
+    </message>
+    <message>
+        <source>Eight ready designs, four for adults and four for children</source>
+        <translation>Huit projets prêts, quatre pour adultes et quatre pour enfants</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the five-sided adult table and draw it</source>
+        <translation>Remplir le panneau avec la table pentagonale pour adultes et la dessiner</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the six-sided adult table and draw it</source>
+        <translation>Remplir le panneau avec la table hexagonale pour adultes et la dessiner</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the seven-sided adult table and draw it</source>
+        <translation>Remplir le panneau avec la table heptagonale pour adultes et la dessiner</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the eight-sided adult table and draw it</source>
+        <translation>Remplir le panneau avec la table octogonale pour adultes et la dessiner</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the five-sided children&apos;s table and draw it</source>
+        <translation>Remplir le panneau avec la table pentagonale pour enfants et la dessiner</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the six-sided children&apos;s table and draw it</source>
+        <translation>Remplir le panneau avec la table hexagonale pour enfants et la dessiner</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the seven-sided children&apos;s table and draw it</source>
+        <translation>Remplir le panneau avec la table heptagonale pour enfants et la dessiner</translation>
+    </message>
+    <message>
+        <source>Fill the panel with the eight-sided children&apos;s table and draw it</source>
+        <translation>Remplir le panneau avec la table octogonale pour enfants et la dessiner</translation>
+    </message>
+    <message>
+        <source>Design a table of your own on the panel</source>
+        <translation>Concevoir votre propre table sur le panneau</translation>
+    </message>
+    <message>
+        <source>Show the design panel over the drawing</source>
+        <translation>Afficher le panneau du projet par-dessus le dessin</translation>
+    </message>
+    <message>
+        <source>The layout and the detail views of the design</source>
+        <translation>Le plan et les vues de détail du projet</translation>
+    </message>
+    <message>
+        <source>Compute the design and draw the table layout</source>
+        <translation>Calculer le projet et dessiner le plan de la table</translation>
+    </message>
+    <message>
+        <source>Draw the supports and legs with their bolt holes</source>
+        <translation>Dessiner les traverses et les pieds avec leurs trous de boulons</translation>
+    </message>
+    <message>
+        <source>Draw the seat boards, ring by ring</source>
+        <translation>Dessiner les lames des assises, anneau par anneau</translation>
+    </message>
+    <message>
+        <source>Draw the table-top boards, ring by ring</source>
+        <translation>Dessiner les lames du plateau, anneau par anneau</translation>
+    </message>
+    <message>
+        <source>Draw the gusset plate with its bolt circles</source>
+        <translation>Dessiner le gousset avec ses cercles de boulons</translation>
+    </message>
+    <message>
+        <source>Compute the design and show every piece in place in 3D, to turn round</source>
+        <translation>Calculer le projet et montrer chaque pièce à sa place en 3D, à faire tourner</translation>
+    </message>
+    <message>
+        <source>Compute the design and show its weight, what tips it and what it holds</source>
+        <translation>Calculer le projet et montrer son poids, ce qui le fait basculer et ce qu&apos;il supporte</translation>
+    </message>
+    <message>
+        <source>Compute the design and print its plan sheet</source>
+        <translation>Calculer le projet et imprimer sa feuille de plans</translation>
+    </message>
+    <message>
+        <source>Compute the design and list its cuts, lumber to buy and hardware</source>
+        <translation>Calculer le projet et lister ses coupes, le bois à acheter et la quincaillerie</translation>
+    </message>
+    <message>
+        <source>About Tavolux, the illustration and the notes</source>
+        <translation>À propos de Tavolux, l&apos;illustration et les notes</translation>
+    </message>
+    <message>
+        <source>About Tavolux</source>
+        <translation>À propos de Tavolux</translation>
+    </message>
+    <message>
+        <source>Pictures of a finished table</source>
+        <translation>Images d&apos;une table terminée</translation>
+    </message>
+    <message>
+        <source>Angles, checking the cuts and lumber (F1)</source>
+        <translation>Angles, vérification des coupes et bois (F1)</translation>
+    </message>
+    <message>
+        <source>The two angles of every design</source>
+        <translation>Les deux angles de chaque projet</translation>
+    </message>
+    <message>
+        <source>The order of assembly</source>
+        <translation>L&apos;ordre d&apos;assemblage</translation>
+    </message>
+    <message>
+        <source>Why accurate cuts matter</source>
+        <translation>Pourquoi des coupes précises comptent</translation>
+    </message>
+    <message>
+        <source>How to draw a gusset plate</source>
+        <translation>Comment tracer un gousset</translation>
+    </message>
+    <message>
+        <source>Why no jigs are needed</source>
+        <translation>Pourquoi aucun gabarit n&apos;est nécessaire</translation>
+    </message>
+    <message>
+        <source>When a drawing looks wrong</source>
+        <translation>Quand un dessin paraît faux</translation>
+    </message>
+    <message>
+        <source>The limits of a design</source>
+        <translation>Les limites d&apos;un projet</translation>
+    </message>
+    <message>
+        <source>Lumber, plywood and hardware to use</source>
+        <translation>Bois, contreplaqué et quincaillerie à utiliser</translation>
+    </message>
+</context>
 </TS>

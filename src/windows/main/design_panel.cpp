@@ -447,7 +447,7 @@ void DesignPanel::ApplyToolTips() {
   for (const RowToolTip& row : kPanelToolTips)
     for (std::string_view name : row.controls)
       if (!name.empty())
-        if (auto* control = ControlNamed<QWidget>(name)) control->setToolTip(QtText(row.tip));
+        if (auto* control = ControlNamed<QWidget>(name)) control->setToolTip(ToolTipText(row.tip));
 }
 
 }  // namespace tavolux

@@ -163,7 +163,7 @@ void MainMenu::SetTickedPreset(int ticked) {
 
 void MainMenu::FinishUnseenParts() {
   for (const ToolTip& item : kMenuToolTips)
-    if (const MenuRow* row = FindMenuRow(item.name)) Action(*row)->setToolTip(QtText(item.tip));
+    if (const MenuRow* row = FindMenuRow(item.name)) Action(*row)->setToolTip(ToolTipText(item.tip));
   for (QMenu* menu : bar_->findChildren<QMenu*>()) menu->setToolTipsVisible(true);
   for (const MenuRow& row : kMainMenu)
     if (row.picture && !row.menu.empty()) Action(row)->setIcon(PngIcon(row.picture));

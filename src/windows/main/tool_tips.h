@@ -1,8 +1,12 @@
 #pragma once
 // The tooltips of the main window: for each panel row (its caption, boxes,
 // list and echo) what its value is, its unit and its sensible range; for
-// each menu item what it does.  Keyed by the system's object names.
+// each menu item what it does.  Keyed by the system's object names.  Shown
+// in the window's language (ToolTipText, context "ToolTips").
+#include <QCoreApplication>
+#include <QString>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tavolux {
@@ -130,5 +134,10 @@ inline constexpr auto kMenuToolTips = std::to_array<ToolTip>({
     {"Whatarethedesignlimitations1", "The limits of a design"},
     {"SuggestedMaterials1", "Lumber, plywood and hardware to use"},
 });
+
+// The tip in the window's language; as it is when it has no translation.
+inline QString ToolTipText(std::string_view tip) {
+  return QCoreApplication::translate("ToolTips", std::string(tip).c_str());
+}
 
 }  // namespace tavolux
