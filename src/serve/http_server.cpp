@@ -30,8 +30,10 @@ namespace tavolux {
 
 namespace {
 
-// Threads that read requests and write answers: enough that hundreds of
-// idle or slow connections leave others served.
+// The most threads that read requests and write answers, one connection
+// each (keep-alive holds a thread between requests): enough that hundreds
+// of idle or slow connections leave others served.  They are started as
+// connections come (connection_threads.h).
 constexpr std::size_t kConnectionThreads = 512;
 // Connections the system holds before they are accepted.
 constexpr int kListenBacklog = 1024;

@@ -9,7 +9,10 @@
 // or /healthz gets 404; a request that finds every drawing thread busy and
 // the queue full gets 503 with Retry-After.  Reads time out after a few
 // seconds, and many more connections are served than there are drawing
-// threads, so idle or slow clients hold no drawing thread.
+// threads, so idle or slow clients hold no drawing thread.  A request that
+// waited for a drawing thread is not drawn when its client has closed the
+// connection meanwhile.  A POST that sends no Content-Length has an empty
+// design file, refused as tavolux-plan refuses one.
 //
 // Headers: every answer has X-Content-Type-Options: nosniff and the page's
 // Content-Security-Policy (default-src 'self'); an API answer has its
