@@ -204,7 +204,8 @@ void AddStrengthPage(BookDocument& book, const TableDesign& design, const Streng
     return;
   }
   flow.Paragraph(BookText(t, QT_TRANSLATE_NOOP("Book", "Warnings:")));
-  for (const std::string& w : r.warnings) flow.Paragraph("- " + w + ".", Dots(4));
+  for (std::size_t i = 0; i < r.warnings.size(); ++i)
+    flow.Paragraph("- " + WarningText(r, i, t) + ".", Dots(4));
 }
 
 }  // namespace tavolux

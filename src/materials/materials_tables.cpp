@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
+#include <utility>
 
 #include "materials/hardware_list.h"
 #include "materials/materials_report.h"
@@ -48,14 +50,24 @@ std::string ListLength(double inches, bool imperialUnits, const OutputTexts& tex
 }
 
 std::string PieceNameText(const CutPiece& piece, const OutputTexts& t) {
-  const std::string number = std::to_string(piece.position);
-  if (piece.name == "Table deck board " + number)
-    return t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Table deck board %1"), {number});
-  if (piece.name == "Seat deck board " + number)
-    return t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Seat deck board %1"), {number});
-  for (const char* name : kPieceNames)
-    if (piece.name == name) return Tr(t, name);
-  return piece.name;
+  return PieceNameText(piece.name, t);
+}
+
+std::string PieceNameText(const std::string& name, const OutputTexts& t) {
+  for (const auto& [prefix, source] :
+       {std::pair{std::string_view("Table deck board "),
+                  QT_TRANSLATE_NOOP("MaterialsText", "Table deck board %1")},
+        std::pair{std::string_view("Seat deck board "),
+                  QT_TRANSLATE_NOOP("MaterialsText", "Seat deck board %1")}}) {
+    const std::string_view number =
+        std::string_view(name).substr(std::min(prefix.size(), name.size()));
+    if (name.starts_with(prefix) && !number.empty() &&
+        number.find_first_not_of("0123456789") == std::string_view::npos)
+      return t.Filled(kContext, source, {number});
+  }
+  for (const char* known : kPieceNames)
+    if (name == known) return Tr(t, known);
+  return name;
 }
 
 std::string LumberText(const CutPiece& piece, const OutputTexts& t) {

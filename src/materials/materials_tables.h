@@ -61,6 +61,8 @@ struct TextTable {
 // A piece's name in the language of `texts`: "Table deck board 3" is
 // "Tischbelagbrett 3" in German.
 [[nodiscard]] std::string PieceNameText(const CutPiece& piece, const OutputTexts& texts);
+// The same of a piece's name as the cut list gives it.
+[[nodiscard]] std::string PieceNameText(const std::string& name, const OutputTexts& texts);
 // A piece's lumber: its section's name, or the plywood in the language of `texts`.
 [[nodiscard]] std::string LumberText(const CutPiece& piece, const OutputTexts& texts);
 // A hardware item's name and where it goes, in the language of `texts`.

@@ -16,6 +16,11 @@ namespace {
 // Rounding of the cut list's four-decimal feet, inches.
 constexpr double kTolerance = 1e-3;
 
+// The bits of ReportSentence::pieceNames and jointNames for the first three arguments.
+constexpr unsigned kFirstIsName = 1;
+constexpr unsigned kSecondIsName = 2;
+constexpr unsigned kThirdIsName = 4;
+
 // A board narrower than this (in) at its short edge comes to a point.
 constexpr double kPoint = 1.0 / 16;
 
@@ -30,12 +35,14 @@ void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<Builda
   const double spacing = kDeckScrewSpacing;
   const double between = DeckScrewRoom(d, p);
   if (between + kTolerance >= spacing) return;
-  out.push_back({p.id, Joined({p.name, " is ", InchesText(std::max(p.shortEdge, 0.0)),
-                               " long on its short side: the screws of its two ends would come ",
-                               InchesText(std::max(between, 0.0)), " apart, closer than ",
-                               InchesText(spacing),
-                               ", and split it; glue it, leave it out, or use fewer, wider "
-                               "boards"})});
+  out.push_back(Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                               "%1 is %2 long on its short side: the screws of "
+                                               "its two ends would come %3 apart, closer than %4, "
+                                               "and split it; glue it, leave it out, or use fewer, "
+                                               "wider boards"),
+                             {p.name, InchesText(std::max(p.shortEdge, 0.0)),
+                              InchesText(std::max(between, 0.0)), InchesText(spacing)},
+                             kFirstIsName}));
 }
 
 // How far (in) from a point along +x or -x the outline reaches at its y.
@@ -58,14 +65,21 @@ void CheckBolts(const TableDesign& d, const CutPiece& p, std::vector<Buildabilit
     const double edge = std::min(hole.centre.y, p.width - hole.centre.y);
     if (end >= 0 && end + kTolerance < kBoltEndDistance)
       out.push_back(
-          {p.id, Joined({"The ", hole.joint, " bolt of the ", p.name, " is ", InchesText(end),
-                         " from its end, less than ", InchesText(kBoltEndDistance),
-                         " (two bolt diameters), and may split the end out; "
-                         "lengthen the piece or move the joint"})});
+          Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                         "The %1 bolt of the %2 is %3 from its end, less "
+                                         "than %4 (two bolt diameters), and may split the "
+                                         "end out; lengthen the piece or move the joint"),
+                       {hole.joint, p.name, InchesText(end), InchesText(kBoltEndDistance)},
+                       kSecondIsName,
+                       kFirstIsName}));
     if (edge + kTolerance < kBoltEdgeDistance)
-      out.push_back({p.id, Joined({"The ", hole.joint, " bolt of the ", p.name, " is ",
-                                   InchesText(edge), " from its edge, less than ",
-                                   InchesText(kBoltEdgeDistance), "; use wider lumber"})});
+      out.push_back(
+          Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                         "The %1 bolt of the %2 is %3 from its edge, less "
+                                         "than %4; use wider lumber"),
+                       {hole.joint, p.name, InchesText(edge), InchesText(kBoltEdgeDistance)},
+                       kSecondIsName,
+                       kFirstIsName}));
   }
 }
 
@@ -82,12 +96,17 @@ void CheckBoardEnds(const TableDesign& d, const CutList& cutList, PieceKind ring
       PieceOf(cutList, table ? PieceKind::tableSupport : PieceKind::seatSupport);
   if (!support) return;
   const double across = support->thickness / 2;
-  const char* ringName = table ? "table" : "seat";
   if (across + kTolerance < kBoardEndBearingAcross)
-    out.push_back({support->id, std::string("The ") + ringName + " deck boards' ends bear on " +
-                                    InchesText(across) + " of the " + support->name +
-                                    ", less than " + InchesText(kBoardEndBearingAcross) +
-                                    "; use thicker supports"});
+    out.push_back(Issue(
+        support->id,
+        {table ? QT_TRANSLATE_NOOP("StrengthText",
+                                   "The table deck boards' ends bear on %1 of the %2, less than "
+                                   "%3; use thicker supports")
+               : QT_TRANSLATE_NOOP("StrengthText",
+                                   "The seat deck boards' ends bear on %1 of the %2, less than %3; "
+                                   "use thicker supports"),
+         {InchesText(across), support->name, InchesText(kBoardEndBearingAcross)},
+         kSecondIsName}));
   const double secant = 1 / std::cos(std::numbers::pi / d.sideCount);
   const double supportInner = d.endOffsetInner * kInchesPerFoot;
   const double supportOuter = supportInner + support->longEdge;
@@ -101,20 +120,30 @@ void CheckBoardEnds(const TableDesign& d, const CutList& cutList, PieceKind ring
         std::min(outer * secant, supportOuter) - std::max(inner * secant, supportInner);
     const double needed = std::min(endLength, kBoardEndBearingAlong);
     if (bearing + kTolerance >= needed) continue;
-    out.push_back({p.id, p.name + "'s ends rest on " + InchesText(std::max(bearing, 0.0)) +
-                             " of the " + support->name + ", less than " + InchesText(needed) +
-                             "; lengthen the supports or move the ring"});
+    out.push_back(Issue(
+        p.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                 "%1's ends rest on %2 of the %3, less than %4; "
+                                 "lengthen the supports or move the ring"),
+               {p.name, InchesText(std::max(bearing, 0.0)), support->name, InchesText(needed)},
+               kFirstIsName | kThirdIsName}));
   }
 }
 
 void CheckThinEnd(const CutPiece& p, std::vector<BuildabilityIssue>& out) {
   if (p.shortEdge < kPoint)
-    out.push_back({p.id, p.name + " comes to a point on its short side and will split there; "
-                                  "leave it out or fill the centre with one piece"});
+    out.push_back(Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                                 "%1 comes to a point on its short side and will "
+                                                 "split there; leave it out or fill the centre "
+                                                 "with one piece"),
+                               {p.name},
+                               kFirstIsName}));
   else if (p.shortEdge + kTolerance < kThinnestBoardEnd)
-    out.push_back({p.id, p.name + " is only " + InchesText(p.shortEdge) +
-                             " on its short side, thinner than " + InchesText(kThinnestBoardEnd) +
-                             ", and will split; leave it out or use fewer boards"});
+    out.push_back(Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                                 "%1 is only %2 on its short side, thinner than "
+                                                 "%3, and will split; leave it out or use fewer "
+                                                 "boards"),
+                               {p.name, InchesText(p.shortEdge), InchesText(kThinnestBoardEnd)},
+                               kFirstIsName}));
 }
 
 void CheckCentreHole(const TableDesign& d, const CutPiece& plate,
@@ -122,20 +151,23 @@ void CheckCentreHole(const TableDesign& d, const CutPiece& plate,
   const double hole = d.centreHole * kInchesPerFoot;
   if (hole <= 0) return;
   if (plate.centreHole <= 0) {
-    out.push_back({plate.id, Joined({"The ", InchesText(hole),
-                                     " centre hole is wider than the gusset plates, which then "
-                                     "hold the supports by their bolts alone; make the hole "
-                                     "smaller or the plates larger"})});
+    out.push_back(Issue(plate.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                                     "The %1 centre hole is wider than the gusset "
+                                                     "plates, which then hold the supports by "
+                                                     "their bolts alone; make the hole smaller or "
+                                                     "the plates larger"),
+                                   {InchesText(hole)}}));
     return;
   }
   const double clear =
       d.gussetInnerHoleRadius * kInchesPerFoot - kBoltDiameterInches / 2 - hole / 2;
   if (clear + kTolerance >= kBoltEdgeDistance) return;
-  out.push_back(
-      {plate.id,
-       Joined({"The ", InchesText(hole), " centre hole through the ", "gusset plates comes ",
-               InchesText(std::max(clear, 0.0)), " from their inner bolts, less than ",
-               InchesText(kBoltEdgeDistance), "; make the hole smaller or the plates larger"})});
+  out.push_back(Issue(plate.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                                   "The %1 centre hole through the gusset plates "
+                                                   "comes %2 from their inner bolts, less than %3; "
+                                                   "make the hole smaller or the plates larger"),
+                                 {InchesText(hole), InchesText(std::max(clear, 0.0)),
+                                  InchesText(kBoltEdgeDistance)}}));
 }
 
 }  // namespace

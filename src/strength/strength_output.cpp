@@ -110,10 +110,11 @@ std::string StrengthText(const StrengthReport& r, const OutputTexts& t) {
   out += "\n" + line(QT_TRANSLATE_NOOP("StrengthText", "Buildability"), {});
   if (r.buildability.empty())
     out += line(QT_TRANSLATE_NOOP("StrengthText", "  Every piece can be fastened as drawn."), {});
-  for (const BuildabilityIssue& b : r.buildability) out += "  " + b.piece + ": " + b.message + "\n";
+  for (const BuildabilityIssue& b : r.buildability)
+    out += "  " + b.piece + ": " + (t.IsEnglish() ? b.message : SentenceText(b.sentence, t)) + "\n";
   out += "\n" + line(QT_TRANSLATE_NOOP("StrengthText", "Warnings"), {});
   if (r.warnings.empty()) out += line(QT_TRANSLATE_NOOP("StrengthText", "  None."), {});
-  for (const std::string& w : r.warnings) out += "  " + w + ".\n";
+  for (std::size_t i = 0; i < r.warnings.size(); ++i) out += "  " + WarningText(r, i, t) + ".\n";
   return out;
 }
 

@@ -24,8 +24,7 @@
 namespace tavolux {
 
 [[nodiscard]] std::string StrengthJson(const StrengthReport& report);
-// In the language of `texts`, its decimals with the language's mark; the
-// buildability messages and the warnings stay as the report words them.
+// In the language of `texts`, its decimals with the language's mark.
 [[nodiscard]] std::string StrengthText(const StrengthReport& report,
                                        const OutputTexts& texts = EnglishTexts());
 

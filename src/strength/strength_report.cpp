@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "materials/materials_tables.h"
 #include "materials/stock_table.h"
 #include "strength/buildability.h"
 #include "strength/figure_text.h"
@@ -28,73 +29,92 @@ std::string PieceName(const CutList& cutList, const std::string& id) {
   return id;
 }
 
-void AddTippingWarnings(const StrengthReport& r, std::vector<std::string>& out) {
+// The bits of ReportSentence::pieceNames for the first and the second argument.
+constexpr unsigned kFirstIsName = 1;
+constexpr unsigned kSecondIsName = 2;
+
+void AddTippingWarnings(const StrengthReport& r, std::vector<ReportSentence>& out) {
   for (const Tipping& t : r.tipping) {
     if (!t.load) continue;
     if (*t.load <= 0) {
-      out.push_back(
-          "The table does not stand on its own: its centre of mass lies outside its "
-          "feet; move the legs out");
+      out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                       "The table does not stand on its own: its centre of mass "
+                                       "lies outside its feet; move the legs out")});
       return;
     }
     const double newtons = *t.load * kNewtonsPerKilogram;
     switch (t.at) {
       case TippingCase::seatEdge:
         if (newtons < r.seatLoad)
-          out.push_back("The seat tips when " + Kilograms(*t.load) +
-                        " sit on its outer edge between two legs; move the legs out or widen "
-                        "their spread");
+          out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                           "The seat tips when %1 sit on its outer edge between "
+                                           "two legs; move the legs out or widen their spread"),
+                         {Kilograms(*t.load)}});
         break;
       case TippingCase::tableEdge:
         if (newtons < r.tableLoad)
-          out.push_back("The table tips when " + Kilograms(*t.load) +
-                        " lean on the outer edge of its top; move the legs out or widen their "
-                        "spread");
+          out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                           "The table tips when %1 lean on the outer edge of its "
+                                           "top; move the legs out or widen their spread"),
+                         {Kilograms(*t.load)}});
         break;
       case TippingCase::pushAtTableHeight:
         if (newtons < kLeastSafePush)
-          out.push_back("A push of " + Kilograms(*t.load) +
-                        " against the edge of the top tips the table over; widen the legs' "
-                        "spread or make the table heavier");
+          out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                           "A push of %1 against the edge of the top tips the "
+                                           "table over; widen the legs' spread or make the table "
+                                           "heavier"),
+                         {Kilograms(*t.load)}});
         break;
     }
   }
 }
 
 void AddMemberWarnings(const StrengthReport& r, const CutList& cutList,
-                       std::vector<std::string>& out) {
+                       std::vector<ReportSentence>& out) {
   for (const MemberResult& m : r.members) {
     if (m.ok) continue;
-    const std::string name = PieceName(cutList, m.piece) + " (" + m.piece + ")";
+    const std::string name = PieceName(cutList, m.piece);
     const std::string load = Kilograms(m.load / kNewtonsPerKilogram);
     switch (m.check) {
       case MemberCheck::deckBoard:
       case MemberCheck::span:
       case MemberCheck::cantilever:
         if (m.deflectionRatio > 1)
-          out.push_back(name + " bends " + FigureText(*m.deflection, 1) + " mm under " + load +
-                        ", more than the " + FigureText(m.limitDeflection, 1) +
-                        " mm its span allows; use thicker or narrower-spaced lumber");
+          out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                           "%1 (%2) bends %3 mm under %4, more than the %5 mm its "
+                                           "span allows; use thicker or narrower-spaced lumber"),
+                         {name, m.piece, FigureText(*m.deflection, 1), load,
+                          FigureText(m.limitDeflection, 1)},
+                         kFirstIsName});
         if (m.stressRatio > 1)
-          out.push_back(name + " is stressed to " + FigureText(m.stress, 1) + " MPa under " + load +
-                        ", more than the wood's " + FigureText(m.strength, 1) +
-                        " MPa; use deeper lumber or a stronger species");
+          out.push_back(
+              {QT_TRANSLATE_NOOP("StrengthText",
+                                 "%1 (%2) is stressed to %3 MPa under %4, more than the "
+                                 "wood's %5 MPa; use deeper lumber or a stronger species"),
+               {name, m.piece, FigureText(m.stress, 1), load, FigureText(m.strength, 1)},
+               kFirstIsName});
         break;
       case MemberCheck::column:
         if (m.deflectionRatio > 1)
-          out.push_back(name + " may buckle: it carries " + load + ", " +
-                        FigureText(m.deflectionRatio * 100, 0) +
-                        " % of the load that bows it; use wider legs");
+          out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                           "%1 (%2) may buckle: it carries %3, %4 % of the load "
+                                           "that bows it; use wider legs"),
+                         {name, m.piece, load, FigureText(m.deflectionRatio * 100, 0)},
+                         kFirstIsName});
         if (m.stressRatio > 1)
-          out.push_back(name + " is crushed to " + FigureText(m.stress, 1) +
-                        " MPa, more than the "
-                        "wood's " +
-                        FigureText(m.strength, 1) + " MPa; use wider legs");
+          out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                           "%1 (%2) is crushed to %3 MPa, more than the wood's %4 "
+                                           "MPa; use wider legs"),
+                         {name, m.piece, FigureText(m.stress, 1), FigureText(m.strength, 1)},
+                         kFirstIsName});
         break;
       case MemberCheck::boltBearing:
-        out.push_back("The seat bolt bears " + FigureText(m.stress, 1) + " MPa on the " +
-                      PieceName(cutList, m.piece) + ", more than the wood's " +
-                      FigureText(m.strength, 1) + " MPa; add a second bolt or use thicker lumber");
+        out.push_back({QT_TRANSLATE_NOOP("StrengthText",
+                                         "The seat bolt bears %1 MPa on the %2, more than the "
+                                         "wood's %3 MPa; add a second bolt or use thicker lumber"),
+                       {FigureText(m.stress, 1), name, FigureText(m.strength, 1)},
+                       kSecondIsName});
         break;
     }
   }
@@ -102,12 +122,57 @@ void AddMemberWarnings(const StrengthReport& r, const CutList& cutList,
 
 }  // namespace
 
-std::vector<std::string> StrengthWarnings(const StrengthReport& r, const CutList& cutList) {
-  std::vector<std::string> warnings;
+std::string SentenceText(const ReportSentence& sentence, const OutputTexts& texts) {
+  if (!sentence.source) return {};
+  std::vector<std::string> arguments = sentence.arguments;
+  for (std::size_t i = 0; i < arguments.size() && i < 32; ++i) {
+    if (sentence.pieceNames & (1u << i))
+      arguments[i] = PieceNameText(arguments[i], texts);
+    else if (sentence.jointNames & (1u << i))
+      arguments[i] = texts.Translated("StrengthJoints", arguments[i].c_str());
+    else
+      arguments[i] = texts.Number(arguments[i]);
+  }
+  std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  std::string text = texts.Translated("StrengthText", sentence.source);
+  std::string filled;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
+    if (text[i] == '%' && n >= 1 && n <= views.size() && n <= 9) {
+      filled += views[n - 1];
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
+BuildabilityIssue Issue(std::string piece, ReportSentence sentence) {
+  std::string message = SentenceText(sentence, EnglishTexts());
+  return {std::move(piece), std::move(message), std::move(sentence)};
+}
+
+std::string WarningText(const StrengthReport& report, std::size_t index, const OutputTexts& texts) {
+  if (index < report.warningSentences.size() && !texts.IsEnglish())
+    return SentenceText(report.warningSentences[index], texts);
+  return index < report.warnings.size() ? report.warnings[index] : std::string();
+}
+
+std::vector<ReportSentence> StrengthWarningSentences(const StrengthReport& r,
+                                                     const CutList& cutList) {
+  std::vector<ReportSentence> warnings;
   warnings.reserve(r.members.size() + r.buildability.size() + r.tipping.size());
   AddTippingWarnings(r, warnings);
   AddMemberWarnings(r, cutList, warnings);
-  for (const BuildabilityIssue& issue : r.buildability) warnings.push_back(issue.message);
+  for (const BuildabilityIssue& issue : r.buildability) warnings.push_back(issue.sentence);
+  return warnings;
+}
+
+std::vector<std::string> StrengthWarnings(const StrengthReport& r, const CutList& cutList) {
+  std::vector<std::string> warnings;
+  for (const ReportSentence& sentence : StrengthWarningSentences(r, cutList))
+    warnings.push_back(SentenceText(sentence, EnglishTexts()));
   return warnings;
 }
 
@@ -174,7 +239,9 @@ StrengthReport MakeStrengthReport(const TableDesign& design, const CutList& cutL
   }
   r.members = MemberChecks(design, cutList, *r.species, r.seatLoad, r.tableLoad, r.weight);
   r.buildability = BuildabilityIssues(design, cutList);
-  r.warnings = StrengthWarnings(r, cutList);
+  r.warningSentences = StrengthWarningSentences(r, cutList);
+  for (const ReportSentence& sentence : r.warningSentences)
+    r.warnings.push_back(SentenceText(sentence, EnglishTexts()));
   return r;
 }
 

@@ -15,6 +15,8 @@
 #include "model/table_model.h"
 #include "model/vector3.h"
 
+#include "measures/output_texts.h"
+
 namespace tavolux {
 
 // The design loads: a person on a seat board, a load on a table board.
@@ -58,10 +60,29 @@ struct MemberResult {
   bool ok = true;                    // both ratios at most 1
 };
 
-struct BuildabilityIssue {
-  std::string piece;    // the cut-list mark
-  std::string message;  // what is wrong, the figure, and what to change
+// A sentence of the report as it is worded in any language: its template
+// (marked with QT_TRANSLATE_NOOP("StrengthText", ...)) and the arguments of
+// its %1, %2, ...; the arguments whose bits are set in `pieceNames` are
+// pieces' names and those in `jointNames` joints' names ("gusset"), put in
+// the reader's language, the others figures (written with its decimal mark).
+struct ReportSentence {
+  const char* source = nullptr;
+  std::vector<std::string> arguments;
+  unsigned pieceNames = 0;
+  unsigned jointNames = 0;
 };
+
+// The sentence in the language of `texts` (English: the arguments filled in).
+[[nodiscard]] std::string SentenceText(const ReportSentence& sentence, const OutputTexts& texts);
+
+struct BuildabilityIssue {
+  std::string piece;        // the cut-list mark
+  std::string message;      // what is wrong, the figure, and what to change
+  ReportSentence sentence;  // the message, to be worded in another language
+};
+
+// The issue of `piece` saying `sentence`, its message the English.
+[[nodiscard]] BuildabilityIssue Issue(std::string piece, ReportSentence sentence);
 
 struct StrengthReport {
   const WoodSpecies* species = nullptr;
@@ -74,7 +95,12 @@ struct StrengthReport {
   std::vector<MemberResult> members;
   std::vector<BuildabilityIssue> buildability;
   std::vector<std::string> warnings;
+  std::vector<ReportSentence> warningSentences;  // the warnings, in the same order
 };
+
+// The report's warning `index` in the language of `texts`.
+[[nodiscard]] std::string WarningText(const StrengthReport& report, std::size_t index,
+                                      const OutputTexts& texts);
 
 // The report of a design as ComputeDesign left it and the design check
 // passed it, its cut list and its model.  A species of nullptr is the
@@ -86,6 +112,9 @@ struct StrengthReport {
 // The warnings of a report whose figures are made: tipping below the design
 // loads (or a push below 200 N), members past their limits, then every
 // buildability issue; each a sentence without its full stop.
+[[nodiscard]] std::vector<ReportSentence> StrengthWarningSentences(const StrengthReport& report,
+                                                                   const CutList& cutList);
+// The same in English.
 [[nodiscard]] std::vector<std::string> StrengthWarnings(const StrengthReport& report,
                                                         const CutList& cutList);
 

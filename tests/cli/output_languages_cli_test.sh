@@ -65,7 +65,7 @@ for want in "Festigkeit und Standsicherheit" "Kippen (Last = Gewicht x d / e)" "
   check "German strength text says $want" 1 "$(grep -c -m1 -F "$want" "$work/de-strength.txt")"
 done
 check "German strength text keeps no English" "" \
-  "$(english_words "strength|stability|tipping|toward|deflection|stress|ratios|loads|weight" \
+  "$(english_words "strength|stability|tipping|toward|deflection|stress|ratios|loads|weight|screws|split|bolt|boards|lumber|leave" \
      "$work/de-strength.txt")"
 check "strength JSON in every language" "$(cat "$work/en-strength.json")" \
   "$(cat "$work/de-strength.json")"

@@ -1646,7 +1646,66 @@
     </message>
 </context>
 <context>
+    <name>StrengthJoints</name>
+    <message>
+        <source>gusset</source>
+        <translation>Knotenblech</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>Bein</translation>
+    </message>
+    <message>
+        <source>seat support</source>
+        <translation>Banktraverse</translation>
+    </message>
+    <message>
+        <source>table support</source>
+        <translation>Tischtraverse</translation>
+    </message>
+</context>
+<context>
     <name>StrengthText</name>
+    <message>
+        <source>%1 is %2 long on its short side: the screws of its two ends would come %3 apart, closer than %4, and split it; glue it, leave it out, or use fewer, wider boards</source>
+        <translation>%1 ist an der kurzen Seite %2 lang: die Schrauben seiner beiden Enden kämen %3 auseinander, näher als %4, und würden es spalten; kleben, weglassen oder weniger, breitere Bretter nehmen</translation>
+    </message>
+    <message>
+        <source>The %1 bolt of the %2 is %3 from its end, less than %4 (two bolt diameters), and may split the end out; lengthen the piece or move the joint</source>
+        <translation>%2: die Schraube (%1) sitzt %3 vom Ende des Teils, weniger als %4 (zwei Schraubendurchmesser), und kann das Ende ausreißen; das Teil verlängern oder die Verbindung versetzen</translation>
+    </message>
+    <message>
+        <source>The %1 bolt of the %2 is %3 from its edge, less than %4; use wider lumber</source>
+        <translation>%2: die Schraube (%1) sitzt %3 von der Kante, weniger als %4; breiteres Holz nehmen</translation>
+    </message>
+    <message>
+        <source>The table deck boards' ends bear on %1 of the %2, less than %3; use thicker supports</source>
+        <translation>Die Enden der Belagbretter des Tisches liegen %1 auf (%2), weniger als %3; stärkere Traversen nehmen</translation>
+    </message>
+    <message>
+        <source>The seat deck boards' ends bear on %1 of the %2, less than %3; use thicker supports</source>
+        <translation>Die Enden der Belagbretter der Bank liegen %1 auf (%2), weniger als %3; stärkere Traversen nehmen</translation>
+    </message>
+    <message>
+        <source>%1's ends rest on %2 of the %3, less than %4; lengthen the supports or move the ring</source>
+        <translation>%1: die Enden liegen %2 auf (%3), weniger als %4; die Traversen verlängern oder den Ring versetzen</translation>
+    </message>
+    <message>
+        <source>%1 comes to a point on its short side and will split there; leave it out or fill the centre with one piece</source>
+        <translation>%1 läuft an der kurzen Seite spitz zu und wird dort spalten; weglassen oder die Mitte mit einem Stück füllen</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 on its short side, thinner than %3, and will split; leave it out or use fewer boards</source>
+        <translation>%1 misst an der kurzen Seite nur %2, weniger als %3, und wird spalten; weglassen oder weniger Bretter nehmen</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole is wider than the gusset plates, which then hold the supports by their bolts alone; make the hole smaller or the plates larger</source>
+        <translation>Das Mittelloch von %1 ist größer als die Knotenbleche, die die Traversen dann nur noch mit ihren Schrauben halten; das Loch verkleinern oder die Bleche vergrößern</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole through the gusset plates comes %2 from their inner bolts, less than %3; make the hole smaller or the plates larger</source>
+        <translation>Das Mittelloch von %1 durch die Knotenbleche kommt den inneren Schrauben bis auf %2 nahe, weniger als %3; das Loch verkleinern oder die Bleche vergrößern</translation>
+    </message>
     <message>
         <source>cannot tip</source>
         <translation>kippt nicht</translation>
@@ -1714,6 +1773,42 @@
     <message>
         <source>  None.</source>
         <translation>  Keine.</translation>
+    </message>
+    <message>
+        <source>The table does not stand on its own: its centre of mass lies outside its feet; move the legs out</source>
+        <translation>Der Tisch steht nicht von allein: sein Schwerpunkt liegt außerhalb seiner Füße; die Beine weiter nach außen setzen</translation>
+    </message>
+    <message>
+        <source>The seat tips when %1 sit on its outer edge between two legs; move the legs out or widen their spread</source>
+        <translation>Die Bank kippt, wenn %1 auf ihrer Außenkante zwischen zwei Beinen sitzen; die Beine weiter nach außen setzen oder weiter spreizen</translation>
+    </message>
+    <message>
+        <source>The table tips when %1 lean on the outer edge of its top; move the legs out or widen their spread</source>
+        <translation>Der Tisch kippt, wenn sich %1 auf die Außenkante der Tischplatte stützen; die Beine weiter nach außen setzen oder weiter spreizen</translation>
+    </message>
+    <message>
+        <source>A push of %1 against the edge of the top tips the table over; widen the legs' spread or make the table heavier</source>
+        <translation>Ein Schub von %1 gegen die Kante der Tischplatte kippt den Tisch um; die Beine weiter spreizen oder den Tisch schwerer machen</translation>
+    </message>
+    <message>
+        <source>%1 (%2) bends %3 mm under %4, more than the %5 mm its span allows; use thicker or narrower-spaced lumber</source>
+        <translation>%1 (%2) biegt sich unter %4 um %3 mm durch, mehr als die %5 mm, die seine Spannweite erlaubt; stärkeres oder enger gesetztes Holz nehmen</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is stressed to %3 MPa under %4, more than the wood's %5 MPa; use deeper lumber or a stronger species</source>
+        <translation>%1 (%2) wird unter %4 mit %3 MPa beansprucht, mehr als die %5 MPa des Holzes; höheres Holz oder eine festere Holzart nehmen</translation>
+    </message>
+    <message>
+        <source>%1 (%2) may buckle: it carries %3, %4 % of the load that bows it; use wider legs</source>
+        <translation>%1 (%2) kann ausknicken: es trägt %3, %4 % der Last, bei der es ausweicht; breitere Beine nehmen</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is crushed to %3 MPa, more than the wood's %4 MPa; use wider legs</source>
+        <translation>%1 (%2) wird mit %3 MPa gedrückt, mehr als die %4 MPa des Holzes; breitere Beine nehmen</translation>
+    </message>
+    <message>
+        <source>The seat bolt bears %1 MPa on the %2, more than the wood's %3 MPa; add a second bolt or use thicker lumber</source>
+        <translation>Die Schraube der Bank drückt mit %1 MPa auf %2, mehr als die %3 MPa des Holzes; eine zweite Schraube setzen oder stärkeres Holz nehmen</translation>
     </message>
     <message>
         <source>table edge</source>

@@ -1646,7 +1646,66 @@
     </message>
 </context>
 <context>
+    <name>StrengthJoints</name>
+    <message>
+        <source>gusset</source>
+        <translation>cartela</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>pata</translation>
+    </message>
+    <message>
+        <source>seat support</source>
+        <translation>travesaño del banco</translation>
+    </message>
+    <message>
+        <source>table support</source>
+        <translation>travesaño de la mesa</translation>
+    </message>
+</context>
+<context>
     <name>StrengthText</name>
+    <message>
+        <source>%1 is %2 long on its short side: the screws of its two ends would come %3 apart, closer than %4, and split it; glue it, leave it out, or use fewer, wider boards</source>
+        <translation>%1 mide %2 en su canto corto: los tornillos de sus dos extremos quedarían a %3, menos de %4, y la rajarían; péguela, quítela o use menos tablas y más anchas</translation>
+    </message>
+    <message>
+        <source>The %1 bolt of the %2 is %3 from its end, less than %4 (two bolt diameters), and may split the end out; lengthen the piece or move the joint</source>
+        <translation>%2: el perno (%1) está a %3 del extremo de la pieza, menos de %4 (dos diámetros de perno), y puede rajar el extremo; alargue la pieza o mueva la unión</translation>
+    </message>
+    <message>
+        <source>The %1 bolt of the %2 is %3 from its edge, less than %4; use wider lumber</source>
+        <translation>%2: el perno (%1) está a %3 del canto, menos de %4; use madera más ancha</translation>
+    </message>
+    <message>
+        <source>The table deck boards' ends bear on %1 of the %2, less than %3; use thicker supports</source>
+        <translation>Los extremos de las tablas del tablero apoyan %1 sobre la pieza %2, menos de %3; use travesaños más gruesos</translation>
+    </message>
+    <message>
+        <source>The seat deck boards' ends bear on %1 of the %2, less than %3; use thicker supports</source>
+        <translation>Los extremos de las tablas del banco apoyan %1 sobre la pieza %2, menos de %3; use travesaños más gruesos</translation>
+    </message>
+    <message>
+        <source>%1's ends rest on %2 of the %3, less than %4; lengthen the supports or move the ring</source>
+        <translation>%1: los extremos apoyan %2 sobre la pieza %3, menos de %4; alargue los travesaños o mueva el anillo</translation>
+    </message>
+    <message>
+        <source>%1 comes to a point on its short side and will split there; leave it out or fill the centre with one piece</source>
+        <translation>%1 acaba en punta en su canto corto y se rajará ahí; quítela o rellene el centro con una sola pieza</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 on its short side, thinner than %3, and will split; leave it out or use fewer boards</source>
+        <translation>%1 solo mide %2 en su canto corto, menos de %3, y se rajará; quítela o use menos tablas</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole is wider than the gusset plates, which then hold the supports by their bolts alone; make the hole smaller or the plates larger</source>
+        <translation>El agujero central de %1 es más ancho que las cartelas, que entonces solo sujetan los travesaños por sus pernos; reduzca el agujero o agrande las cartelas</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole through the gusset plates comes %2 from their inner bolts, less than %3; make the hole smaller or the plates larger</source>
+        <translation>El agujero central de %1 en las cartelas queda a %2 de sus pernos interiores, menos de %3; reduzca el agujero o agrande las cartelas</translation>
+    </message>
     <message>
         <source>cannot tip</source>
         <translation>no vuelca</translation>
@@ -1714,6 +1773,42 @@
     <message>
         <source>  None.</source>
         <translation>  Ninguna.</translation>
+    </message>
+    <message>
+        <source>The table does not stand on its own: its centre of mass lies outside its feet; move the legs out</source>
+        <translation>La mesa no se sostiene sola: su centro de masas cae fuera de sus pies; separe más las patas</translation>
+    </message>
+    <message>
+        <source>The seat tips when %1 sit on its outer edge between two legs; move the legs out or widen their spread</source>
+        <translation>El banco vuelca cuando %1 se sientan en su borde exterior entre dos patas; separe más las patas o ábralas más</translation>
+    </message>
+    <message>
+        <source>The table tips when %1 lean on the outer edge of its top; move the legs out or widen their spread</source>
+        <translation>La mesa vuelca cuando %1 se apoyan en el borde exterior del tablero; separe más las patas o ábralas más</translation>
+    </message>
+    <message>
+        <source>A push of %1 against the edge of the top tips the table over; widen the legs' spread or make the table heavier</source>
+        <translation>Un empuje de %1 contra el borde del tablero vuelca la mesa; abra más las patas o haga la mesa más pesada</translation>
+    </message>
+    <message>
+        <source>%1 (%2) bends %3 mm under %4, more than the %5 mm its span allows; use thicker or narrower-spaced lumber</source>
+        <translation>%1 (%2) flecta %3 mm bajo %4, más que los %5 mm que permite su luz; use madera más gruesa o más junta</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is stressed to %3 MPa under %4, more than the wood's %5 MPa; use deeper lumber or a stronger species</source>
+        <translation>%1 (%2) soporta %3 MPa bajo %4, más que los %5 MPa de la madera; use madera de más canto o una especie más resistente</translation>
+    </message>
+    <message>
+        <source>%1 (%2) may buckle: it carries %3, %4 % of the load that bows it; use wider legs</source>
+        <translation>%1 (%2) puede pandear: soporta %3, el %4 % de la carga que lo arquea; use patas más anchas</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is crushed to %3 MPa, more than the wood's %4 MPa; use wider legs</source>
+        <translation>%1 (%2) se comprime a %3 MPa, más que los %4 MPa de la madera; use patas más anchas</translation>
+    </message>
+    <message>
+        <source>The seat bolt bears %1 MPa on the %2, more than the wood's %3 MPa; add a second bolt or use thicker lumber</source>
+        <translation>El perno del banco apoya %1 MPa sobre la pieza %2, más que los %3 MPa de la madera; añada un segundo perno o use madera más gruesa</translation>
     </message>
     <message>
         <source>table edge</source>

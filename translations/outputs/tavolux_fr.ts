@@ -1646,7 +1646,66 @@
     </message>
 </context>
 <context>
+    <name>StrengthJoints</name>
+    <message>
+        <source>gusset</source>
+        <translation>gousset</translation>
+    </message>
+    <message>
+        <source>leg</source>
+        <translation>pied</translation>
+    </message>
+    <message>
+        <source>seat support</source>
+        <translation>traverse de banc</translation>
+    </message>
+    <message>
+        <source>table support</source>
+        <translation>traverse de table</translation>
+    </message>
+</context>
+<context>
     <name>StrengthText</name>
+    <message>
+        <source>%1 is %2 long on its short side: the screws of its two ends would come %3 apart, closer than %4, and split it; glue it, leave it out, or use fewer, wider boards</source>
+        <translation>%1 mesure %2 sur son petit côté : les vis de ses deux bouts seraient à %3 l'une de l'autre, moins de %4, et la fendraient ; collez-la, supprimez-la ou prenez moins de planches, plus larges</translation>
+    </message>
+    <message>
+        <source>The %1 bolt of the %2 is %3 from its end, less than %4 (two bolt diameters), and may split the end out; lengthen the piece or move the joint</source>
+        <translation>%2 : le boulon (%1) est à %3 du bout de la pièce, moins de %4 (deux diamètres de boulon), et risque de faire éclater le bout ; allongez la pièce ou déplacez l'assemblage</translation>
+    </message>
+    <message>
+        <source>The %1 bolt of the %2 is %3 from its edge, less than %4; use wider lumber</source>
+        <translation>%2 : le boulon (%1) est à %3 du chant, moins de %4 ; prenez un bois plus large</translation>
+    </message>
+    <message>
+        <source>The table deck boards' ends bear on %1 of the %2, less than %3; use thicker supports</source>
+        <translation>Les bouts des planches du plateau portent sur %1 de la pièce %2, moins de %3 ; prenez des traverses plus épaisses</translation>
+    </message>
+    <message>
+        <source>The seat deck boards' ends bear on %1 of the %2, less than %3; use thicker supports</source>
+        <translation>Les bouts des planches du banc portent sur %1 de la pièce %2, moins de %3 ; prenez des traverses plus épaisses</translation>
+    </message>
+    <message>
+        <source>%1's ends rest on %2 of the %3, less than %4; lengthen the supports or move the ring</source>
+        <translation>%1 : les bouts portent sur %2 de la pièce %3, moins de %4 ; allongez les traverses ou déplacez la couronne</translation>
+    </message>
+    <message>
+        <source>%1 comes to a point on its short side and will split there; leave it out or fill the centre with one piece</source>
+        <translation>%1 finit en pointe sur son petit côté et s'y fendra ; supprimez-la ou remplissez le centre d'une seule pièce</translation>
+    </message>
+    <message>
+        <source>%1 is only %2 on its short side, thinner than %3, and will split; leave it out or use fewer boards</source>
+        <translation>%1 ne mesure que %2 sur son petit côté, moins de %3, et se fendra ; supprimez-la ou prenez moins de planches</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole is wider than the gusset plates, which then hold the supports by their bolts alone; make the hole smaller or the plates larger</source>
+        <translation>Le trou central de %1 est plus large que les goussets, qui ne tiennent alors les traverses que par leurs boulons ; réduisez le trou ou agrandissez les goussets</translation>
+    </message>
+    <message>
+        <source>The %1 centre hole through the gusset plates comes %2 from their inner bolts, less than %3; make the hole smaller or the plates larger</source>
+        <translation>Le trou central de %1 dans les goussets arrive à %2 de leurs boulons intérieurs, moins de %3 ; réduisez le trou ou agrandissez les goussets</translation>
+    </message>
     <message>
         <source>cannot tip</source>
         <translation>ne bascule pas</translation>
@@ -1714,6 +1773,42 @@
     <message>
         <source>  None.</source>
         <translation>  Aucun.</translation>
+    </message>
+    <message>
+        <source>The table does not stand on its own: its centre of mass lies outside its feet; move the legs out</source>
+        <translation>La table ne tient pas seule debout : son centre de gravité est hors de ses pieds ; écartez les pieds</translation>
+    </message>
+    <message>
+        <source>The seat tips when %1 sit on its outer edge between two legs; move the legs out or widen their spread</source>
+        <translation>Le banc bascule quand %1 s'assoient sur son bord extérieur entre deux pieds ; écartez les pieds ou ouvrez-les davantage</translation>
+    </message>
+    <message>
+        <source>The table tips when %1 lean on the outer edge of its top; move the legs out or widen their spread</source>
+        <translation>La table bascule quand %1 s'appuient sur le bord extérieur du plateau ; écartez les pieds ou ouvrez-les davantage</translation>
+    </message>
+    <message>
+        <source>A push of %1 against the edge of the top tips the table over; widen the legs' spread or make the table heavier</source>
+        <translation>Une poussée de %1 contre le bord du plateau renverse la table ; ouvrez davantage les pieds ou alourdissez la table</translation>
+    </message>
+    <message>
+        <source>%1 (%2) bends %3 mm under %4, more than the %5 mm its span allows; use thicker or narrower-spaced lumber</source>
+        <translation>%1 (%2) fléchit de %3 mm sous %4, plus que les %5 mm que permet sa portée ; prenez un bois plus épais ou plus rapproché</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is stressed to %3 MPa under %4, more than the wood's %5 MPa; use deeper lumber or a stronger species</source>
+        <translation>%1 (%2) subit %3 MPa sous %4, plus que les %5 MPa du bois ; prenez un bois plus haut ou une essence plus résistante</translation>
+    </message>
+    <message>
+        <source>%1 (%2) may buckle: it carries %3, %4 % of the load that bows it; use wider legs</source>
+        <translation>%1 (%2) risque de flamber : il porte %3, %4 % de la charge qui le fait fléchir ; prenez des pieds plus larges</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is crushed to %3 MPa, more than the wood's %4 MPa; use wider legs</source>
+        <translation>%1 (%2) est comprimé à %3 MPa, plus que les %4 MPa du bois ; prenez des pieds plus larges</translation>
+    </message>
+    <message>
+        <source>The seat bolt bears %1 MPa on the %2, more than the wood's %3 MPa; add a second bolt or use thicker lumber</source>
+        <translation>Le boulon du banc appuie à %1 MPa sur la pièce %2, plus que les %3 MPa du bois ; ajoutez un second boulon ou prenez un bois plus épais</translation>
     </message>
     <message>
         <source>table edge</source>
