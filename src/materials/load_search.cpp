@@ -28,6 +28,8 @@ constexpr long long kNodeSteps = 400;
 constexpr long long kLoadTriedSteps = 16;
 // The most loads the relaxation is rounded over, solved again for each rest.
 constexpr std::size_t kMostDivedLoads = 20'000;
+// The most loads the integer program over them is solved for.
+constexpr std::size_t kMostProgramLoads = 3'000;
 
 struct KeyField {
   int shift = 0;
@@ -368,21 +370,36 @@ LoadSearchResult Search::Run(Cost incumbentCost, int incumbentBoards, double inc
   // (no plan costs less), it ends the search.
   Cost divedCost = kNoCost;
   std::vector<int> dived;
-  if (complete_ && columns_.size() <= kMostDivedLoads) {
-    std::vector<RelaxationLoad> loads;
-    for (const Column& c : columns_) loads.push_back({c.counts, c.cost});
-    std::vector<int> wanted;
-    for (int k = 0; k < m; ++k) wanted.push_back(rows_.Kind(k).count);
-    dived = RoundedRelaxationPlan(loads, wanted, work_, divedCost);
-  }
-  if (dived.empty() || divedCost >= incumbentCost) divedCost = kNoCost;
   auto divedResult = [&] {
     result.cost = divedCost;
     result.boardCount = static_cast<int>(dived.size());
     for (int j : dived) result.boards.push_back(LayOut(j));
     return result;
   };
-  if (divedCost <= enough) return divedResult();
+  if (complete_ && columns_.size() <= kMostDivedLoads) {
+    std::vector<RelaxationLoad> loads;
+    for (const Column& c : columns_) loads.push_back({c.counts, c.cost});
+    std::vector<int> wanted;
+    for (int k = 0; k < m; ++k) wanted.push_back(rows_.Kind(k).count);
+    dived = RoundedRelaxationPlan(loads, wanted, work_, divedCost);
+    if (dived.empty() || divedCost >= incumbentCost) divedCost = kNoCost;
+    if (divedCost <= enough) return divedResult();
+    // Few loads: the integer program over them, with half the work left.
+    const Cost below = std::min(incumbentCost, divedCost);
+    if (columns_.size() <= kMostProgramLoads && below > enough) {
+      WorkMeter programWork(work_.Left() / 2);
+      LoadProgramResult program = LoadProgramPlan(rows_, loads, wanted, below, enough, programWork);
+      work_.Spend(programWork.Used());
+      if (program.cost < below) {
+        dived = std::move(program.plan);
+        divedCost = program.cost;
+      }
+      if (program.proved) {
+        result.exhausted = true;
+        return divedCost < incumbentCost ? divedResult() : result;
+      }
+    }
+  }
   const Answer found = Solve(demand, bound, fill);
   result.nodes = nodes_;
   result.exhausted = complete_ && !stopped_;

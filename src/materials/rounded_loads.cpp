@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "materials/covering_lp.h"
+#include "materials/stock_bound.h"
 
 namespace tavolux {
 
@@ -80,6 +81,154 @@ std::vector<int> RoundedRelaxationPlan(const std::vector<RelaxationLoad>& loads,
     }
   }
   return plan;
+}
+
+namespace {
+
+// A piece of a kind alone at this price starts every relaxation, so that it
+// always has a solution; a relaxation that takes one bounds nothing.
+constexpr double kStartingPrice = 1e12;
+constexpr double kBoundSlack = 0.5;  // thousandths, for the simplex's tolerance
+constexpr double kIntegral = 1e-6;
+
+class LoadProgram {
+ public:
+  LoadProgram(const BoardRows& rows, const std::vector<RelaxationLoad>& loads, Cost below,
+              Cost enough, WorkMeter& work)
+      : rows_(rows), loads_(loads), enough_(enough), work_(work), barred_(loads.size(), false) {
+    best_.cost = below;
+  }
+
+  LoadProgramResult Run(std::vector<int> wanted) {
+    Explore(wanted, 0);
+    best_.proved = !stopped_ || best_.cost <= enough_;
+    if (best_.plan.empty()) best_.cost = kNoCost;
+    return best_;
+  }
+
+ private:
+  void Explore(std::vector<int>& left, Cost spent) {
+    if (stopped_) return;
+    const int m = static_cast<int>(left.size());
+    if (std::all_of(left.begin(), left.end(), [](int n) { return n == 0; })) {
+      if (spent < best_.cost) {
+        best_.cost = spent;
+        best_.plan = path_;
+        stopped_ = spent <= enough_;
+      }
+      return;
+    }
+    std::vector<double> demand;
+    std::vector<int> row(m, -1);
+    for (int k = 0; k < m; ++k)
+      if (left[k] > 0) {
+        row[k] = static_cast<int>(demand.size());
+        demand.push_back(left[k]);
+      }
+    std::vector<LpColumn> columns;
+    std::vector<int> index;
+    for (int k = 0; k < m; ++k)
+      if (row[k] >= 0) {
+        LpColumn start;
+        start.counts.assign(demand.size(), 0);
+        start.counts[row[k]] = 1;
+        start.cost = kStartingPrice;
+        columns.push_back(std::move(start));
+        index.push_back(-1);
+      }
+    for (int j = 0; j < static_cast<int>(loads_.size()); ++j) {
+      if (barred_[j]) continue;
+      bool fits = true, holds = false;
+      for (int k = 0; k < m && fits; ++k) {
+        fits = loads_[j].counts[k] <= left[k];
+        holds = holds || loads_[j].counts[k] > 0;
+      }
+      if (!fits || !holds) continue;
+      LpColumn column;
+      for (int k = 0; k < m; ++k)
+        if (row[k] >= 0) column.counts.push_back(loads_[j].counts[k]);
+      column.cost = static_cast<double>(loads_[j].cost);
+      columns.push_back(std::move(column));
+      index.push_back(j);
+    }
+    if (!work_.Spend(static_cast<long long>(loads_.size()) * m)) {
+      stopped_ = true;
+      return;
+    }
+    CoveringLp lp(demand);
+    if (!lp.Solve(columns, work_)) {
+      stopped_ = true;
+      return;
+    }
+    double value = 0;
+    int largest = -1;
+    bool integral = true;
+    for (std::size_t i = 0; i < lp.Basis().size(); ++i) {
+      if (lp.Basis()[i] < 0) continue;
+      const double x = lp.Values()[i];
+      value += columns[lp.Basis()[i]].cost * x;
+      if (x <= kIntegral) continue;
+      if (index[lp.Basis()[i]] < 0) return;  // no plan of the loads left
+      integral = integral && std::abs(x - std::round(x)) <= kIntegral;
+      if (largest < 0 || x > lp.Values()[largest]) largest = static_cast<int>(i);
+    }
+    if (spent + RoundUpToPrices(std::max(0.0, value - kBoundSlack), rows_) >= best_.cost) return;
+    if (largest < 0) return;
+    const int j = index[lp.Basis()[largest]];
+    if (integral) {
+      // The relaxation's own plan, where it cuts exactly what is left, is the
+      // best of this node.
+      std::vector<int> cut(m, 0);
+      std::vector<int> taken;
+      for (std::size_t i = 0; i < lp.Basis().size(); ++i) {
+        if (lp.Basis()[i] < 0 || lp.Values()[i] <= kIntegral) continue;
+        const int load = index[lp.Basis()[i]];
+        for (long n = std::lround(lp.Values()[i]); n > 0; --n) {
+          taken.push_back(load);
+          for (int k = 0; k < m; ++k) cut[k] += loads_[load].counts[k];
+        }
+      }
+      if (cut == left) {
+        Cost cost = spent;
+        for (int load : taken) cost += loads_[load].cost;
+        if (cost < best_.cost) {
+          best_.cost = cost;
+          best_.plan = path_;
+          best_.plan.insert(best_.plan.end(), taken.begin(), taken.end());
+          stopped_ = cost <= enough_;
+        }
+        return;
+      }
+    }
+    // One more of the largest load, or none of it from here on.
+    for (int k = 0; k < m; ++k) left[k] -= loads_[j].counts[k];
+    path_.push_back(j);
+    Explore(left, spent + loads_[j].cost);
+    path_.pop_back();
+    for (int k = 0; k < m; ++k) left[k] += loads_[j].counts[k];
+    if (stopped_) return;
+    barred_[j] = true;
+    Explore(left, spent);
+    barred_[j] = false;
+  }
+
+  const BoardRows& rows_;
+  const std::vector<RelaxationLoad>& loads_;
+  Cost enough_;
+  WorkMeter& work_;
+  std::vector<bool> barred_;
+  std::vector<int> path_;
+  LoadProgramResult best_;
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+LoadProgramResult LoadProgramPlan(const BoardRows& rows, const std::vector<RelaxationLoad>& loads,
+                                  const std::vector<int>& wanted, Cost below, Cost enough,
+                                  WorkMeter& work) {
+  LoadProgram program(rows, loads, below, enough, work);
+  return program.Run(wanted);
 }
 
 }  // namespace tavolux

@@ -23,4 +23,20 @@ struct RelaxationLoad {
                                                      const std::vector<int>& wanted,
                                                      WorkMeter& work, Cost& cost);
 
+struct LoadProgramResult {
+  std::vector<int> plan;  // loads by index, as in RoundedRelaxationPlan; none if none found
+  Cost cost = kNoCost;
+  bool proved = false;  // the search ended: no plan of the loads costs less than `cost`
+};
+
+// The integer program over the same list, by branch and bound: at each node
+// the relaxation of what is left (its value raised to a sum of stock prices
+// bounds the node), and two branches, one more of the relaxation's largest
+// load, or none of it from here on.  Only plans below `below` are sought;
+// one that costs `enough` (a lower bound) ends the search.
+[[nodiscard]] LoadProgramResult LoadProgramPlan(const BoardRows& rows,
+                                                const std::vector<RelaxationLoad>& loads,
+                                                const std::vector<int>& wanted, Cost below,
+                                                Cost enough, WorkMeter& work);
+
 }  // namespace tavolux

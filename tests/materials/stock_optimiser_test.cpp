@@ -250,7 +250,7 @@ TEST(StockOptimiser, FillingBoardsOneAtATimeReachesTheBound) {
 // The relaxation rounded and solved again for the rest cuts exactly what is
 // wanted; on these loads of two kinds (every part of a load listed too) it
 // meets the least price, 18 (a 10 and an 8), where its relaxation costs 17.5.
-TEST(StockOptimiser, RoundedRelaxationCutsExactlyWhatIsWanted) {
+TEST(StockOptimiser, PlansOfTheLoadListCutExactlyWhatIsWanted) {
   const std::vector<RelaxationLoad> loads = {{{1, 0}, 5000}, {{0, 1}, 5000}, {{2, 0}, 8000},
                                              {{1, 1}, 8000}, {{0, 2}, 8000}, {{2, 1}, 10000}};
   struct Case {
@@ -276,6 +276,22 @@ TEST(StockOptimiser, RoundedRelaxationCutsExactlyWhatIsWanted) {
   WorkMeter none(0);
   Cost cost = 0;
   EXPECT_TRUE(RoundedRelaxationPlan(loads, {3, 2}, none, cost).empty());
+  // The integer program over the same loads proves 18 the least, and that
+  // nothing is cheaper than 18; without work it proves nothing.
+  const CutList list = OctagonCutList();
+  const BoardRows rows(Demands(list, {{"LG", 2}}), {{48, 5}, {72, 8}, {96, 10}}, SawSettings{});
+  WorkMeter work(1'000'000);
+  const LoadProgramResult least = LoadProgramPlan(rows, loads, {3, 2}, kNoCost, 0, work);
+  EXPECT_TRUE(least.proved);
+  EXPECT_EQ(least.cost, 18000);
+  std::vector<int> cut(2, 0);
+  for (int j : least.plan)
+    for (int k = 0; k < 2; ++k) cut[k] += loads[j].counts[k];
+  EXPECT_EQ(cut, (std::vector<int>{3, 2}));
+  const LoadProgramResult below = LoadProgramPlan(rows, loads, {3, 2}, 18000, 0, work);
+  EXPECT_TRUE(below.proved);
+  EXPECT_TRUE(below.plan.empty());
+  EXPECT_FALSE(LoadProgramPlan(rows, loads, {3, 2}, kNoCost, 0, none).proved);
 }
 
 // A section too hard for its share of a small budget leaves the others their
