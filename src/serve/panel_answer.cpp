@@ -12,6 +12,7 @@
 #include "design/panel_numbers.h"
 #include "drawing/conventions.h"
 #include "files/design_file.h"
+#include "materials/stock_catalogue.h"
 #include "measures/convert.h"
 #include "measures/lumber.h"
 #include "measures/number_text.h"
@@ -57,7 +58,31 @@ QJsonArray Numbers(int first, int last) {
   return items;
 }
 
-QJsonObject RowJson(const PanelRow& row, const PlanDesign& design, QJsonObject& problems) {
+// A lumber list's items: the region's sections when a region other than the
+// default one is chosen, as the window's File > Lumber Region shows them,
+// else the panel's nominal sizes; each with the width it writes.
+QJsonArray SizesJson(const PanelRow& row, const StockCatalogue* region, bool millimetres) {
+  QJsonArray sizes;
+  if (region && row.kind == RowKind::lumber) {
+    for (const CatalogueSection& section : region->sections)
+      sizes.append(QJsonObject{
+          {"size", QString::fromStdString(section.name)},
+          {"width", QString::fromStdString(SectionWidthText(*region, section, millimetres))}});
+    sizes.append(QJsonObject{{"size", Text(kCustomSize)}});
+    return sizes;
+  }
+  for (const std::string_view size : row.sizes) {
+    QJsonObject item{{"size", Text(size)}};
+    if (size != kCustomSize)
+      item["width"] =
+          QString::fromStdString(FormatFixed(double(NominalToActualWidth(size)) * 12, 8, 2));
+    sizes.append(item);
+  }
+  return sizes;
+}
+
+QJsonObject RowJson(const PanelRow& row, const PlanDesign& design, const PlanOptions& options,
+                    QJsonObject& problems) {
   QJsonObject json{{"title", Text(row.title)}, {"kind", KindName(row.kind)}};
   QJsonArray boxes;
   bool refused = false;
@@ -71,15 +96,10 @@ QJsonObject RowJson(const PanelRow& row, const PlanDesign& design, QJsonObject& 
   }
   json["boxes"] = boxes;
   json["list"] = Text(row.list.name);
-  QJsonArray sizes;
-  for (const std::string_view size : row.sizes) {
-    QJsonObject item{{"size", Text(size)}};
-    if (size != kCustomSize)
-      item["width"] =
-          QString::fromStdString(FormatFixed(double(NominalToActualWidth(size)) * 12, 8, 2));
-    sizes.append(item);
-  }
-  json["sizes"] = sizes;
+  const bool regional =
+      options.catalogue && options.catalogue->id != ShippedCatalogues().front().id;
+  json["sizes"] =
+      SizesJson(row, regional ? options.catalogue.get() : nullptr, options.inputMillimetres);
   json["echo"] = QJsonValue::Null;
   if (!refused) {
     try {
@@ -119,7 +139,7 @@ std::optional<std::string> PanelJson(const PlanOptions& options,
     texts[Text(control)] = QString::fromStdString(design->panel.Text(control));
   QJsonObject problems;
   QJsonArray rows;
-  for (const PanelRow& row : kPanelRows) rows.append(RowJson(row, *design, problems));
+  for (const PanelRow& row : kPanelRows) rows.append(RowJson(row, *design, options, problems));
   QJsonArray counts;
   const int mostBoards = kMostBoardsPerRing / 2;
   for (const auto& [control, first, last] :

@@ -8,7 +8,11 @@
 //    "rows": [{"title", "kind": "length"|"lumber"|"thickness",
 //              "boxes": [CONTROL, ...], "list": CONTROL or "",
 //              "sizes": [{"size", "width"}, ...]   a lumber list's items and
-//                                                  the width each one writes,
+//                                                  the width each one writes
+//                                                  (a region's sections when
+//                                                  region= names one other
+//                                                  than us, as the window's
+//                                                  Lumber Region shows them),
 //              "echo": TEXT or null}, ...],       null while a box is refused
 //    "counts": [{"control", "items": [TEXT, ...]}, ...]  the three count lists,
 //    "problems": {CONTROL: MESSAGE, ...},         each box whose text is no

@@ -254,12 +254,26 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.driver.find_element(
             By.CSS_SELECTOR, 'input[name=metric][value="1"]').is_selected())
 
+        # The lumber lists offer the region's sections, the design's own size
+        # kept first; a section picked writes its width, which the buy list buys.
+        legs = Select(self.driver.find_element(By.ID, "ComboBox4"))
+        self.assertEqual(["2 X 4", "45 x 95", "45 x 145", "45 x 195", "70 x 70", "28 x 145",
+                          "custom"], [item.get_attribute("value") for item in legs.options])
+        self.assertEqual("2 X 4", legs.first_selected_option.get_attribute("value"))
+        before = self.drawn_number()
+        legs.select_by_value("70 x 70")
+        self.wait_drawn(before)
+        width = self.driver.find_element(By.ID, "Edit15").get_attribute("value")
+        self.assertAlmostEqual(70, float(width) * 25.4, places=9)
+        self.assertIn("Edit15%3D" + width, self.view_sources()["layout"])
+
         # Its downloads are tavolux-plan's with the same language and region.
         link = self.driver.find_element(By.CSS_SELECTOR, '[data-download="materials.txt"]')
         href = link.get_attribute("href")
         for parameter in ["language=de", "region=de", "metric=1"]:
             self.assertIn(parameter, href)
-        words = ["--preset", OCTAGON, "--metric", "--region", "de", "--language", "de"]
+        words = ["--preset", OCTAGON, "--set", "Edit15=%s" % self.driver.find_element(
+            By.ID, "Edit15").get_attribute("value"), "--metric", "--region", "de", "--language", "de"]
         self.assertEqual(plan_run(words + ["--materials", "-"])[1],
                          self.fetch(href[href.index("/api/"):]))
 

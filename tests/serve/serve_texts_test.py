@@ -78,6 +78,25 @@ class PageTextsTest(unittest.TestCase):
         self.assertNotEqual(english, german["materials.txt"])  # its text speaks German
 
 
+    def test_the_panels_lumber_lists_are_the_regions(self):
+        nominal = ["2 X 2", "2 X 3", "2 X 4", "2 X 5", "2 X 6", "custom"]
+        german = {"45 x 95": 95, "45 x 145": 145, "45 x 195": 195, "70 x 70": 70,
+                  "28 x 145": 145, "custom": None}
+        for region, expected in [(None, nominal), ("us", nominal), ("de", list(german))]:
+            pairs = [("preset", OCTAGON)] + ([("region", region)] if region else [])
+            status, _, body = self.server.get("/api/panel.json?" + query(pairs))
+            self.assertEqual(200, status, body)
+            rows = {row["list"]: row for row in json.loads(body)["rows"]}
+            sizes = rows["ComboBox2"]["sizes"]
+            self.assertEqual(expected, [size["size"] for size in sizes], region)
+            self.assertEqual("2 X 3", json.loads(body)["texts"]["ComboBox2"])
+            if region == "de":
+                for size in sizes:
+                    millimetres = german[size["size"]]
+                    if millimetres:
+                        self.assertAlmostEqual(millimetres, float(size["width"]) * 25.4, places=9)
+
+
 class DesignVerdictTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

@@ -20,6 +20,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     preset: "8 Side Octagon Adult Table", // the texts start from it ("" the defaults)
     sets: new Map(), // CONTROL -> TEXT typed over the preset, in the order typed
     lumber: new Map(), // lumber list -> size picked (the lists are not design texts)
+    sizes: new Map(), // lumber list -> the sizes it offers, each with the width it writes
     metric: false,
     region: "", // a region's id once chosen ("": tavolux-plan's default stock)
     camera: { azimuth: 30, elevation: 25, lowest: -89, highest: 89 },
@@ -139,8 +140,8 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
         list.id = row.list;
         list.dataset.control = row.list;
         say(list, "%1 lumber", [row.title], "aria-label");
-        for (const size of row.sizes) list.append(new Option(size.size, size.size));
-        list.addEventListener("change", () => pickedLumber(row, list.value));
+        fillSizes(list, row.sizes, null);
+        list.addEventListener("change", () => pickedLumber(list.id, row.boxes[0], list.value));
         boxes.append(list);
       }
       row.boxes.forEach((name, i) => {
@@ -156,6 +157,18 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
       line.append(caption, boxes, ...problemLine(row.boxes));
       rows.append(line);
     }
+  }
+
+  // Gives a lumber list the sizes the server offers (the region's sections or
+  // the nominal sizes) and shows `shown`, the design's own size, listed first
+  // when it is none of them.
+  function fillSizes(list, sizes, shown) {
+    state.sizes.set(list.id, sizes);
+    const names = sizes.map((size) => size.size);
+    if (shown && !names.includes(shown)) names.unshift(shown);
+    if ([...list.options].map((item) => item.value).join("\n") !== names.join("\n"))
+      list.replaceChildren(...names.map((name) => new Option(name, name)));
+    if (shown) list.value = shown;
   }
 
   // The design's title as the server names it, in the page's language.
@@ -182,8 +195,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     for (const row of panel.rows) {
       if (row.list) {
         const list = document.getElementById(row.list);
-        const picked = state.lumber.get(row.list) ?? panel.texts[row.list];
-        if (picked) list.value = picked;
+        fillSizes(list, row.sizes, state.lumber.get(row.list) ?? panel.texts[row.list]);
         const custom = list.value === "custom";
         document.getElementById(row.boxes[0]).closest("label").hidden = !custom;
       }
@@ -210,12 +222,12 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     redrawSoon();
   }
 
-  function pickedLumber(row, size) {
-    state.lumber.set(row.list, size);
-    const item = row.sizes.find((s) => s.size === size);
+  function pickedLumber(listName, boxName, size) {
+    state.lumber.set(listName, size);
+    const item = state.sizes.get(listName).find((s) => s.size === size);
     if (item && item.width !== undefined) {
-      document.getElementById(row.boxes[0]).value = item.width;
-      state.sets.set(row.boxes[0], item.width);
+      document.getElementById(boxName).value = item.width;
+      state.sets.set(boxName, item.width);
     }
     redrawNow();
   }
