@@ -12,7 +12,9 @@ TavoluxApplication::TavoluxApplication(int& argc, char** argv, Platform& platfor
 bool TavoluxApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& failure) {  // DesignError and every other failure
+  } catch (const DesignError& failure) {
+    ShowDesignFailure(platform_, failure);
+  } catch (const std::exception& failure) {  // every other failure
     ShowFailure(platform_, failure.what());
   }
   return false;

@@ -215,10 +215,10 @@ TEST(WindowLanguages, TheFileDialogsAndMessageBoxesSpeakEachLanguage) {
   }
 }
 
-// The places the Strength window fills from the strength report, whose texts
-// are the report's own.
+// The places the Strength window fills from the strength report's warnings,
+// which keep the report's own words.
 bool FromTheLists(const QString& place) {
-  for (const char* list : {"Report:", "Warnings:"})
+  for (const char* list : {"Warnings:"})
     if (place.contains(QLatin1String(list))) return true;
   return false;
 }

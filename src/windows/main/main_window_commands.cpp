@@ -321,7 +321,7 @@ void MainWindow::ShowStrength() {
   ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
   auto* window = findChild<StrengthWindow*>();
   if (!window) {
-    window = new StrengthWindow(this);
+    window = new StrengthWindow(this, platform_.Texts());
     // A wood chosen there is the design's.
     connect(window, &StrengthWindow::woodChosen, this,
             [this](const QString& species) { panel_->SetSpecies(species.toStdString()); });

@@ -44,7 +44,8 @@ QString WoodName(const std::string& species) {
 
 }  // namespace
 
-StrengthWindow::StrengthWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+StrengthWindow::StrengthWindow(QWidget* parent, const OutputTexts& texts)
+    : QWidget(parent, Qt::Window), texts_(texts) {
   setObjectName("StrengthWindow");
   resize(kWindowWidth, kWindowHeight);
   auto* layout = new QVBoxLayout(this);
@@ -138,7 +139,7 @@ void StrengthWindow::Refresh() {
   for (const std::string& w : report_.warnings) warnings += QString::fromStdString(w) + ".\n";
   warnings_->setText(warnings.isEmpty() ? Shown(QT_TRANSLATE_NOOP("StrengthWindow", "No warnings."))
                                         : warnings.trimmed());
-  text_->setPlainText(QString::fromStdString(StrengthText(report_)));
+  text_->setPlainText(QString::fromStdString(StrengthText(report_, texts_)));
 }
 
 }  // namespace tavolux

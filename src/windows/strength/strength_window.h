@@ -17,6 +17,7 @@
 
 #include "design/table_design.h"
 #include "materials/cut_list.h"
+#include "measures/output_texts.h"
 #include "model/table_model.h"
 #include "strength/strength_report.h"
 
@@ -33,7 +34,9 @@ class StrengthWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit StrengthWindow(QWidget* parent = nullptr);
+  // The report is written in the language of `texts`, which must outlive
+  // the window.
+  explicit StrengthWindow(QWidget* parent = nullptr, const OutputTexts& texts = EnglishTexts());
 
   // Works out the report of a computed, checked design built of `species`
   // (the species table's name; empty for the default) and shows the window
@@ -65,6 +68,7 @@ class StrengthWindow : public QWidget {
   CutList cutList_;
   TableModel model_;
   StrengthReport report_;
+  const OutputTexts& texts_;
   QComboBox* species_ = nullptr;
   QSpinBox* seatLoad_ = nullptr;
   QSpinBox* tableLoad_ = nullptr;
