@@ -173,7 +173,7 @@ void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutLi
       "have to either nail or screw the components around each bolt connection to permanently "
       "secure the frame."));
   flow.Paragraph(t.Translated("Book", kAssemblyNoteText));
-  if (const std::string locking = LockingScrewsNoteText(design); !locking.empty())
+  if (const std::string locking = LockingScrewsNoteText(design, t); !locking.empty())
     flow.Paragraph(locking);
   flow.Space(book.TextHeight() / 2);
   TableModel whole;

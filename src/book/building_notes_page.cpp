@@ -175,7 +175,7 @@ void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool im
     flow.Space(gap);
   }
   if (species) {
-    flow.Paragraph(WoodNoteText(*species));
+    flow.Paragraph(WoodNoteText(*species, t));
     flow.Space(gap);
   }
   for (const std::string& text : {ToolsText(design, imperialUnits, t), DrillingText(t),

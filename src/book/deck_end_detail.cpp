@@ -21,6 +21,7 @@
 #include "book/dimension_lines.h"
 #include "book/drawing_scale.h"
 #include "book/joint_detail_parts.h"
+#include "materials/materials_tables.h"
 #include "strength/buildability.h"
 
 namespace tavolux {
@@ -40,8 +41,11 @@ std::vector<PlanePoint> Mirrored(const std::vector<PlanePoint>& outline, PlanePo
   return out;
 }
 
-// "Table support" as a sentence names it inside: "table support".
-std::string InSentence(std::string name) {
+// A piece's name inside a sentence: in English in lower case ("table
+// support"), in another language as its cut list writes it.
+std::string InSentence(const CutPiece& piece, const OutputTexts& texts) {
+  if (!texts.IsEnglish()) return PieceNameText(piece, texts);
+  std::string name = piece.name;
   if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
   return name;
 }
@@ -137,7 +141,7 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
     }
     const PlanePoint firstScrew{rows.front() * tanA + screwAlong, rows.front()};
     book.canvas().TextOut(view.X(firstScrew.x) + Dots(1.5), view.Y(firstScrew.y) + Dots(0.8),
-                          DetailText(QT_TRANSLATE_NOOP("BookDetails", "pilot %1"),
+                          DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "pilot %1"),
                                      {DeckScrewPilot(*c.species).text}));
     // The stock board's factory end, the end trim beyond the end cut's long
     // point.
@@ -146,35 +150,37 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
                 {kBookGuideColour, Dots(kOutlineWidthMm), PenStyle::dot});
     view.Border();
     if (c.endTrim > 0)
-      view.Horizontal(
-          -c.endTrim, window.top, 0, 0, top + 2 * row,
-          DetailText(QT_TRANSLATE_NOOP("BookDetails", "Trim %1"), {detail.Length(c.endTrim)}),
-          c.endTrim, true);
+      view.Horizontal(-c.endTrim, window.top, 0, 0, top + 2 * row,
+                      DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Trim %1"),
+                                 {detail.Length(c.endTrim)}),
+                      c.endTrim, true);
 
-    view.Horizontal(0, 0, run, w, top + row,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "SB %1"), {detail.Length(run)}),
-                    run, true);
+    view.Horizontal(
+        0, 0, run, w, top + row,
+        DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "SB %1"), {detail.Length(run)}), run,
+        true);
     const int under = view.bottom() + windowGap;
     const double lastRow = rows.back();
     view.Horizontal(lastRow * tanA, lastRow, lastRow * tanA + screwAlong, lastRow, under,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "Screw %1 from the end"),
+                    DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Screw %1 from the end"),
                                {detail.Length(screwAlong)}),
                     screwAlong, false);
-    view.Horizontal(
-        w * tanA, w, w * tanA + bearing, w, under + row,
-        DetailText(QT_TRANSLATE_NOOP("BookDetails", "Bears %1"), {detail.Length(bearing)}), bearing,
-        false);
+    view.Horizontal(w * tanA, w, w * tanA + bearing, w, under + row,
+                    DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Bears %1"),
+                               {detail.Length(bearing)}),
+                    bearing, false);
     const int column = view.right() + windowGap;
-    const std::string fromEdge =
-        DetailText(QT_TRANSLATE_NOOP("BookDetails", "%1 from the edge"), {detail.Length(edge)});
+    const std::string fromEdge = DetailText(
+        *c.texts, QT_TRANSLATE_NOOP("BookDetails", "%1 from the edge"), {detail.Length(edge)});
     if (twoRows) {
       view.Vertical(window.right, 0, rows[0] * tanA + screwAlong, rows[0], column, fromEdge, edge);
       view.Vertical(rows[1] * tanA + screwAlong, rows[1], window.right, w, column, fromEdge, edge);
     }
     if (next)
-      view.Vertical(window.right, w, window.right, w + gap, column,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "Gap %1"), {detail.Length(gap)}),
-                    gap);
+      view.Vertical(
+          window.right, w, window.right, w + gap, column,
+          DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Gap %1"), {detail.Length(gap)}),
+          gap);
     out.dimensions = view.dimensions();
     out.page = book.pageCount();
   };
@@ -186,14 +192,16 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
   const int perEnd = screws ? screws->perPiece / 2 : 0;
   std::vector<std::string> notes = {
       DetailText(
+          *c.texts,
           QT_TRANSLATE_NOOP("BookDetails",
                             "The end bears %1 along the board on the %2, half its %3 thickness, "
                             "up to the support's centre line, where the next side's board meets "
                             "it tight, with no gap. The end cut sets the short edge back %4 (SB) "
                             "from the long edge's end."),
-          {detail.Length(bearing), InSentence(support->name), detail.Length(t),
+          {detail.Length(bearing), InSentence(*support, *c.texts), detail.Length(t),
            detail.Length(run)}),
       DetailText(
+          *c.texts,
           QT_TRANSLATE_NOOP("BookDetails",
                             "%1 screws %2 at each end, in the middle of the bearing: %3 from the "
                             "end cut along the board and %4 in from the long and the short edge, "
@@ -204,6 +212,7 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
            DeckScrewPilot(*c.species).text})};
   if (next)
     notes.push_back(DetailText(
+        *c.texts,
         QT_TRANSLATE_NOOP("BookDetails",
                           "Leave the deck gap, %1, between this board and the next one in: a "
                           "spacer of that thickness keeps it even all along."),
@@ -214,6 +223,7 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
       tooShort += (tooShort.empty() ? "" : ", ") + p.id;
   if (!tooShort.empty())
     notes.push_back(DetailText(
+        *c.texts,
         QT_TRANSLATE_NOOP("BookDetails",
                           "Too short on the short side for two screws at each end, %1 apart "
                           "along the grain at least: %2 (the strength page's warnings say "
@@ -221,22 +231,25 @@ JointDetailDrawing DrawDeckEndDetail(PageFlow& flow, const JointDetailContext& c
         {detail.Length(kDeckScrewSpacing), tooShort}));
   if (c.endTrim > 0)
     notes.push_back(DetailText(
+        *c.texts,
         QT_TRANSLATE_NOOP("BookDetails",
                           "Cut each end at least %1 (the end trim) in from a stock board's end, "
                           "whose factory end is often checked or split; seal the cut end grain "
                           "before the board goes down."),
         {detail.Length(c.endTrim)}));
   const std::string caption =
-      table ? DetailText(QT_TRANSLATE_NOOP("BookDetails",
+      table ? DetailText(*c.texts,
+                         QT_TRANSLATE_NOOP("BookDetails",
                                            "Close-up: the start end of table deck board %1 on "
                                            "the %2, from above (every board of the ring and "
                                            "both its ends the same way, mirrored). %3."),
-                         {board->id, InSentence(support->name), detail.ScaleCaption(fit)})
-            : DetailText(QT_TRANSLATE_NOOP("BookDetails",
+                         {board->id, InSentence(*support, *c.texts), detail.ScaleCaption(fit)})
+            : DetailText(*c.texts,
+                         QT_TRANSLATE_NOOP("BookDetails",
                                            "Close-up: the start end of seat deck board %1 on the "
                                            "%2, from above (every board of the ring and both its "
                                            "ends the same way, mirrored). %3."),
-                         {board->id, InSentence(support->name), detail.ScaleCaption(fit)});
+                         {board->id, InSentence(*support, *c.texts), detail.ScaleCaption(fit)});
   detail.Place(caption, height, draw, notes);
   out.scale = scale;
   return out;

@@ -90,31 +90,34 @@ JointDetailDrawing DrawDeckSection(PageFlow& flow, const JointDetailContext& c, 
     view.Border();
 
     const int leftColumn = view.X(window.left) - gap;
-    view.Vertical(window.left, 0, window.left, deck, leftColumn,
-                  DetailText(QT_TRANSLATE_NOOP("BookDetails", "Board %1"), {detail.Length(deck)}),
-                  deck, false);
     view.Vertical(
-        -t / 2, deck, -t / 4, length, leftColumn,
-        DetailText(QT_TRANSLATE_NOOP("BookDetails", "%1 into the support"), {detail.Length(into)}),
-        into, false);
-    view.Vertical(
-        t / 4, 0, t / 4, length, view.right() + gap,
-        DetailText(QT_TRANSLATE_NOOP("BookDetails", "Screw %1"), {BookSize(screws->fastener.size)}),
-        length);
+        window.left, 0, window.left, deck, leftColumn,
+        DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Board %1"), {detail.Length(deck)}),
+        deck, false);
+    view.Vertical(-t / 2, deck, -t / 4, length, leftColumn,
+                  DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "%1 into the support"),
+                             {detail.Length(into)}),
+                  into, false);
+    view.Vertical(t / 4, 0, t / 4, length, view.right() + gap,
+                  DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Screw %1"),
+                             {BookSize(screws->fastener.size)}),
+                  length);
     const int below = view.bottom() + gap;
-    view.Horizontal(0, 0, t / 4, 0, below,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "%1 from the centre line"),
-                               {detail.Length(t / 4)}),
-                    t / 4, false);
     view.Horizontal(
-        -t / 2, window.bottom, t / 2, window.bottom, below + row,
-        DetailText(QT_TRANSLATE_NOOP("BookDetails", "Support %1 thick"), {detail.Length(t)}), t,
-        false);
+        0, 0, t / 4, 0, below,
+        DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "%1 from the centre line"),
+                   {detail.Length(t / 4)}),
+        t / 4, false);
+    view.Horizontal(-t / 2, window.bottom, t / 2, window.bottom, below + row,
+                    DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Support %1 thick"),
+                               {detail.Length(t)}),
+                    t, false);
     out.dimensions = view.dimensions();
     out.page = book.pageCount();
   };
 
   const std::vector<std::string> notes = {DetailText(
+      *c.texts,
       QT_TRANSLATE_NOOP("BookDetails",
                         "The %1 screw goes square through the %2 board, its head sunk flush in "
                         "its countersink, and %3 into the support: %4 from the support's centre "
@@ -123,12 +126,14 @@ JointDetailDrawing DrawDeckSection(PageFlow& flow, const JointDetailContext& c, 
       {BookSize(screws->fastener.size), detail.Length(deck), detail.Length(into),
        detail.Length(t / 4)})};
   const std::string caption =
-      table ? DetailText(QT_TRANSLATE_NOOP("BookDetails",
+      table ? DetailText(*c.texts,
+                         QT_TRANSLATE_NOOP("BookDetails",
                                            "Close-up: the table boards' ends on their support, "
                                            "cut square to the corner line through the screws. "
                                            "%1."),
                          {detail.ScaleCaption(fit)})
-            : DetailText(QT_TRANSLATE_NOOP("BookDetails",
+            : DetailText(*c.texts,
+                         QT_TRANSLATE_NOOP("BookDetails",
                                            "Close-up: the seat boards' ends on their support, cut "
                                            "square to the corner line through the screws. %1."),
                          {detail.ScaleCaption(fit)});

@@ -4,8 +4,12 @@
 
 namespace tavolux {
 
-std::string DetailText(const char* source, const std::vector<std::string>& args) {
-  const std::string text(source);
+std::string DetailText(const OutputTexts& texts, const char* source,
+                       const std::vector<std::string>& args) {
+  return FilledDetail(texts.Translated("BookDetails", source), args);
+}
+
+std::string FilledDetail(const std::string& text, const std::vector<std::string>& args) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto digit = [&](size_t at) {

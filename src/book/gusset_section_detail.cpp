@@ -141,17 +141,17 @@ JointDetailDrawing DrawGussetSection(PageFlow& flow, const JointDetailContext& c
     for (const Layer& layer : layers)
       view.Vertical(layer.plate ? plateStart : supportEnd, layer.top,
                     layer.plate ? plateStart : supportEnd, layer.top + layer.thickness, leftColumn,
-                    DetailText(layer.source, {detail.Length(layer.thickness)}), layer.thickness,
-                    false);
+                    DetailText(*c.texts, layer.source, {detail.Length(layer.thickness)}),
+                    layer.thickness, false);
     view.Vertical(boltsAt[1], underHead, boltsAt[1], underHead + length, view.right() + gap,
-                  DetailText(QT_TRANSLATE_NOOP("BookDetails", "Carriage bolt %1"),
+                  DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Carriage bolt %1"),
                              {BookSize(bolts->fastener.size)}),
                   length);
     if (table)
       view.Horizontal(
           boltsAt[1] - kCounterboreDiameter / 2, 0, boltsAt[1] + kCounterboreDiameter / 2, 0,
           top + row,
-          DetailText(QT_TRANSLATE_NOOP("BookDetails", "Counterbore %1, %2 deep"),
+          DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Counterbore %1, %2 deep"),
                      {detail.Length(kCounterboreDiameter), detail.Length(kCounterboreDepth)}),
           kCounterboreDiameter, true);
     out.dimensions = view.dimensions();
@@ -161,6 +161,7 @@ JointDetailDrawing DrawGussetSection(PageFlow& flow, const JointDetailContext& c
   const std::string size = BookSize(bolts->fastener.size);
   const std::vector<std::string> notes = {
       table ? DetailText(
+                  *c.texts,
                   QT_TRANSLATE_NOOP(
                       "BookDetails",
                       "Over each bolt hole bore a %1 counterbore %2 deep in the support's top "
@@ -170,6 +171,7 @@ JointDetailDrawing DrawGussetSection(PageFlow& flow, const JointDetailContext& c
                       "plywood, and the bolt's square neck is drawn into the support."),
                   {detail.Length(kCounterboreDiameter), detail.Length(kCounterboreDepth), size})
             : DetailText(
+                  *c.texts,
                   QT_TRANSLATE_NOOP(
                       "BookDetails",
                       "The %1 carriage bolts go down through the top plate, the support and the "
@@ -178,11 +180,13 @@ JointDetailDrawing DrawGussetSection(PageFlow& flow, const JointDetailContext& c
                       "the plywood."),
                   {size})};
   const std::string caption =
-      table ? DetailText(QT_TRANSLATE_NOOP("BookDetails",
+      table ? DetailText(*c.texts,
+                         QT_TRANSLATE_NOOP("BookDetails",
                                            "Close-up: the table frame's gusset joint cut along "
                                            "the corner line through its two bolts. %1."),
                          {detail.ScaleCaption(fit)})
-            : DetailText(QT_TRANSLATE_NOOP("BookDetails",
+            : DetailText(*c.texts,
+                         QT_TRANSLATE_NOOP("BookDetails",
                                            "Close-up: the seat frame's gusset joint cut along the "
                                            "corner line through its two bolts. %1."),
                          {detail.ScaleCaption(fit)});

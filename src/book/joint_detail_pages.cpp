@@ -44,9 +44,9 @@ const JointFastener* DetailFastener(const std::vector<JointFastener>& fasteners,
   return nullptr;
 }
 
-std::string DetailScaleText(int scale) {
-  return scale == 1 ? DetailText(QT_TRANSLATE_NOOP("BookDetails", "Full size (1:1)"))
-                    : ScaleText(scale);
+std::string DetailScaleText(int scale, const OutputTexts& texts) {
+  return scale == 1 ? DetailText(texts, QT_TRANSLATE_NOOP("BookDetails", "Full size (1:1)"))
+                    : ScaleText(scale, texts);
 }
 
 DetailPlacer::DetailPlacer(PageFlow& flow, const JointDetailContext& context)
@@ -85,9 +85,10 @@ DetailPlacer::Fit DetailPlacer::FitFor(const DetailWindow& w, double keepLeft, d
 }
 
 std::string DetailPlacer::ScaleCaption(const Fit& fit) const {
-  if (!fit.cut.any()) return DetailScaleText(fit.scale);
-  return DetailText(QT_TRANSLATE_NOOP("BookDetails", "%1, broken: %2 of the middle left out"),
-                    {DetailScaleText(fit.scale), Length(fit.cut.to - fit.cut.from)});
+  if (!fit.cut.any()) return DetailScaleText(fit.scale, *context_.texts);
+  return DetailText(
+      *context_.texts, QT_TRANSLATE_NOOP("BookDetails", "%1, broken: %2 of the middle left out"),
+      {DetailScaleText(fit.scale, *context_.texts), Length(fit.cut.to - fit.cut.from)});
 }
 
 void DetailPlacer::Place(const std::string& caption, int height,
@@ -164,37 +165,40 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
     view.Border();
 
     const int above = top;
-    view.Horizontal(0, 0, plateCorner, 0, above + row,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "Centre to plate corner %1"),
-                               {detail.Length(plateCorner)}),
-                    plateCorner, true);
-    view.Horizontal(0, 0, outerBolt, 0, above + 2 * row,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "Centre to outer bolt %1"),
-                               {detail.Length(outerBolt)}),
-                    outerBolt, true);
-    view.Horizontal(0, 0, innerBolt, 0, above + 3 * row,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "Centre to inner bolt %1"),
-                               {detail.Length(innerBolt)}),
-                    innerBolt, true);
+    view.Horizontal(
+        0, 0, plateCorner, 0, above + row,
+        DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Centre to plate corner %1"),
+                   {detail.Length(plateCorner)}),
+        plateCorner, true);
+    view.Horizontal(
+        0, 0, outerBolt, 0, above + 2 * row,
+        DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Centre to outer bolt %1"),
+                   {detail.Length(outerBolt)}),
+        outerBolt, true);
+    view.Horizontal(
+        0, 0, innerBolt, 0, above + 3 * row,
+        DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Centre to inner bolt %1"),
+                   {detail.Length(innerBolt)}),
+        innerBolt, true);
     const int below = view.bottom() + gap;
-    view.Horizontal(
-        supportEnd, t / 2, innerBolt, 0, below,
-        DetailText(QT_TRANSLATE_NOOP("BookDetails", "Hole1 %1"), {detail.Length(along[0])}),
-        along[0], false);
-    view.Horizontal(
-        supportEnd, t / 2, outerBolt, 0, below + row,
-        DetailText(QT_TRANSLATE_NOOP("BookDetails", "Hole2 %1"), {detail.Length(along[1])}),
-        along[1], false);
+    view.Horizontal(supportEnd, t / 2, innerBolt, 0, below,
+                    DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Hole1 %1"),
+                               {detail.Length(along[0])}),
+                    along[0], false);
+    view.Horizontal(supportEnd, t / 2, outerBolt, 0, below + row,
+                    DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "Hole2 %1"),
+                               {detail.Length(along[1])}),
+                    along[1], false);
     view.Horizontal(0, 0, supportEnd, t / 2, below + 2 * row,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "End %1 from centre"),
+                    DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "End %1 from centre"),
                                {detail.Length(supportEnd)}),
                     supportEnd, false);
     view.Horizontal(outerBolt, 0, plateCorner, 0, below + 2 * row,
-                    DetailText(QT_TRANSLATE_NOOP("BookDetails", "%1 to corner"),
+                    DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "%1 to corner"),
                                {detail.Length(plateCorner - outerBolt)}),
                     plateCorner - outerBolt, false);
     view.Vertical(outerBolt, 0, window.right, t / 2, view.right() + gap,
-                  DetailText(QT_TRANSLATE_NOOP("BookDetails", "%1 to the support's edge"),
+                  DetailText(*c.texts, QT_TRANSLATE_NOOP("BookDetails", "%1 to the support's edge"),
                              {detail.Length(t / 2)}),
                   t / 2);
     out.dimensions = view.dimensions();
@@ -206,6 +210,7 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
   const JointFastener* seat = DetailFastener(fasteners, Joint::seatGusset);
   const double toSides = (plateCorner - outerBolt) * std::cos(std::numbers::pi / n);
   std::vector<std::string> notes = {DetailText(
+      *c.texts,
       QT_TRANSLATE_NOOP("BookDetails",
                         "The supports' square inner ends stand %1 from the centre, each corner "
                         "touching the next support's, so that the %2 supports close round the "
@@ -218,6 +223,7 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
        detail.Length(plateCorner - outerBolt), detail.Length(toSides)})};
   if (plate->centreHole > 0)
     notes.push_back(DetailText(
+        *c.texts,
         QT_TRANSLATE_NOOP("BookDetails",
                           "The %1 centre hole goes through every plate; it leaves %2 of plate "
                           "between its edge and the inner bolt holes."),
@@ -225,6 +231,7 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
          detail.Length(innerBolt - holeDiameter / 2 - plate->centreHole / 2)}));
   if (table && seat)
     notes.push_back(DetailText(
+        *c.texts,
         QT_TRANSLATE_NOOP("BookDetails",
                           "Table frame: the plate under the supports, %1 carriage bolts %2 a "
                           "support, heads up and sunk flush in the support's top edge, washers "
@@ -232,7 +239,8 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
                           "supports, through the same holes, %3 carriage bolts %4 a support."),
         {std::to_string(table->perPiece), BookSize(table->fastener.size),
          std::to_string(seat->perPiece), BookSize(seat->fastener.size)}));
-  detail.Place(DetailText(QT_TRANSLATE_NOOP("BookDetails",
+  detail.Place(DetailText(*c.texts,
+                          QT_TRANSLATE_NOOP("BookDetails",
                                             "Close-up: the gusset joint from above, at one corner "
                                             "line, the plate under the supports. %1."),
                           {detail.ScaleCaption(fit)}),
@@ -241,11 +249,12 @@ JointDetailDrawing DrawGussetDetail(PageFlow& flow, const JointDetailContext& c)
   return out;
 }
 
-std::string LockingScrewsNoteText(const TableDesign& design) {
+std::string LockingScrewsNoteText(const TableDesign& design, const OutputTexts& texts) {
   const std::vector<JointFastener> fasteners = JointFasteners(design);
   const JointFastener* lock = DetailFastener(fasteners, Joint::legLock);
   if (!lock) return {};
   return DetailText(
+      texts,
       QT_TRANSLATE_NOOP("BookDetails",
                         "Here no nails are needed: the leg joints, held by one bolt each, are "
                         "locked with %1 exterior screws %2, %3 beside each leg bolt (step 7); "

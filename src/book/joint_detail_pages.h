@@ -34,6 +34,7 @@
 #include "design/table_design.h"
 #include "materials/cut_list.h"
 #include "materials/woods.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
@@ -52,7 +53,8 @@ struct JointDetailContext {
   const CutList* cutList = nullptr;
   const WoodSpecies* species = nullptr;  // the wood, for the screws' pilot size
   bool imperialUnits = true;
-  double endTrim = 0;  // in, the saw's trim off each end of a stock board
+  double endTrim = 0;                          // in, the saw's trim off each end of a stock board
+  const OutputTexts* texts = &EnglishTexts();  // the reader's language
 };
 
 struct JointDetailDrawing {
@@ -78,7 +80,8 @@ void AddJointDetailsOfStep(PageFlow& flow, const JointDetailContext& context, in
 // The sentence under the assembly note that says which fasteners "secure the
 // frame" around each bolt: the locking screws of the last step, with their
 // count and size; empty for a design without leg joints.
-[[nodiscard]] std::string LockingScrewsNoteText(const TableDesign& design);
+[[nodiscard]] std::string LockingScrewsNoteText(const TableDesign& design,
+                                                const OutputTexts& texts = EnglishTexts());
 
 // The diameter of the pilot hole a deck screw takes in the wood: 3/32 in in
 // softwoods, 1/8 in in a hardwood as dense as oak; with its text.

@@ -28,7 +28,7 @@ inline constexpr double kDetailSideRoomMm = 3.0;
                                                   Joint joint);
 
 // "Full size (1:1)", or "Scale 1:N".
-[[nodiscard]] std::string DetailScaleText(int scale);
+[[nodiscard]] std::string DetailScaleText(int scale, const OutputTexts& texts);
 
 class DetailPlacer {
  public:

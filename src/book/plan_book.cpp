@@ -106,8 +106,8 @@ QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, Boo
   const WoodSpecies& species =
       options.strength.species ? *options.strength.species : DefaultSpecies();
   AddBuildingNotesPage(book, state.design, state.imperialUnits, &species, texts);
-  const JointDetailContext details{&state.design, &cutList, &species, state.imperialUnits,
-                                   options.materials.saw.trim};
+  const JointDetailContext details{
+      &state.design, &cutList, &species, state.imperialUnits, options.materials.saw.trim, &texts};
   std::vector<JointDetailDrawing> detailsDrawn;
   AddAssemblyPages(book, state.design, cutList, &details, &detailsDrawn, texts);
   TilePlan tiles;

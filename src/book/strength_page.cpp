@@ -139,7 +139,7 @@ void AddStrengthPage(BookDocument& book, const TableDesign& design, const Streng
       {t.Translated("MaterialsWoods", s.name.c_str()), s.grade, Figure(t, s.density, 0),
        Figure(t, s.modulus, 0), Figure(t, s.bendingStrength, 1), Figure(t, r.weight, 1),
        Figure(t, r.weight / kKilogramsPerPound, 1), Figure(t, r.centreOfMass.z, 0)}));
-  flow.Paragraph(WoodSourcesText(s));
+  flow.Paragraph(WoodSourcesText(s, t));
   flow.Paragraph(BookText(
       t,
       QT_TRANSLATE_NOOP("Book",

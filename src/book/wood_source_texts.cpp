@@ -8,21 +8,24 @@
 
 namespace tavolux {
 
-std::string WoodSourcesText(const WoodSpecies& s) {
-  return DetailText(QT_TRANSLATE_NOOP("BookDetails",
+std::string WoodSourcesText(const WoodSpecies& s, const OutputTexts& texts) {
+  return DetailText(texts,
+                    QT_TRANSLATE_NOOP("BookDetails",
                                       "Sources: the density from %1; the modulus and the "
                                       "strengths of %2 from %3."),
                     {s.densitySource, s.grade, s.strengthSource});
 }
 
-std::string WoodNoteText(const WoodSpecies& s) {
+std::string WoodNoteText(const WoodSpecies& s, const OutputTexts& texts) {
   return DetailText(
+      texts,
       QT_TRANSLATE_NOOP("BookDetails",
                         "Wood: the weights and the strength page of this book are worked out "
                         "for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from "
                         "%5. Its deck screws take a %6 pilot. For another wood, choose it in the "
                         "design panel's wood list, or give it to tavolux-plan with --species."),
-      {s.name, s.grade, FigureText(s.density, 0), s.densitySource, s.strengthSource,
+      {texts.Translated("MaterialsWoods", s.name.c_str()), s.grade,
+       texts.Number(FigureText(s.density, 0)), s.densitySource, s.strengthSource,
        DeckScrewPilot(s).text});
 }
 

@@ -276,6 +276,42 @@ TEST(JointDetails, CloseUpsFollowTheirStepsAndTheWoodIsCited) {
   }
 }
 
+// A reader's language that writes the close-ups' texts in brackets and
+// leaves every other text as it is.
+class BracketedDetails : public OutputTexts {
+ public:
+  std::string Translated(const char* context, const char* source) const override {
+    return std::string(context) == "BookDetails" ? "[" + std::string(source) + "]" : source;
+  }
+  bool IsEnglish() const override { return false; }
+  bool DecimalComma() const override { return false; }
+  std::string LongDate(int, int, int, const std::string& english) const override { return english; }
+};
+
+TEST(DetailTexts, CloseUpsSpeakTheReadersLanguage) {
+  const BracketedDetails language;
+  DesignState state = DesignOf(kDetailCases[0]);
+  state.texts = &language;
+  BookLayout layout;
+  const QByteArray bytes = PlanBookPdf(state, BookOptions{}, &layout);
+  ASSERT_EQ(layout.jointDetails.size(), 7u);
+  for (const JointDetailDrawing& drawing : layout.jointDetails)
+    for (const DetailDimension& dim : drawing.dimensions)
+      EXPECT_TRUE(dim.text.starts_with("[") && dim.text.ends_with("]")) << dim.text;
+  QTemporaryDir folder;
+  const QString path = folder.filePath("book.pdf");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  const QString text = Squeezed(testing::ToolOutput("pdftotext", {"-raw", path, "-"}));
+  for (const char* wanted :
+       {"[Close-up: the gusset joint from above", "[Close-up: the table frame's gusset joint",
+        "[Close-up: the seat boards' ends", "[Here no nails are needed", "[Sources: the density",
+        "[Wood: the weights", "[Full size (1:1)]"})
+    EXPECT_TRUE(text.contains(wanted)) << "missing: " << wanted;
+}
+
 TEST(DetailTexts, FillsNumberedPlaceholders) {
   struct Case {
     const char* source;
@@ -288,7 +324,7 @@ TEST(DetailTexts, FillsNumberedPlaceholders) {
       {"%10 %1", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten 1"},
       {"%3 stays", {"x"}, "%3 stays"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DetailText(c.source, c.args), c.wanted) << c.source;
+  for (const Case& c : cases) EXPECT_EQ(FilledDetail(c.source, c.args), c.wanted) << c.source;
 }
 
 TEST(DetailView, ShapesAreCutAtTheWindow) {
