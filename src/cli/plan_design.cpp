@@ -125,7 +125,8 @@ bool ComputePlanDesign(PlanDesign& design, const PlanOptions& options, const Pla
   // The documents drawn from it speak the run's language.
   design.state.texts = streams.texts;
   try {
-    ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
+    ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight},
+                         design.millimetrePanel ? TextUnits::millimetres : TextUnits::inches);
     return true;
   } catch (const DesignError& e) {
     const std::string message = WithFullStop(e.Text(DocumentTexts(streams)));

@@ -44,7 +44,8 @@ int PrintLength(const std::string& text, bool imperial, const PlanStreams& strea
 int PrintRecord(PlanDesign& design, const PlanOptions& options, const PlanStreams& streams) {
   std::string failure;
   try {
-    ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight});
+    ComputeCheckedDesign(design.state, design.panel, {options.clientWidth, options.clientHeight},
+                         design.millimetrePanel ? TextUnits::millimetres : TextUnits::inches);
   } catch (const DesignError& e) {
     failure = WithFullStop(e.Text(DocumentTexts(streams)));
   }

@@ -5,9 +5,10 @@
 
 namespace tavolux {
 
-void ComputeCheckedDesign(DesignState& state, const PanelTexts& panel, DrawingSize drawing) {
+void ComputeCheckedDesign(DesignState& state, const PanelTexts& panel, DrawingSize drawing,
+                          TextUnits units) {
   ComputeDesign(state, panel, drawing.width, drawing.height);
-  CheckDesign(state.design);
+  CheckDesign(state.design, units);
 }
 
 }  // namespace tavolux

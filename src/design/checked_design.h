@@ -8,6 +8,7 @@
 // it (every field, when only the check refused it).
 #include "design/design_state.h"
 #include "design/panel_texts.h"
+#include "design/panel_units.h"
 
 namespace tavolux {
 
@@ -18,6 +19,9 @@ struct DrawingSize {
   int height = 0;
 };
 
-void ComputeCheckedDesign(DesignState& state, const PanelTexts& panel, DrawingSize drawing);
+// `units`: the units the panel's lengths were typed in (the texts are in
+// inches, InchPanel), which a refusal's message uses.
+void ComputeCheckedDesign(DesignState& state, const PanelTexts& panel, DrawingSize drawing,
+                          TextUnits units = TextUnits::inches);
 
 }  // namespace tavolux

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "design/panel_units.h"
 #include "design/table_design.h"
 #include "measures/output_texts.h"
 
@@ -49,9 +50,11 @@ struct DesignLimit {
 [[nodiscard]] std::span<const DesignLimit> DesignLimits();
 
 // A limit's range as a user reads it: "1.5 to 12 in", "more than 0 in"; in
-// the language of `texts`.
+// the language of `texts`, a length in the units the panel's lengths are
+// typed in ("38.1 to 304.8 mm").
 [[nodiscard]] std::string LimitRangeText(const DesignLimit& limit,
-                                         const OutputTexts& texts = EnglishTexts());
+                                         const OutputTexts& texts = EnglishTexts(),
+                                         TextUnits units = TextUnits::inches);
 
 // The table of limits as --help and the README print it: one line a limit,
 // row, quantity, range and reason.
@@ -59,12 +62,14 @@ struct DesignLimit {
 
 // The first problem of a computed design, as the message the user sees
 // (without the full stop), naming the row to change and the limit, in the
-// language of `texts`; nothing for a table that can be built.
+// language of `texts`, its lengths in `units` (the units the panel's lengths
+// were typed in); nothing for a table that can be built.
 [[nodiscard]] std::optional<std::string> DesignProblem(const TableDesign& design,
-                                                       const OutputTexts& texts = EnglishTexts());
+                                                       const OutputTexts& texts = EnglishTexts(),
+                                                       TextUnits units = TextUnits::inches);
 
 // Raises DesignError with the design's problem, if it has one; the error
-// words it in any language (DesignError::Text).
-void CheckDesign(const TableDesign& design);
+// words it in any language (DesignError::Text), its lengths in `units`.
+void CheckDesign(const TableDesign& design, TextUnits units = TextUnits::inches);
 
 }  // namespace tavolux

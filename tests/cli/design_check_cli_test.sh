@@ -48,4 +48,21 @@ check "existing file kept" old "$(cat "$out_dir/kept.bmp")"
 check "twelve boards exit" 0 $?
 check "twelve boards drawn" yes "$([[ -s $out_dir/twelve.bmp ]] && echo yes)"
 
+# Lengths typed in millimetres are refused in millimetres, in a batch line too;
+# the counts and angles keep their units.
+cases=(
+  "--input mm --set Edit3=2000|Table Height: the table top height would be 2000 mm; it must be 406.4 to 1219.2 mm."
+  "--input mm --set Edit18=100|Table Deck Thickness: the thickness would be 100 mm; it must be 19.05 to 88.9 mm."
+  "--set Edit18=4|Table Deck Thickness: the thickness would be 4 in; it must be 0.75 to 3.5 in."
+)
+for entry in "${cases[@]}"; do
+  read -ra words <<<"${entry%%|*}"
+  "$plan" "${words[@]}" --record >/dev/null 2>"$work/err"
+  check "refused in the units typed: ${entry%%|*}" "${entry#*|}" "$(cat "$work/err")"
+done
+printf '%s\n' "--input mm --set Edit6=100 --sheet $out_dir/line.bmp" >"$work/batch"
+"$plan" --batch "$work/batch" >/dev/null 2>"$work/err"
+check "batch line refused in millimetres" 1 \
+  "$(grep -c 'the seat height would be 100 mm; it must be 203.2 to 914.4 mm' "$work/err")"
+
 finish "design check cli"

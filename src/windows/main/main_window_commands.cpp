@@ -209,7 +209,8 @@ void MainWindow::OnClose() { close(); }
 void MainWindow::ShowLayoutView(bool keepTitle) {
   const ViewMetrics metrics = Metrics();
   const PanelTexts panel = ReadPanel();
-  ComputeCheckedDesign(state_, panel, {metrics.cw, metrics.ch});
+  const TextUnits units = panel_->TextUnitsShown();  // of the lengths a refusal names
+  ComputeCheckedDesign(state_, panel, {metrics.cw, metrics.ch}, units);
   state_.designId = LayoutDesignId(
       StatusText(), [this] { return platform_.RandomBelow(static_cast<int>(kDesignNumberBound)); });
   if (!keepTitle) state_.designTitle = LayoutDesignTitle(state_.design.sideCount);
@@ -221,10 +222,10 @@ void MainWindow::ShowLayoutView(bool keepTitle) {
   state_.design.layoutCornerRadius = LayoutRingRadius(drawn, metrics);
   image_->Draw(
       [drawn, metrics](Canvas& canvas) { tavolux::DrawLayoutView(drawn, metrics, canvas); },
-      [this, drawn, panel](Canvas& canvas) {
+      [this, drawn, panel, units](Canvas& canvas) {
         DesignState again = drawn;
         const ViewMetrics now = Metrics();
-        ComputeCheckedDesign(again, panel, {now.cw, now.ch});
+        ComputeCheckedDesign(again, panel, {now.cw, now.ch}, units);
         tavolux::DrawLayoutView(again, now, canvas);
       });
 }
@@ -304,7 +305,7 @@ void MainWindow::DrawPlansIfEnabled() {
 
 void MainWindow::ShowMaterials() {
   const ViewMetrics metrics = Metrics();
-  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
+  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch}, panel_->TextUnitsShown());
   auto* window = findChild<MaterialsWindow*>();
   if (!window) {
     window = new MaterialsWindow(platform_, Printer(), this);
@@ -318,7 +319,7 @@ void MainWindow::ShowMaterials() {
 
 void MainWindow::ShowStrength() {
   const ViewMetrics metrics = Metrics();
-  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
+  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch}, panel_->TextUnitsShown());
   auto* window = findChild<StrengthWindow*>();
   if (!window) {
     window = new StrengthWindow(this, platform_.Texts());
@@ -337,7 +338,7 @@ void MainWindow::FollowWood() {
 
 void MainWindow::ShowThreeDView() {
   const ViewMetrics metrics = Metrics();
-  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch});
+  ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch}, panel_->TextUnitsShown());
   auto* window = findChild<ModelWindow*>();
   if (!window) window = new ModelWindow(this);
   window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle));

@@ -109,6 +109,21 @@ TEST_F(MetricPanelTest, MillimetresTypedAreTheDesignTavoluxPlanComputesFromThem)
   EXPECT_TRUE(Messages(FakePlatform::MessageKind::error).empty());
 }
 
+TEST_F(MetricPanelTest, ARefusalNamesTheLengthsInTheUnitsTyped) {
+  TypeInto(Edit(18), "4");
+  ClickDesign();
+  form->Perform("DesignPanel2");
+  Metric();
+  TypeInto(Edit(18), "100");
+  ClickDesign();
+  const auto errors = Messages(FakePlatform::MessageKind::error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].text,
+            "Table Deck Thickness: the thickness would be 4 in; it must be 0.75 to 3.5 in.");
+  EXPECT_EQ(errors[1].text,
+            "Table Deck Thickness: the thickness would be 100 mm; it must be 19.05 to 88.9 mm.");
+}
+
 TEST_F(MetricPanelTest, APresetChosenInMillimetresIsShownInThemAndIsThatPreset) {
   Metric();
   form->Perform("N6SideHexagonAdultTable1");
