@@ -65,7 +65,7 @@ void AddBuyList(BookDocument& book, const Materials& m, bool imperial, const Out
     for (const StockBoard& board : s.plan.boards) {
       const std::string caption = BookText(
           t, QT_TRANSLATE_NOOP("Book", "Board %1: %2, %3"),
-          {std::to_string(++number), s.stockLumber, ListLength(board.length, imperial, t)});
+          {std::to_string(++number), s.stockLumber, StockLengthText(board.length, imperial, t)});
       const int boardHeight = static_cast<int>(s.width * pixelsPerInch) + 2 * line;
       const int captionHeight = book.TextHeight();
       flow.Drawing(captionHeight + boardHeight + Dots(kBoardGapMm), [&](Canvas& canvas, int top) {

@@ -140,7 +140,7 @@ std::string MaterialsText(const Materials& m, bool imperial, const OutputTexts& 
            "\n";
     for (const StockBoard& b : s.plan.boards) {
       out += "    " + t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 board at %2:"),
-                               {ListLength(b.length, imperial, t), Priced(m, b.price, t)});
+                               {StockLengthText(b.length, imperial, t), Priced(m, b.price, t)});
       for (const PlacedCut& c : b.cuts)
         out += " " + t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 at %2 (%3)"),
                               {pieces[c.piece].id, ListLength(c.x, imperial, t),
@@ -152,7 +152,7 @@ std::string MaterialsText(const Materials& m, bool imperial, const OutputTexts& 
     if (s.hasSpare)
       out += "    " +
              t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 board at %2: spare"),
-                      {ListLength(s.spare.length, imperial, t), Priced(m, s.spare.price, t)}) +
+                      {StockLengthText(s.spare.length, imperial, t), Priced(m, s.spare.price, t)}) +
              "\n";
     for (const LeftOutPiece& left : s.leftOut)
       out += "    " +

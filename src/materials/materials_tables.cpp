@@ -49,6 +49,11 @@ std::string ListLength(double inches, bool imperialUnits, const OutputTexts& tex
   return texts.Number(Length(inches, imperialUnits));
 }
 
+std::string StockLengthText(double inches, bool imperialUnits, const OutputTexts& texts) {
+  if (imperialUnits) return ListLength(inches, imperialUnits, texts);
+  return texts.Number(NearestMillimetreText(inches / kInchesPerFoot));
+}
+
 std::string PieceNameText(const CutPiece& piece, const OutputTexts& t) {
   return PieceNameText(piece.name, t);
 }
@@ -153,12 +158,12 @@ TextTable BuyListTable(const Materials& m, bool imperial, const OutputTexts& t) 
                          {m.cutList.pieces[c.piece].id, ListLength(c.x, imperial, t),
                           PlacementText(c.placement, t)});
       table.rows.push_back({std::to_string(++number), s.stockLumber,
-                            ListLength(b.length, imperial, t), t.Number(PriceText(b.price)), cuts,
-                            ListLength(b.offcut, imperial, t)});
+                            StockLengthText(b.length, imperial, t), t.Number(PriceText(b.price)),
+                            cuts, ListLength(b.offcut, imperial, t)});
     }
     if (s.hasSpare)
       table.rows.push_back({std::to_string(++number), s.stockLumber,
-                            ListLength(s.spare.length, imperial, t),
+                            StockLengthText(s.spare.length, imperial, t),
                             t.Number(PriceText(s.spare.price)),
                             Tr(t, QT_TRANSLATE_NOOP("MaterialsText", "spare")), ""});
   }

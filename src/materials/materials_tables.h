@@ -70,5 +70,10 @@ struct TextTable {
 [[nodiscard]] std::string HardwareWhereText(const HardwareItem& item, const OutputTexts& texts);
 // A length of the lists as the reader writes it (its decimal mark).
 [[nodiscard]] std::string ListLength(double inches, bool imperialUnits, const OutputTexts& texts);
+// A stock board's length as the reader writes it: in millimetres the length
+// itself to the millimetre (a 6 m board is "6,000 mm", as a catalogue in
+// millimetres gives it), in inches as ListLength.
+[[nodiscard]] std::string StockLengthText(double inches, bool imperialUnits,
+                                          const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

@@ -20,6 +20,12 @@ check "cubic metres, no board feet" "1 0" \
   "$(grep -c '^  Cubic metres' <<<"$de") $(grep -c 'board f' <<<"$de" || true)"
 check "kilograms, the region's species and square metres" "yes" \
   "$(grep -qE 'weight [0-9.]+ lb \([0-9.]+ kg, C24\), plywood [0-9.]+ m²' <<<"$de" && echo yes)"
+# The boards bought are the catalogue's lengths (3.0 to 6.0 m in 500 mm steps),
+# to the millimetre: a 6 m board is 6,000 mm.
+lengths=$(grep -oE '^    [0-9,]+ mm  board' <<<"$de" | grep -oE '[0-9,]+ mm' | sort -u)
+check "German boards bought" "yes" "$(grep -q '6,000 mm' <<<"$lengths" && echo yes)"
+check "no board between the catalogue's lengths" "" \
+  "$(grep -vE '^[3-6],[05]00 mm$' <<<"$lengths")"
 check "JSON names the currency" '"currency":"GBP"' \
   "$("$plan" --preset "$octagon" --region uk --materials "$work/m.json" && grep -o '"currency":"GBP"' "$work/m.json")"
 ca=$("$plan" --preset "$octagon" --region Canada --materials -)

@@ -109,8 +109,7 @@ QImage StockBoardsImage(const Materials& m, bool imperial) {
       canvas.SetFontColour(kBoardHeadingColour);
       canvas.TextOut(kBoardsMargin, static_cast<int>(top),
                      std::to_string(++number) + ".  " + s.stockLumber + "  " +
-                         FormatLength(static_cast<float>(b.length / kInchesPerFoot), imperial) +
-                         "  " + PriceText(b.price));
+                         StockLengthText(b.length, imperial) + "  " + PriceText(b.price));
       DrawStockBoard(canvas, m.cutList, b, s.width, kBoardsMargin,
                      static_cast<int>(top) + kBoardHeading, pixelsPerInch, style);
       top += kBoardHeading + s.width * pixelsPerInch + labelLine + kBoardGap;
