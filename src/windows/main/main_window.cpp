@@ -37,6 +37,8 @@ constexpr const char* kVersionLine = QT_TRANSLATE_NOOP(
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
+  // The drawings, the printed sheet and the plan book speak the window's language.
+  state_.texts = &platform_.Texts();
   InstallControlFontStandIn();
   setObjectName("Form1");
   setGeometry(kDesignedLeft, kDesignedTop, kDesignedWidth, kDesignedHeight);
