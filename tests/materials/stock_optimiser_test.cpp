@@ -279,7 +279,9 @@ TEST(StockOptimiser, PlansOfTheLoadListCutExactlyWhatIsWanted) {
   // The integer program over the same loads proves 18 the least, and that
   // nothing is cheaper than 18; without work it proves nothing.
   const CutList list = OctagonCutList();
-  const BoardRows rows(Demands(list, {{"LG", 2}}), {{48, 5}, {72, 8}, {96, 10}}, SawSettings{});
+  const std::vector<PieceDemand> legs = Demands(list, {{"LG", 2}});
+  const std::vector<StockLength> stock = {{48, 5}, {72, 8}, {96, 10}};
+  const BoardRows rows(legs, stock, SawSettings{});
   WorkMeter work(1'000'000);
   const LoadProgramResult least = LoadProgramPlan(rows, loads, {3, 2}, kNoCost, 0, work);
   EXPECT_TRUE(least.proved);
