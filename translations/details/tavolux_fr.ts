@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 into the support</source>
-        <translation>%1 dans le support</translation>
+        <translation>%1 dans la traverse</translation>
     </message>
     <message>
         <source>%1 screws %2 at each end, in the middle of the bearing: %3 from the end cut along the board and %4 in from the long and the short edge, square to the face. Drill a %5 pilot through the board for each and countersink it: so close to the end, a screw driven without a pilot splits the board.</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>%1 to the support's edge</source>
-        <translation>%1 au chant du support</translation>
+        <translation>%1 au chant de la traverse</translation>
     </message>
     <message>
         <source>%1, broken: %2 of the middle left out</source>
@@ -57,27 +57,27 @@
     </message>
     <message>
         <source>Close-up: the gusset joint from above, at one corner line, the plate under the supports. %1.</source>
-        <translation>Détail : l'assemblage du gousset vu de dessus, sur une ligne d'angle, la plaque sous les supports. %1.</translation>
+        <translation>Détail : l'assemblage du gousset vu de dessus, sur une ligne d'angle, la plaque sous les traverses. %1.</translation>
     </message>
     <message>
         <source>Close-up: the seat boards' ends on their support, cut square to the corner line through the screws. %1.</source>
-        <translation>Détail : les bouts des planches d'assise sur leur support, coupés d'équerre à la ligne d'angle par les vis. %1.</translation>
+        <translation>Détail : les bouts des planches du banc sur leur traverse, coupés d'équerre à la ligne d'angle par les vis. %1.</translation>
     </message>
     <message>
         <source>Close-up: the seat frame's gusset joint cut along the corner line through its two bolts. %1.</source>
-        <translation>Détail : l'assemblage du gousset du cadre de l'assise, coupé le long de la ligne d'angle par ses deux boulons. %1.</translation>
+        <translation>Détail : l'assemblage du gousset du cadre du banc, coupé le long de la ligne d'angle par ses deux boulons. %1.</translation>
     </message>
     <message>
         <source>Close-up: the start end of seat deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
-        <translation>Détail : le bout de départ de la planche d'assise %1 sur le support (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
+        <translation>Détail : le bout de départ de la planche du banc %1 sur la traverse (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
     </message>
     <message>
         <source>Close-up: the start end of table deck board %1 on the %2, from above (every board of the ring and both its ends the same way, mirrored). %3.</source>
-        <translation>Détail : le bout de départ de la planche de table %1 sur le support (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
+        <translation>Détail : le bout de départ de la planche de table %1 sur la traverse (%2), vu de dessus (chaque planche de l'anneau et ses deux bouts de même, en miroir). %3.</translation>
     </message>
     <message>
         <source>Close-up: the table boards' ends on their support, cut square to the corner line through the screws. %1.</source>
-        <translation>Détail : les bouts des planches de table sur leur support, coupés d'équerre à la ligne d'angle par les vis. %1.</translation>
+        <translation>Détail : les bouts des planches de table sur leur traverse, coupés d'équerre à la ligne d'angle par les vis. %1.</translation>
     </message>
     <message>
         <source>Close-up: the table frame's gusset joint cut along the corner line through its two bolts. %1.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Here no nails are needed: the leg joints, held by one bolt each, are locked with %1 exterior screws %2, %3 beside each leg bolt (step 7); the gusset joints, with two bolts a support, need none.</source>
-        <translation>Ici, pas besoin de clous : les assemblages des pieds, tenus chacun par un boulon, sont bloqués par %1 vis d'extérieur %2, %3 à côté de chaque boulon de pied (étape 7) ; les assemblages des goussets, à deux boulons par support, n'en ont pas besoin.</translation>
+        <translation>Ici, pas besoin de clous : les assemblages des pieds, tenus chacun par un boulon, sont bloqués par %1 vis d'extérieur %2, %3 à côté de chaque boulon de pied (étape 7) ; les assemblages des goussets, à deux boulons par traverse, n'en ont pas besoin.</translation>
     </message>
     <message>
         <source>Hole1 %1</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Over each bolt hole bore a %1 counterbore %2 deep in the support's top edge, so that the head sits flush under the table top. The %3 carriage bolt goes down through the support and the plate; a flat washer and a hex nut under the plate. Tighten the nut until the washer just bites the plywood, and the bolt's square neck is drawn into the support.</source>
-        <translation>Au-dessus de chaque trou de boulon, percez dans le chant supérieur du support un lamage de %1, %2 de profondeur, pour que la tête affleure sous le plateau. Le boulon à tête bombée %3 descend à travers le support et la plaque ; rondelle plate et écrou hexagonal sous la plaque. Serrez l'écrou jusqu'à ce que la rondelle morde à peine le contreplaqué et que le collet carré du boulon soit tiré dans le support.</translation>
+        <translation>Au-dessus de chaque trou de boulon, percez dans le chant supérieur de la traverse un lamage de %1, %2 de profondeur, pour que la tête affleure sous le plateau. Le boulon à tête bombée %3 descend à travers la traverse et la plaque ; rondelle plate et écrou hexagonal sous la plaque. Serrez l'écrou jusqu'à ce que la rondelle morde à peine le contreplaqué et que le collet carré du boulon soit tiré dans la traverse.</translation>
     </message>
     <message>
         <source>Plate %1</source>
@@ -145,19 +145,19 @@
     </message>
     <message>
         <source>Support %1</source>
-        <translation>Support %1</translation>
+        <translation>Traverse %1</translation>
     </message>
     <message>
         <source>Support %1 thick</source>
-        <translation>Support de %1 d'épaisseur</translation>
+        <translation>Traverse de %1 d'épaisseur</translation>
     </message>
     <message>
         <source>Table frame: the plate under the supports, %1 carriage bolts %2 a support, heads up and sunk flush in the support's top edge, washers and nuts under the plate. Seat frame: a plate above and one below the supports, through the same holes, %3 carriage bolts %4 a support.</source>
-        <translation>Cadre de la table : la plaque sous les supports, %1 boulons à tête bombée %2 par support, têtes en haut et noyées à fleur dans le chant supérieur du support, rondelles et écrous sous la plaque. Cadre de l'assise : une plaque au-dessus et une au-dessous des supports, par les mêmes trous, %3 boulons à tête bombée %4 par support.</translation>
+        <translation>Cadre de la table : la plaque sous les traverses, %1 boulons à tête bombée %2 par traverse, têtes en haut et noyées à fleur dans le chant supérieur de la traverse, rondelles et écrous sous la plaque. Cadre de l'assise : une plaque au-dessus et une au-dessous des traverses, par les mêmes trous, %3 boulons à tête bombée %4 par traverse.</translation>
     </message>
     <message>
         <source>The %1 carriage bolts go down through the top plate, the support and the bottom plate, their domed heads on the top plate, a flat washer and a hex nut under the bottom plate. Tighten each nut until the washer just bites the plywood.</source>
-        <translation>Les boulons à tête bombée %1 descendent à travers la plaque du haut, le support et la plaque du bas, leurs têtes bombées sur la plaque du haut, rondelle plate et écrou hexagonal sous la plaque du bas. Serrez chaque écrou jusqu'à ce que la rondelle morde à peine le contreplaqué.</translation>
+        <translation>Les boulons à tête bombée %1 descendent à travers la plaque du haut, la traverse et la plaque du bas, leurs têtes bombées sur la plaque du haut, rondelle plate et écrou hexagonal sous la plaque du bas. Serrez chaque écrou jusqu'à ce que la rondelle morde à peine le contreplaqué.</translation>
     </message>
     <message>
         <source>The %1 centre hole goes through every plate; it leaves %2 of plate between its edge and the inner bolt holes.</source>
@@ -165,15 +165,15 @@
     </message>
     <message>
         <source>The %1 screw goes square through the %2 board, its head sunk flush in its countersink, and %3 into the support: %4 from the support's centre line, where the two boards meet, so that each board's screws stand in the middle of the half it bears on.</source>
-        <translation>La vis %1 traverse d'équerre la planche de %2, sa tête noyée à fleur dans sa fraisure, et entre de %3 dans le support : à %4 de l'axe du support, où les deux planches se rencontrent, de sorte que les vis de chaque planche se trouvent au milieu de la moitié sur laquelle elle porte.</translation>
+        <translation>La vis %1 traverse d'équerre la planche de %2, sa tête noyée à fleur dans sa fraisure, et entre de %3 dans la traverse : à %4 de l'axe de la traverse, où les deux planches se rencontrent, de sorte que les vis de chaque planche se trouvent au milieu de la moitié sur laquelle elle porte.</translation>
     </message>
     <message>
         <source>The end bears %1 along the board on the %2, half its %3 thickness, up to the support's centre line, where the next side's board meets it tight, with no gap. The end cut sets the short edge back %4 (SB) from the long edge's end.</source>
-        <translation>Le bout porte sur %1 le long de la planche sur le support (%2), la moitié de son épaisseur de %3, jusqu'à l'axe du support, où la planche du côté voisin vient le toucher, sans joint. La coupe d'about met le chant court en retrait de %4 (SB) par rapport au bout du chant long.</translation>
+        <translation>Le bout porte sur %1 le long de la planche sur la traverse (%2), la moitié de son épaisseur de %3, jusqu'à l'axe de la traverse, où la planche du côté voisin vient le toucher, sans joint. La coupe d'about met le chant court en retrait de %4 (SB) par rapport au bout du chant long.</translation>
     </message>
     <message>
         <source>The supports' square inner ends stand %1 from the centre, each corner touching the next support's, so that the %2 supports close round the centre. Each support takes two bolts through the plate, in %3 holes on its centre line: Hole1 %4 and Hole2 %5 from its inner end, %6 from its faces. The outer bolt stands %7 in from the plate's corner and %8 from its sides.</source>
-        <translation>Les bouts intérieurs d'équerre des supports sont à %1 du centre, chaque coin touchant celui du support voisin, de sorte que les %2 supports se referment autour du centre. Chaque support reçoit deux boulons à travers la plaque, dans des trous de %3 sur son axe : Hole1 à %4 et Hole2 à %5 de son bout intérieur, à %6 de ses faces. Le boulon extérieur est à %7 du coin de la plaque et à %8 de ses côtés.</translation>
+        <translation>Les bouts intérieurs d'équerre des traverses sont à %1 du centre, chaque coin touchant celui de la traverse voisine, de sorte que les %2 traverses se referment autour du centre. Chaque traverse reçoit deux boulons à travers la plaque, dans des trous de %3 sur son axe : Hole1 à %4 et Hole2 à %5 de son bout intérieur, à %6 de ses faces. Le boulon extérieur est à %7 du coin de la plaque et à %8 de ses côtés.</translation>
     </message>
     <message>
         <source>Too short on the short side for two screws at each end, %1 apart along the grain at least: %2 (the strength page's warnings say more). Glue those ends down, or leave the boards out.</source>
