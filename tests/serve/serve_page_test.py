@@ -42,7 +42,7 @@ VIEWS = ["layout", "support", "seat", "tabletop", "gusset", "3d"]
 HEXAGON = "6 Side Hexagon Adult Table"
 
 
-def browser(download_folder, width, height):
+def browser(download_folder, width, height, languages="en-US,en"):
     options = webdriver.ChromeOptions()
     for argument in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
@@ -53,7 +53,8 @@ def browser(download_folder, width, height):
         options.add_argument("--no-sandbox")  # Chromium refuses its sandbox to root
     options.binary_location = CHROMIUM
     options.add_experimental_option("prefs", {"download.default_directory": download_folder,
-                                              "download.prompt_for_download": False})
+                                              "download.prompt_for_download": False,
+                                              "intl.accept_languages": languages})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service(DRIVER), options=options)
 
@@ -317,6 +318,32 @@ class PageTest(unittest.TestCase):
         self.assertEqual("false", box.get_attribute("aria-invalid"))
         self.assertEqual("", self.driver.find_element(By.ID, "problem-Edit9").text)
         self.assertEqual("", self.driver.find_element(By.ID, "status").text)
+
+class FirstVisitTest(unittest.TestCase):
+    """Until a language is chosen, the page speaks the browser's own."""
+
+    def test_a_first_visit_speaks_the_browsers_language(self):
+        server = Server()
+        driver = browser(tempfile.mkdtemp(prefix="tavolux-downloads-"), 1400, 1000,
+                         "it-IT,it;q=0.9,fr;q=0.8,en;q=0.5")
+        try:
+            driver.get(server.url)
+            WebDriverWait(driver, PATIENCE).until(
+                lambda d: d.execute_script("return document.body.dataset.drawn"))
+            self.assertEqual("fr", driver.execute_script("return document.documentElement.lang"))
+            chooser = Select(driver.find_element(By.CSS_SELECTOR, '[data-control="language"]'))
+            self.assertEqual("fr", chooser.first_selected_option.get_attribute("value"))
+            self.assertIn("language=fr", driver.find_element(
+                By.CSS_SELECTOR, '[data-download="book.pdf"]').get_attribute("href"))
+            self.assertEqual(["Fiche de débit", "Liste d'achat", "Quincaillerie"],
+                             [caption.text for caption in driver.find_elements(
+                                 By.CSS_SELECTOR, "#materials-tables caption")])
+            self.assertEqual([], [entry for entry in driver.get_log("browser")
+                                  if entry["level"] in ("SEVERE", "ERROR")])
+        finally:
+            driver.quit()
+            self.assertEqual(0, server.stop())
+
 
 def missing():
     if webdriver is None:
