@@ -157,6 +157,8 @@ class MainWindow : public QMainWindow {
   void ExportPlanBook();
   void ExportDxf();
   void ExportModel();
+  // A design the check refuses, refused naming its lengths in the panel's units.
+  void RefuseInPanelUnits();
   // File > Print as another control performs it: only while it is enabled.
   void PrintIfEnabled();
   void ShowDesignForm();

@@ -291,10 +291,21 @@ void MainWindow::ShowDetail(Command view,
                [this, draw, drawn](Canvas& canvas) { draw(drawn, Metrics(), canvas); });
 }
 
+// The commands below check the design themselves and word a refusal in
+// inches; with the panel in millimetres the design is checked first, so that
+// a refusal names the millimetres typed.
+void MainWindow::RefuseInPanelUnits() {
+  if (panel_->TextUnitsShown() == TextUnits::inches) return;
+  DesignState checked = state_;
+  const ViewMetrics metrics = Metrics();
+  ComputeCheckedDesign(checked, ReadPanel(), {metrics.cw, metrics.ch}, TextUnits::millimetres);
+}
+
 void MainWindow::DrawPlans() {
   TForm5* const plans = Plans();
   if (!plans) return;
   panel_->RefuseBadBoxes();
+  RefuseInPanelUnits();
   const ViewMetrics metrics = Metrics();
   plans->RunDrawPlans(ReadPanel(), metrics.cw, metrics.ch, StatusText());
 }
@@ -354,12 +365,14 @@ void MainWindow::PrintSetup() { RunPrintSetup(platform_, Printer()); }
 
 void MainWindow::Print() {
   panel_->RefuseBadBoxes();
+  RefuseInPanelUnits();
   const ViewMetrics metrics = Metrics();
   RunPrintCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(), platform_, Printer());
 }
 
 void MainWindow::ExportPlanBook() {
   panel_->RefuseBadBoxes();
+  RefuseInPanelUnits();
   const ViewMetrics metrics = Metrics();
   const bool a4 = Printer().pageLayout().pageSize().id() == QPageSize::A4;
   (void)RunExportBookCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(),
@@ -368,6 +381,7 @@ void MainWindow::ExportPlanBook() {
 
 void MainWindow::ExportDxf() {
   panel_->RefuseBadBoxes();
+  RefuseInPanelUnits();
   const ViewMetrics metrics = Metrics();
   (void)RunExportDxfCommand(state_, ReadPanel(), metrics.cw, metrics.ch, platform_,
                             dxfExportMemory_);
@@ -375,6 +389,7 @@ void MainWindow::ExportDxf() {
 
 void MainWindow::ExportModel() {
   panel_->RefuseBadBoxes();
+  RefuseInPanelUnits();
   const ViewMetrics metrics = Metrics();
   (void)RunExportModelCommand(state_, ReadPanel(), metrics.cw, metrics.ch, platform_,
                               modelExportMemory_);

@@ -116,12 +116,20 @@ TEST_F(MetricPanelTest, ARefusalNamesTheLengthsInTheUnitsTyped) {
   Metric();
   TypeInto(Edit(18), "100");
   ClickDesign();
+  // The exports and the print, which check the design themselves, too.
+  for (const char* item : {"ExportPlanBook1", "ExportDxf1", "ExportModel1", "Print2"}) {
+    Item(item)->setEnabled(true);
+    Item(item)->trigger();
+  }
   const auto errors = Messages(FakePlatform::MessageKind::error);
-  ASSERT_EQ(errors.size(), 2u);
+  ASSERT_EQ(errors.size(), 6u);
   EXPECT_EQ(errors[0].text,
             "Table Deck Thickness: the thickness would be 4 in; it must be 0.75 to 3.5 in.");
-  EXPECT_EQ(errors[1].text,
-            "Table Deck Thickness: the thickness would be 100 mm; it must be 19.05 to 88.9 mm.");
+  for (std::size_t i = 1; i < errors.size(); ++i)
+    EXPECT_EQ(errors[i].text,
+              "Table Deck Thickness: the thickness would be 100 mm; it must be 19.05 to 88.9 mm.")
+        << i;
+  EXPECT_TRUE(TestPlatform().fileDialogs.empty());
 }
 
 TEST_F(MetricPanelTest, APresetChosenInMillimetresIsShownInThemAndIsThatPreset) {
