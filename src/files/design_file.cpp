@@ -10,10 +10,8 @@
 #include <string_view>
 
 #include "design/lumber_boxes.h"
-#include "files/atomic_file.h"
 #include "files/json_escapes.h"
 #include "files/quoted_text.h"
-#include "files/regular_file.h"
 #include "materials/stock_table.h"
 #include "materials/woods.h"
 #include "measures/number_text.h"
@@ -414,42 +412,6 @@ std::optional<DesignFileContent> ParseDesignFile(const QByteArray& bytes, QStrin
   if (!presetNotice.empty())
     content.notice = presetNotice + (content.notice.empty() ? "" : "; ") + content.notice;
   return content;
-}
-
-std::optional<DesignFileContent> ReadDesignFile(const QString& path, QString& message,
-                                                const OutputTexts& texts) {
-  // Only a regular file: a named pipe would wait for a writer.  One byte more
-  // than allowed tells a file that is too large.
-  QByteArray bytes;
-  QString error;
-  if (!ReadRegularFile(path, kDesignFileMaxBytes + 1, bytes, error)) {
-    message =
-        Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "The design file %1 cannot be read: %2"))
-            .arg(Quoted(path, kWholeText), error);
-    return std::nullopt;
-  }
-  return ReadDesignFileBytes(path, bytes, message, texts);
-}
-
-std::optional<DesignFileContent> ReadDesignFileBytes(const QString& path, const QByteArray& bytes,
-                                                     QString& message, const OutputTexts& texts) {
-  QString problem;
-  auto content = ParseDesignFile(bytes, problem, texts);
-  if (!content)
-    // %2 says what is wrong with the file: "is not JSON: ...", "has no field ...".
-    message = Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "The design file %1 %2"))
-                  .arg(Quoted(path, kWholeText), problem);
-  return content;
-}
-
-bool WriteDesignFile(const QString& path, const DesignFileContent& content, QString& message,
-                     const OutputTexts& texts) {
-  QString error = UnwritableText(content, texts);
-  if (error.isEmpty() && WriteFileAtomically(path, DesignFileBytes(content), error)) return true;
-  message =
-      Worded(texts, QT_TRANSLATE_NOOP("DesignFile", "The design file %1 cannot be written: %2"))
-          .arg(Quoted(path, kWholeText), error);
-  return false;
 }
 
 }  // namespace tavolux

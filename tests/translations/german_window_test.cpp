@@ -21,6 +21,7 @@
 
 #include "commands/design_file_commands.h"
 #include "materials/stock_catalogue.h"
+#include "measures/date_text.h"
 #include "platform/fake_platform.h"
 #include "platform/handler_guard.h"
 #include "platform/ui_language.h"
@@ -35,6 +36,7 @@
 #include "windows/model/model_window.h"
 #include "windows/plans/plans_window.h"
 #include "windows/strength/strength_window.h"
+#include "windows/titles/window_titles.h"
 
 namespace tavolux {
 namespace {
@@ -116,6 +118,42 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
+}
+
+// The windows' dates: English exactly as the design state writes them, and
+// each language's own way.
+TEST(WindowLanguages, DatesAreWrittenAsTheLanguageWritesThem) {
+  struct Case {
+    CalendarDate date;
+    const char* german;
+    const char* french;
+    const char* spanish;
+  } const cases[] = {
+      {{2026, 12, 22},
+       "Dienstag, 22. Dezember 2026",
+       "mardi 22 décembre 2026",
+       "martes, 22 de diciembre de 2026"},
+      {{2024, 2, 29},
+       "Donnerstag, 29. Februar 2024",
+       "jeudi 29 février 2024",
+       "jueves, 29 de febrero de 2024"},
+      {{2001, 9, 30},
+       "Sonntag, 30. September 2001",
+       "dimanche 30 septembre 2001",
+       "domingo, 30 de septiembre de 2001"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShownDate(c.date).toStdString(), FormatDateText(c.date));
+    for (const auto& [language, expected] :
+         {std::pair{"de", c.german}, std::pair{"fr", c.french}, std::pair{"es", c.spanish}}) {
+      QTranslator translator;
+      ASSERT_TRUE(LoadTranslation(translator, language));
+      QCoreApplication::installTranslator(&translator);
+      EXPECT_EQ(ShownDate(c.date).toStdString(), expected);
+      QCoreApplication::removeTranslator(&translator);
+    }
+  }
+  EXPECT_TRUE(ShownDate({2026, 2, 30}).isEmpty());
 }
 
 // The About box and the illustration window as they are shown, the main

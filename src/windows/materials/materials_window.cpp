@@ -197,7 +197,8 @@ void MaterialsWindow::BuildTabs() {
   region_ = new QComboBox(stockPage);
   region_->setObjectName("Region");
   for (const StockCatalogue& catalogue : ShippedCatalogues())
-    region_->addItem(QString::fromStdString(catalogue.name), QString::fromStdString(catalogue.id));
+    region_->addItem(QCoreApplication::translate("Regions", catalogue.name.c_str()),
+                     QString::fromStdString(catalogue.id));
   saw->addRow(Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Region:")), region_);
   kerf_ = new QDoubleSpinBox(stockPage);
   kerf_->setObjectName("Kerf");
