@@ -1,20 +1,19 @@
 #include "book/joint_detail_pages.h"
-#include "book/assembly_pages.h"
-#include "book/joint_detail_parts.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "book/assembly_pages.h"
 #include "book/book_colours.h"
 #include "book/detail_texts.h"
 #include "book/dimension_lines.h"
 #include "book/drawing_scale.h"
+#include "book/joint_detail_parts.h"
 #include "materials/bolt_holes.h"
 #include "materials/hardware_list.h"
 #include "measures/convert.h"
-#include "strength/buildability.h"
 
 namespace tavolux {
 
@@ -63,7 +62,7 @@ std::string DetailPlacer::Length(double inches) const {
 }
 
 int DetailPlacer::ScaleFor(const DetailWindow& w, DetailBreak cut, double leftRoomMm) {
-  const DotBox& area = flow_.book().area();
+  const DotBox area = flow_.book().area();
   double roomX = area.width() - Dots(leftRoomMm) - Dots(kLabelRoomMm);
   double width = w.width();
   if (cut.any()) {
