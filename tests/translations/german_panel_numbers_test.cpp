@@ -2,9 +2,11 @@
 // (3,5), while the design, its files and its texts keep decimal points.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "platform/fake_platform.h"
 #include "platform/ui_language.h"
 #include "windows/main/main_window.h"
+#include "windows/materials/materials_window.h"
 
 namespace tavolux {
 namespace {
@@ -107,6 +110,16 @@ TEST_F(GermanPanelTest, ThePanelShowsDecimalCommasAndGivesDecimalPoints) {
   EXPECT_EQ(Echo(window, 16), "1.219 mm ");
   EXPECT_EQ(window.ReadPanel().Text("Edit3"), "4");
   EXPECT_EQ(window.ReadPanel().Text("Edit4"), "0");
+}
+
+// The regions are named in German in the menu and in the Materials window.
+TEST_F(GermanPanelTest, TheRegionsAreNamedInGerman) {
+  MainWindow window(platform);
+  EXPECT_EQ(window.findChild<QAction*>("RegionGermany1")->text(), "Deutschland");
+  EXPECT_EQ(window.findChild<QAction*>("RegionUnitedKingdom1")->text(), "Vereinigtes Königreich");
+  QPrinter printer;
+  const MaterialsWindow materials(platform, printer);
+  EXPECT_EQ(materials.findChild<QComboBox*>("Region")->itemText(3), "Deutschland");
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ void MaterialsWindow::BuildTabs() {
   auto* saw = new QFormLayout;
   region_ = new QComboBox(stockPage);
   region_->setObjectName("Region");
+  // Each region named as the Lumber Region menu names it.
   for (const StockCatalogue& catalogue : ShippedCatalogues())
     region_->addItem(QCoreApplication::translate("Regions", catalogue.name.c_str()),
                      QString::fromStdString(catalogue.id));
