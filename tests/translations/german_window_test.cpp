@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,6 +276,9 @@ std::map<QString, QString> DesignWindowTexts(const OutputTexts& language) {
   const QWidget* const windows[] = {&plans, window.findChild<MaterialsWindow*>(),
                                     window.findChild<StrengthWindow*>(),
                                     window.findChild<ModelWindow*>()};
+  // The wood the Strength window's list shows.
+  if (const auto* strength = window.findChild<StrengthWindow*>())
+    texts["StrengthWindow/Species:current"] = strength->SpeciesBox()->currentText();
   for (const QWidget* shown : windows) {
     if (!shown) continue;
     for (const auto& [place, text] : ShownTexts(*shown))

@@ -52,8 +52,11 @@ StrengthWindow::StrengthWindow(QWidget* parent, const OutputTexts& texts)
   auto* choices = new QHBoxLayout;
   species_ = new QComboBox(this);
   species_->setObjectName("Species");
-  for (const std::string& name : Species()) species_->addItem(QString::fromStdString(name));
-  species_->setCurrentText(QString::fromStdString(DefaultSpecies().name));
+  // Each wood shown in the window's language, its item keeping the table's name.
+  for (const std::string& name : Species())
+    species_->addItem(QString::fromStdString(texts_.Translated("MaterialsWoods", name.c_str())),
+                      QString::fromStdString(name));
+  ShowWood(QString::fromStdString(DefaultSpecies().name));
   seatLoad_ = LoadBox(static_cast<int>(kDefaultSeatLoad), this);
   seatLoad_->setObjectName("SeatLoad");
   tableLoad_ = LoadBox(static_cast<int>(kDefaultTableLoad), this);
@@ -87,7 +90,7 @@ StrengthWindow::StrengthWindow(QWidget* parent, const OutputTexts& texts)
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(species_, &QComboBox::currentIndexChanged, this, [this] {
     Refresh();
-    emit woodChosen(species_->currentText());
+    emit woodChosen(species_->currentData().toString());
   });
   connect(seatLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
   connect(tableLoad_, &QSpinBox::valueChanged, this, [this] { Refresh(); });
@@ -97,7 +100,7 @@ void StrengthWindow::ShowDesign(const TableDesign& design, const QString& title,
                                 const std::string& species) {
   {
     const QSignalBlocker quiet(species_);
-    species_->setCurrentText(WoodName(species));
+    ShowWood(WoodName(species));
   }
   FollowDesign(design, title);
   show();
@@ -115,7 +118,12 @@ void StrengthWindow::FollowDesign(const TableDesign& design, const QString& titl
 
 void StrengthWindow::FollowWood(const std::string& species) {
   // A change of the list works the report out again.
-  if (species_->currentText() != WoodName(species)) species_->setCurrentText(WoodName(species));
+  if (species_->currentData().toString() != WoodName(species)) ShowWood(WoodName(species));
+}
+
+void StrengthWindow::ShowWood(const QString& name) {
+  const int index = species_->findData(name);
+  if (index >= 0) species_->setCurrentIndex(index);
 }
 
 void StrengthWindow::keyPressEvent(QKeyEvent* event) {
@@ -131,7 +139,7 @@ QString StrengthWindow::ReportText() const { return text_->toPlainText(); }
 void StrengthWindow::Refresh() {
   if (design_.sideCount < 3) return;
   StrengthOptions options;
-  options.species = FindSpecies(species_->currentText().toStdString());
+  options.species = FindSpecies(species_->currentData().toString().toStdString());
   options.seatLoad = seatLoad_->value();
   options.tableLoad = tableLoad_->value();
   report_ = MakeStrengthReport(design_, cutList_, model_, options);

@@ -63,6 +63,9 @@ class StrengthWindow : public QWidget {
 
  private:
   void Refresh();
+  // Chooses the wood the species table names `name` in the list (a name the
+  // list lacks changes nothing).
+  void ShowWood(const QString& name);
 
   TableDesign design_;
   CutList cutList_;
