@@ -1,5 +1,7 @@
 #include "cli/plan_line.h"
 
+#include "measures/escaped_text.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -29,7 +31,8 @@ namespace {
 int PrintLength(const std::string& text, bool imperial, const PlanStreams& streams) {
   double feet = 0;
   if (ParseDecimal(text, feet) != ParseResult::ok) {
-    Say(streams, WithFullStop(NotAFloatMessage(text)));
+    Say(streams, WithFullStop(DocumentTexts(streams).Filled("DesignCheck", kNotAFloatTemplate,
+                                                            {EscapedText(text)})));
     return 1;
   }
   const float f = static_cast<float>(feet);

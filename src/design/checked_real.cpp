@@ -6,9 +6,9 @@
 
 namespace tavolux {
 
-void RaiseDivisionByZero() { throw DesignError(kDivisionByZeroMessage); }
-void RaiseOverflow() { throw DesignError(kOverflowMessage); }
-void RaiseInvalidOperation() { throw DesignError(kInvalidOperationMessage); }
+void RaiseDivisionByZero() { throw WordedDesignError(kDivisionByZeroMessage); }
+void RaiseOverflow() { throw WordedDesignError(kOverflowMessage); }
+void RaiseInvalidOperation() { throw WordedDesignError(kInvalidOperationMessage); }
 void RaiseNotFinite(double result) {
   if (std::isnan(result)) RaiseInvalidOperation();
   RaiseOverflow();

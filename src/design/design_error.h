@@ -29,16 +29,31 @@ class DesignError : public std::runtime_error {
   std::function<std::string(const OutputTexts&)> wording_;
 };
 
-inline constexpr const char* kDivisionByZeroMessage = "Floating point division by zero";
-inline constexpr const char* kOverflowMessage = "Floating point overflow";
-inline constexpr const char* kInvalidOperationMessage = "Invalid floating point operation";
+inline constexpr const char* kDivisionByZeroMessage =
+    QT_TRANSLATE_NOOP("DesignCheck", "Floating point division by zero");
+inline constexpr const char* kOverflowMessage =
+    QT_TRANSLATE_NOOP("DesignCheck", "Floating point overflow");
+inline constexpr const char* kInvalidOperationMessage =
+    QT_TRANSLATE_NOOP("DesignCheck", "Invalid floating point operation");
+inline constexpr const char* kNotAFloatTemplate =
+    QT_TRANSLATE_NOOP("DesignCheck", "'%1' is not a valid floating point value");
+inline constexpr const char* kNotAnIntegerTemplate =
+    QT_TRANSLATE_NOOP("DesignCheck", "'%1' is not a valid integer value");
+
+// The error saying `source` (a text marked in "DesignCheck"), its %1 being
+// `argument`, worded in the language it is asked for.
+inline DesignError WordedDesignError(const char* source, std::string argument = {}) {
+  return DesignError([source, argument = std::move(argument)](const OutputTexts& texts) {
+    return texts.Filled("DesignCheck", source, {argument});
+  });
+}
 
 // The panel text is repeated escaped (measures/escaped_text.h).
 inline std::string NotAFloatMessage(const std::string& text) {
-  return "'" + EscapedText(text) + "' is not a valid floating point value";
+  return FilledText(kNotAFloatTemplate, {EscapedText(text)});
 }
 inline std::string NotAnIntegerMessage(const std::string& text) {
-  return "'" + EscapedText(text) + "' is not a valid integer value";
+  return FilledText(kNotAnIntegerTemplate, {EscapedText(text)});
 }
 
 }  // namespace tavolux

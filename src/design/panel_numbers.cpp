@@ -6,9 +6,11 @@ namespace tavolux {
 
 void RaiseNotANumber(const std::string& text, ParseResult result) {
   if (result == ParseResult::overflow) RaiseOverflow();
-  throw DesignError(NotAFloatMessage(text));
+  throw WordedDesignError(kNotAFloatTemplate, EscapedText(text));
 }
 
-void RaiseNotAnInteger(const std::string& text) { throw DesignError(NotAnIntegerMessage(text)); }
+void RaiseNotAnInteger(const std::string& text) {
+  throw WordedDesignError(kNotAnIntegerTemplate, EscapedText(text));
+}
 
 }  // namespace tavolux

@@ -538,6 +538,26 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkomma-Division durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkomma-Überlauf</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
         <source>the width must be more than 0</source>
         <translation>die Breite muss größer als 0 sein</translation>
     </message>

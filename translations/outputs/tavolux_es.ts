@@ -538,6 +538,26 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Floating point division by zero</source>
+        <translation>División por cero en coma flotante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento en coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación en coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>«%1» no es un número válido</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
         <source>the width must be more than 0</source>
         <translation>el ancho debe ser mayor que 0</translation>
     </message>

@@ -538,6 +538,26 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid floating point value</source>
+        <translation>« %1 » n'est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>'%1' is not a valid integer value</source>
+        <translation>« %1 » n'est pas un nombre entier valide</translation>
+    </message>
+    <message>
         <source>the width must be more than 0</source>
         <translation>la largeur doit être supérieure à 0</translation>
     </message>

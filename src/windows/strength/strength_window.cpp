@@ -144,7 +144,8 @@ void StrengthWindow::Refresh() {
   options.tableLoad = tableLoad_->value();
   report_ = MakeStrengthReport(design_, cutList_, model_, options);
   QString warnings;
-  for (const std::string& w : report_.warnings) warnings += QString::fromStdString(w) + ".\n";
+  for (std::size_t i = 0; i < report_.warnings.size(); ++i)
+    warnings += QString::fromStdString(WarningText(report_, i, texts_)) + ".\n";
   warnings_->setText(warnings.isEmpty() ? Shown(QT_TRANSLATE_NOOP("StrengthWindow", "No warnings."))
                                         : warnings.trimmed());
   text_->setPlainText(QString::fromStdString(StrengthText(report_, texts_)));
