@@ -85,10 +85,8 @@ std::vector<int> RoundedRelaxationPlan(const std::vector<RelaxationLoad>& loads,
 
 namespace {
 
-// A piece of a kind alone at this price starts every relaxation, so that it
-// always has a solution; a relaxation that takes one bounds nothing.
-constexpr double kStartingPrice = 1e12;
 constexpr double kBoundSlack = 0.5;  // thousandths, for the simplex's tolerance
+constexpr double kMostBoards = 4096;
 constexpr double kIntegral = 1e-6;
 
 class LoadProgram {
@@ -97,11 +95,17 @@ class LoadProgram {
               Cost enough, WorkMeter& work)
       : rows_(rows), loads_(loads), enough_(enough), work_(work), barred_(loads.size(), false) {
     best_.cost = below;
+    // A piece of a kind alone at more than any plan of fewer than
+    // kMostBoards boards costs starts every relaxation, so that it always has
+    // a solution; one that takes it has no plan of the loads left.
+    Cost dearest = 1;
+    for (const RelaxationLoad& load : loads) dearest = std::max(dearest, load.cost);
+    startingPrice_ = static_cast<double>(dearest) * kMostBoards;
   }
 
   LoadProgramResult Run(std::vector<int> wanted) {
     Explore(wanted, 0);
-    best_.proved = !stopped_ || best_.cost <= enough_;
+    best_.proved = (!stopped_ && !unsure_) || best_.cost <= enough_;
     if (best_.plan.empty()) best_.cost = kNoCost;
     return best_;
   }
@@ -127,14 +131,26 @@ class LoadProgram {
       }
     std::vector<LpColumn> columns;
     std::vector<int> index;
+    // Each kind's fullest load of it alone that is left starts the
+    // relaxation; where none is, a piece of it at more than any plan costs.
+    std::vector<int> alone(m, -1);
+    for (int j = 0; j < static_cast<int>(loads_.size()); ++j) {
+      if (barred_[j]) continue;
+      int kinds = 0, kind = -1;
+      for (int k = 0; k < m; ++k)
+        if (loads_[j].counts[k] > 0) ++kinds, kind = k;
+      if (kinds == 1 && loads_[j].counts[kind] <= left[kind] &&
+          (alone[kind] < 0 || loads_[j].counts[kind] > loads_[alone[kind]].counts[kind]))
+        alone[kind] = j;
+    }
     for (int k = 0; k < m; ++k)
       if (row[k] >= 0) {
         LpColumn start;
         start.counts.assign(demand.size(), 0);
-        start.counts[row[k]] = 1;
-        start.cost = kStartingPrice;
+        start.counts[row[k]] = alone[k] < 0 ? 1 : loads_[alone[k]].counts[k];
+        start.cost = alone[k] < 0 ? startingPrice_ : static_cast<double>(loads_[alone[k]].cost);
         columns.push_back(std::move(start));
-        index.push_back(-1);
+        index.push_back(alone[k]);
       }
     for (int j = 0; j < static_cast<int>(loads_.size()); ++j) {
       if (barred_[j]) continue;
@@ -157,7 +173,10 @@ class LoadProgram {
     }
     CoveringLp lp(demand);
     if (!lp.Solve(columns, work_)) {
-      stopped_ = true;
+      // Out of work, or the simplex went round without end: the node is left
+      // unexplored, and the search proves nothing.
+      stopped_ = work_.Spent();
+      unsure_ = true;
       return;
     }
     double value = 0;
@@ -219,7 +238,9 @@ class LoadProgram {
   std::vector<bool> barred_;
   std::vector<int> path_;
   LoadProgramResult best_;
+  double startingPrice_ = 0;
   bool stopped_ = false;
+  bool unsure_ = false;
 };
 
 }  // namespace
