@@ -584,6 +584,10 @@
 <context>
     <name>Regions</name>
     <message>
+        <source>Length (mm)</source>
+        <translation>Longitud (mm)</translation>
+    </message>
+    <message>
         <source>United States</source>
         <translation>Estados Unidos</translation>
     </message>

@@ -19,10 +19,12 @@
 #include <QVBoxLayout>
 
 #include "canvas/painter_canvas.h"
+#include "design/design_record.h"
 #include "materials/materials_report.h"
 #include "materials/materials_tables.h"
 #include "materials/stock_catalogue.h"
 #include "measures/convert.h"
+#include "measures/metric_texts.h"
 #include "measures/number_text.h"
 #include "platform/handler_guard.h"
 #include "platform/platform.h"
@@ -242,18 +244,32 @@ void MaterialsWindow::BuildTabs() {
   connect(region_, &QComboBox::currentIndexChanged, this, &MaterialsWindow::OnRegionChosen);
 }
 
+// A catalogue in millimetres is shown and edited in them, as it gives its
+// lengths ("6000"); any other stock in feet.
+bool MaterialsWindow::StockInMillimetres() const {
+  const int index = region_->currentIndex();
+  return index > 0 && index < static_cast<int>(ShippedCatalogues().size()) &&
+         ShippedCatalogues()[static_cast<std::size_t>(index)].millimetres;
+}
+
 void MaterialsWindow::FillStockTable() {
   filling_ = true;
+  const bool millimetres = StockInMillimetres();
+  stock_->horizontalHeaderItem(1)->setText(
+      millimetres ? QCoreApplication::translate("Regions", "Length (mm)")
+                  : Shown(QT_TRANSLATE_NOOP("MaterialsWindow", "Length (ft)")));
   int rows = 0;
   for (const StockSize& size : options_.stock.sizes) rows += static_cast<int>(size.lengths.size());
   stock_->setRowCount(rows);
   int row = 0;
   for (const StockSize& size : options_.stock.sizes)
     for (const StockLength& length : size.lengths) {
-      SetRow(stock_, row,
-             {QString::fromStdString(size.lumber),
-              QString::fromStdString(FormatFixed(length.length / kInchesPerFoot, 15, 2)),
-              QString::fromStdString(PriceText(length.price))});
+      SetRow(
+          stock_, row,
+          {QString::fromStdString(size.lumber),
+           QString::fromStdString(millimetres ? MillimetresOfInches(ShortestReal(length.length))
+                                              : FormatFixed(length.length / kInchesPerFoot, 15, 2)),
+           QString::fromStdString(PriceText(length.price))});
       stock_->item(row, 1)->setFlags(stock_->item(row, 1)->flags() | Qt::ItemIsEditable);
       stock_->item(row, 2)->setFlags(stock_->item(row, 2)->flags() | Qt::ItemIsEditable);
       ++row;
@@ -273,7 +289,12 @@ void MaterialsWindow::OnStockEdited(int row, int column) {
     }
     StockLength& length = size.lengths[index];
     const std::optional<double> v = Number(stock_->item(row, column)->text());
-    if (column == 1 && v && *v > 0) length.length = *v * kInchesPerFoot;
+    if (column == 1 && v && *v > 0)
+      length.length = StockInMillimetres()
+                          ? Number(QString::fromStdString(InchesOfMillimetres(
+                                       stock_->item(row, column)->text().toStdString())))
+                                .value_or(length.length)
+                          : *v * kInchesPerFoot;
     if (column == 2 && v && *v >= 0) length.price = *v;
     break;
   }

@@ -65,6 +65,7 @@ class MaterialsWindow : public QWidget {
 
  private:
   void BuildTabs();
+  [[nodiscard]] bool StockInMillimetres() const;
   void FillStockTable();
   void OnStockEdited(int row, int column);
   void OnSawChanged();

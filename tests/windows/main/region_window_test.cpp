@@ -2,6 +2,7 @@
 // the Materials window buys the region's stock, the two windows' choices are
 // one, and the choice is kept in the settings.
 #include <QComboBox>
+#include <QTableWidget>
 #include <cmath>
 
 #include "design/checked_design.h"
@@ -79,6 +80,14 @@ TEST_F(RegionWindowTest, TheMaterialsWindowBuysTheRegionsStockAndItsChoiceIsTheM
   EXPECT_TRUE(legsCut);
   EXPECT_EQ(materials->CurrentMaterials().buyList.currency, "EUR");
 
+  // The German stock in millimetres, as its catalogue gives it, and edited in them.
+  auto* stock = materials->findChild<QTableWidget*>("StockTable");
+  EXPECT_EQ(stock->horizontalHeaderItem(1)->text(), "Length (mm)");
+  EXPECT_EQ(stock->item(0, 1)->text(), "3000");
+  stock->item(0, 1)->setText("2400");
+  EXPECT_EQ(stock->item(0, 1)->text(), "2400");
+  EXPECT_DOUBLE_EQ(materials->Options().stock.sizes.front().lengths.front().length, 2400 / 25.4);
+
   region->setCurrentIndex(2);  // United Kingdom, chosen in the Materials window
   EXPECT_TRUE(Item("RegionUnitedKingdom1")->isChecked());
   EXPECT_EQ(ItemsOf(Combo(2)).front(), "47 x 75");
@@ -86,6 +95,8 @@ TEST_F(RegionWindowTest, TheMaterialsWindowBuysTheRegionsStockAndItsChoiceIsTheM
   Item("RegionCanada1")->trigger();
   EXPECT_EQ(region->currentText(), "Canada");
   EXPECT_EQ(materials->Options().currency, "CAD");
+  EXPECT_EQ(stock->horizontalHeaderItem(1)->text(), "Length (ft)");  // a catalogue in inches
+  EXPECT_EQ(stock->item(0, 1)->text(), "8.00");
 }
 
 TEST_F(RegionWindowTest, TheRegionKeptIsChosenAtStart) {
