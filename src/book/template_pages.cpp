@@ -297,9 +297,9 @@ int DrawCalibrationSquares(BookDocument& book, int left, int top, const OutputTe
   square(left, squaresTop, inch, kInchSquareColour);
   square(left + inset, squaresTop + inset, metric, kMetricSquareColour);
   canvas.TextOut(left + inset + Dots(4), squaresTop + inset + Dots(4),
-                 "100 mm x 100 mm (inner square)");
+                 BookText(t, QT_TRANSLATE_NOOP("Book", "100 mm x 100 mm (inner square)")));
   canvas.TextOut(left + inset + Dots(4), squaresTop + inset + Dots(4) + line,
-                 "4 in x 4 in (outer square)");
+                 BookText(t, QT_TRANSLATE_NOOP("Book", "4 in x 4 in (outer square)")));
   return squaresTop - top + inch + Dots(kLineWidthMm);
 }
 

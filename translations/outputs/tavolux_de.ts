@@ -471,6 +471,14 @@
         <source>Check both squares with a ruler before you cut.</source>
         <translation>Vor dem Zuschnitt beide Quadrate mit einem Lineal nachmessen.</translation>
     </message>
+    <message>
+        <source>100 mm x 100 mm (inner square)</source>
+        <translation>100 mm x 100 mm (inneres Quadrat)</translation>
+    </message>
+    <message>
+        <source>4 in x 4 in (outer square)</source>
+        <translation>4 Zoll x 4 Zoll (äußeres Quadrat)</translation>
+    </message>
 </context>
 <context>
     <name>BookJoints</name>

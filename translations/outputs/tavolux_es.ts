@@ -471,6 +471,14 @@
         <source>Check both squares with a ruler before you cut.</source>
         <translation>Compruebe ambos cuadrados con una regla antes de cortar.</translation>
     </message>
+    <message>
+        <source>100 mm x 100 mm (inner square)</source>
+        <translation>100 mm x 100 mm (cuadrado interior)</translation>
+    </message>
+    <message>
+        <source>4 in x 4 in (outer square)</source>
+        <translation>4 pulg x 4 pulg (cuadrado exterior)</translation>
+    </message>
 </context>
 <context>
     <name>BookJoints</name>

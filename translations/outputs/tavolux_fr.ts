@@ -471,6 +471,14 @@
         <source>Check both squares with a ruler before you cut.</source>
         <translation>Vérifiez les deux carrés à la règle avant de couper.</translation>
     </message>
+    <message>
+        <source>100 mm x 100 mm (inner square)</source>
+        <translation>100 mm x 100 mm (carré intérieur)</translation>
+    </message>
+    <message>
+        <source>4 in x 4 in (outer square)</source>
+        <translation>4 po x 4 po (carré extérieur)</translation>
+    </message>
 </context>
 <context>
     <name>BookJoints</name>
