@@ -24,11 +24,23 @@ constexpr unsigned kThirdIsName = 4;
 // A board narrower than this (in) at its short edge comes to a point.
 constexpr double kPoint = 1.0 / 16;
 
-std::string InchesText(double inches) {
-  const std::string imperial = FormatInches(static_cast<float>(inches / kInchesPerFoot), true);
+// A length as inches (shown rounded to the sixteenth) and millimetres.
+std::string LengthText(double shownInches, double inches) {
+  const std::string imperial = FormatInches(static_cast<float>(shownInches / kInchesPerFoot), true);
   const std::string_view trimmed =
       std::string_view(imperial).substr(std::min(imperial.find_first_not_of(' '), imperial.size()));
   return Joined({trimmed, " (", FigureText(inches * kInchInMillimetres, 1), " mm)"});
+}
+
+std::string InchesText(double inches) { return LengthText(inches, inches); }
+
+// A measure that falls short of a limit, in inches to the nearest sixteenth
+// unless that would read as the limit itself (0.97" against 1"): then
+// rounded down, so the shortfall shows; the millimetres stay as measured.
+std::string ShortfallText(double inches, double limit) {
+  const double nearest = std::round(inches * 16) / 16;
+  const double shown = nearest + 1e-9 < limit ? nearest : std::floor(inches * 16 + 1e-9) / 16;
+  return LengthText(shown, inches);
 }
 
 void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<BuildabilityIssue>& out) {
@@ -41,7 +53,7 @@ void CheckDeckScrews(const TableDesign& d, const CutPiece& p, std::vector<Builda
                                                "and split it; glue it, leave it out, or use fewer, "
                                                "wider boards"),
                              {p.name, InchesText(std::max(p.shortEdge, 0.0)),
-                              InchesText(std::max(between, 0.0)), InchesText(spacing)},
+                              ShortfallText(std::max(between, 0.0), spacing), InchesText(spacing)},
                              kFirstIsName}));
 }
 
@@ -64,20 +76,22 @@ void CheckBolts(const TableDesign& d, const CutPiece& p, std::vector<Buildabilit
     const double end = EndDistance(p.outline, hole.centre);
     const double edge = std::min(hole.centre.y, p.width - hole.centre.y);
     if (end >= 0 && end + kTolerance < kBoltEndDistance)
-      out.push_back(
-          Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
-                                         "The %1 bolt of the %2 is %3 from its end, less "
-                                         "than %4 (two bolt diameters), and may split the "
-                                         "end out; lengthen the piece or move the joint"),
-                       {hole.joint, p.name, InchesText(end), InchesText(kBoltEndDistance)},
-                       kSecondIsName,
-                       kFirstIsName}));
+      out.push_back(Issue(
+          p.id,
+          {QT_TRANSLATE_NOOP("StrengthText",
+                             "The %1 bolt of the %2 is %3 from its end, less "
+                             "than %4 (two bolt diameters), and may split the "
+                             "end out; lengthen the piece or move the joint"),
+           {hole.joint, p.name, ShortfallText(end, kBoltEndDistance), InchesText(kBoltEndDistance)},
+           kSecondIsName,
+           kFirstIsName}));
     if (edge + kTolerance < kBoltEdgeDistance)
       out.push_back(
           Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
                                          "The %1 bolt of the %2 is %3 from its edge, less "
                                          "than %4; use wider lumber"),
-                       {hole.joint, p.name, InchesText(edge), InchesText(kBoltEdgeDistance)},
+                       {hole.joint, p.name, ShortfallText(edge, kBoltEdgeDistance),
+                        InchesText(kBoltEdgeDistance)},
                        kSecondIsName,
                        kFirstIsName}));
   }
@@ -105,7 +119,8 @@ void CheckBoardEnds(const TableDesign& d, const CutList& cutList, PieceKind ring
                : QT_TRANSLATE_NOOP("StrengthText",
                                    "The seat deck boards' ends bear on %1 of the %2, less than %3; "
                                    "use thicker supports"),
-         {InchesText(across), support->name, InchesText(kBoardEndBearingAcross)},
+         {ShortfallText(across, kBoardEndBearingAcross), support->name,
+          InchesText(kBoardEndBearingAcross)},
          kSecondIsName}));
   const double secant = 1 / std::cos(std::numbers::pi / d.sideCount);
   const double supportInner = d.endOffsetInner * kInchesPerFoot;
@@ -120,12 +135,12 @@ void CheckBoardEnds(const TableDesign& d, const CutList& cutList, PieceKind ring
         std::min(outer * secant, supportOuter) - std::max(inner * secant, supportInner);
     const double needed = std::min(endLength, kBoardEndBearingAlong);
     if (bearing + kTolerance >= needed) continue;
-    out.push_back(Issue(
-        p.id, {QT_TRANSLATE_NOOP("StrengthText",
-                                 "%1's ends rest on %2 of the %3, less than %4; "
-                                 "lengthen the supports or move the ring"),
-               {p.name, InchesText(std::max(bearing, 0.0)), support->name, InchesText(needed)},
-               kFirstIsName | kThirdIsName}));
+    out.push_back(Issue(p.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                                 "%1's ends rest on %2 of the %3, less than %4; "
+                                                 "lengthen the supports or move the ring"),
+                               {p.name, ShortfallText(std::max(bearing, 0.0), needed),
+                                support->name, InchesText(needed)},
+                               kFirstIsName | kThirdIsName}));
   }
 }
 
@@ -142,7 +157,8 @@ void CheckThinEnd(const CutPiece& p, std::vector<BuildabilityIssue>& out) {
                                                  "%1 is only %2 on its short side, thinner than "
                                                  "%3, and will split; leave it out or use fewer "
                                                  "boards"),
-                               {p.name, InchesText(p.shortEdge), InchesText(kThinnestBoardEnd)},
+                               {p.name, ShortfallText(p.shortEdge, kThinnestBoardEnd),
+                                InchesText(kThinnestBoardEnd)},
                                kFirstIsName}));
 }
 
@@ -162,12 +178,13 @@ void CheckCentreHole(const TableDesign& d, const CutPiece& plate,
   const double clear =
       d.gussetInnerHoleRadius * kInchesPerFoot - kBoltDiameterInches / 2 - hole / 2;
   if (clear + kTolerance >= kBoltEdgeDistance) return;
-  out.push_back(Issue(plate.id, {QT_TRANSLATE_NOOP("StrengthText",
-                                                   "The %1 centre hole through the gusset plates "
-                                                   "comes %2 from their inner bolts, less than %3; "
-                                                   "make the hole smaller or the plates larger"),
-                                 {InchesText(hole), InchesText(std::max(clear, 0.0)),
-                                  InchesText(kBoltEdgeDistance)}}));
+  out.push_back(
+      Issue(plate.id, {QT_TRANSLATE_NOOP("StrengthText",
+                                         "The %1 centre hole through the gusset plates "
+                                         "comes %2 from their inner bolts, less than %3; "
+                                         "make the hole smaller or the plates larger"),
+                       {InchesText(hole), ShortfallText(std::max(clear, 0.0), kBoltEdgeDistance),
+                        InchesText(kBoltEdgeDistance)}}));
 }
 
 }  // namespace

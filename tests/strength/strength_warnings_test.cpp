@@ -145,20 +145,29 @@ TEST(StrengthWarnings, ABoltWarnsOnlyNearerItsEndThanTwoDiameters) {
   // full design value.  The pentagon's and hexagon's inner gusset bolts sit
   // 1 7/16" from the supports' inner ends and the legs' top bolts 1 7/16" to
   // 1 9/16" from their tops: short of 2", past 1", no warning.  The
-  // octagon's inner gusset bolts sit 11/16" from those ends: a warning.
+  // octagon's inner gusset bolts sit 11/16" from those ends: a warning.  A
+  // shortfall's inches are rounded down: the 15-sided table's 24.7 mm reads
+  // 15/16", never the 1" it falls short of.
   struct EndCase {
     const char* preset;
+    std::vector<ControlText> sets;
     std::string expected;  // the only end-distance warning, or empty for none
   };
   const EndCase cases[] = {
-      {"5 Side Pentagon Childrens Table", ""},
-      {"6 Side Hexagon Adult Table", ""},
+      {"5 Side Pentagon Childrens Table", {}, ""},
+      {"6 Side Hexagon Adult Table", {}, ""},
       {kOctagon,
+       {},
        "The gusset bolt of the Table support is 11/16\" (17.5 mm) from its end, less "
+       "than 1\" (25.4 mm) (two bolt diameters)"},
+      {kOctagon,
+       {{"ComboBox1", "15"}},
+       "The gusset bolt of the Table support is 15/16\" (24.7 mm) from its end, less "
        "than 1\" (25.4 mm) (two bolt diameters)"},
   };
   for (const EndCase& c : cases) {
-    const StrengthReport r = ReportOf({c.preset, c.preset, {}, "treated southern pine", 1300, ""});
+    const StrengthReport r =
+        ReportOf({c.preset, c.preset, c.sets, "treated southern pine", 1300, ""});
     std::vector<std::string> endWarnings;
     for (const std::string& w : r.warnings)
       if (w.find("from its end") != std::string::npos &&
