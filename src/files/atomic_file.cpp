@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -226,10 +227,10 @@ bool WriteFileAtomically(const QString& path, const FileContent& content, QStrin
       failure = EISDIR;
       break;
     case OutputKind::blockDevice:
-      error = QStringLiteral("Is a block device, not a file");
+      error = QCoreApplication::translate("FileReasons", QT_TRANSLATE_NOOP("FileReasons", "Is a block device, not a file"));
       return false;
     case OutputKind::other:
-      error = QStringLiteral("Is not a file, device, pipe or socket");
+      error = QCoreApplication::translate("FileReasons", QT_TRANSLATE_NOOP("FileReasons", "Is not a file, device, pipe or socket"));
       return false;
     case OutputKind::unreachable:
       failure = target.error;

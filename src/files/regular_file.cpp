@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -12,19 +13,23 @@ namespace tavolux {
 
 namespace {
 
+// `source` in the window's language (context "FileReasons"); English where
+// no translation is installed, as in tavolux-plan.
+QString Reason(const char* source) { return QCoreApplication::translate("FileReasons", source); }
+
 // What the file is, when it is not a regular file; empty when it is.
 QString NotRegular(mode_t mode) {
   if (S_ISREG(mode)) return {};
-  if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
-  if (S_ISDIR(mode)) return QStringLiteral("a folder");
-  if (S_ISCHR(mode)) return QStringLiteral("a character device");
-  if (S_ISBLK(mode)) return QStringLiteral("a block device");
-  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-  return QStringLiteral("not a file");
+  if (S_ISFIFO(mode)) return Reason(QT_TRANSLATE_NOOP("FileReasons", "a named pipe"));
+  if (S_ISDIR(mode)) return Reason(QT_TRANSLATE_NOOP("FileReasons", "a folder"));
+  if (S_ISCHR(mode)) return Reason(QT_TRANSLATE_NOOP("FileReasons", "a character device"));
+  if (S_ISBLK(mode)) return Reason(QT_TRANSLATE_NOOP("FileReasons", "a block device"));
+  if (S_ISSOCK(mode)) return Reason(QT_TRANSLATE_NOOP("FileReasons", "a socket"));
+  return Reason(QT_TRANSLATE_NOOP("FileReasons", "not a file"));
 }
 
 int Refuse(const QString& kind, QString& error) {
-  error = QStringLiteral("it is %1, not a regular file").arg(kind);
+  error = Reason(QT_TRANSLATE_NOOP("FileReasons", "it is %1, not a regular file")).arg(kind);
   return -1;
 }
 

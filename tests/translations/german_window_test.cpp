@@ -221,6 +221,7 @@ std::map<QString, QString> DialogTexts(const OutputTexts& language) {
   if (notADesign.open(QIODevice::WriteOnly)) notADesign.write("[]");
   notADesign.close();
   window.OpenDesignAtStart(notADesign.fileName());
+  window.OpenDesignAtStart(folder.path());
   // Table supports of no width: the design check refuses them.
   window.findChild<QLineEdit*>("Edit13")->setText("0");
   RunGuarded(platform, [&window] { window.Perform("TableLayout1"); });
@@ -243,9 +244,15 @@ TEST(WindowLanguages, TheFileDialogsAndMessageBoxesSpeakEachLanguage) {
     QTranslator translator;
     ASSERT_TRUE(LoadTranslation(translator, language));
     const TwoLanguages both = InBothLanguages(translator, language, DialogTexts);
-    // Seven dialogs with a filter, the bitmap's error, the two design files'
+    // Seven dialogs with a filter, the bitmap's error, the three design files'
     // refusals, the design check's and two questions.
-    EXPECT_GE(both.english.size(), 20u);
+    EXPECT_GE(both.english.size(), 21u);
+    // The reason a folder is refused is the window's language's too.
+    const std::map<QString, QString> folder = {
+        {"de", "ein Ordner"}, {"fr", "un dossier"}, {"es", "una carpeta"}};
+    EXPECT_TRUE(std::any_of(both.shown.begin(), both.shown.end(), [&](const auto& text) {
+      return text.second.contains(folder.at(language));
+    }));
     for (const char* file : {"table.tavolux", "list.tavolux"})
       EXPECT_TRUE(std::any_of(both.shown.begin(), both.shown.end(), [file](const auto& text) {
         return text.first.startsWith("message") && text.second.contains(file);

@@ -701,6 +701,45 @@
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es ist %1, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a block device, not a file</source>
+        <translation>Ist ein blockorientiertes Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>Is not a file, device, pipe or socket</source>
+        <translation>Ist weder Datei noch Gerät, Pipe oder Socket</translation>
+    </message>
+</context>
+<context>
     <name>ToolTips</name>
     <message>
         <source>Number of sides of the table: a whole number from 3 to 15 (8 is an octagon)</source>

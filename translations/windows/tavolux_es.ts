@@ -701,6 +701,45 @@
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a block device, not a file</source>
+        <translation>Es un dispositivo de bloques, no un archivo</translation>
+    </message>
+    <message>
+        <source>Is not a file, device, pipe or socket</source>
+        <translation>No es un archivo, dispositivo, tubería ni socket</translation>
+    </message>
+</context>
+<context>
     <name>ToolTips</name>
     <message>
         <source>Number of sides of the table: a whole number from 3 to 15 (8 is an octagon)</source>

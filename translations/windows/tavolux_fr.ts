@@ -701,6 +701,45 @@
     </message>
 </context>
 <context>
+    <name>FileReasons</name>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a block device, not a file</source>
+        <translation>C&apos;est un périphérique bloc, pas un fichier</translation>
+    </message>
+    <message>
+        <source>Is not a file, device, pipe or socket</source>
+        <translation>Ce n&apos;est ni un fichier, ni un périphérique, ni un tube, ni un socket</translation>
+    </message>
+</context>
+<context>
     <name>ToolTips</name>
     <message>
         <source>Number of sides of the table: a whole number from 3 to 15 (8 is an octagon)</source>
