@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Export Plan &amp;Book...</source>
-        <translation>Plan&amp;buch exportieren...</translation>
+        <translation>&amp;Planbuch exportieren...</translation>
     </message>
     <message>
         <source>Export Pieces as &amp;DXF...</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
+        <translation>Dru&amp;cken</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>&amp;Details</source>
-        <translation>&amp;Details</translation>
+        <translation>De&amp;tails</translation>
     </message>
     <message>
         <source>Table Layout</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Recen&amp;t Designs</source>
-        <translation>Diseños &amp;recientes</translation>
+        <translation>Diseños recien&amp;tes</translation>
     </message>
     <message>
         <source>Sa&amp;ve Design</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Lumber Re&amp;gion</source>
-        <translation>Madera de la re&amp;gión</translation>
+        <translation>Mad&amp;era de la región</translation>
     </message>
     <message>
         <source>Draw Plans</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Export Plan &amp;Book...</source>
-        <translation>Exportar el &amp;cuaderno de planos...</translation>
+        <translation>Exportar el cuaderno de &amp;planos...</translation>
     </message>
     <message>
         <source>Export Pieces as &amp;DXF...</source>
-        <translation>Exportar las piezas en &amp;DXF...</translation>
+        <translation>E&amp;xportar las piezas en DXF...</translation>
     </message>
     <message>
         <source>Export 3D &amp;Model...</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Save &amp;As Bitmap</source>
-        <translation>Guardar como &amp;mapa de bits</translation>
+        <translation>Guardar como mapa de &amp;bits</translation>
     </message>
     <message>
         <source>Convert Bitmap to GIF</source>

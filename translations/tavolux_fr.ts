@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Recen&amp;t Designs</source>
-        <translation>Projets &amp;récents</translation>
+        <translation>Pro&amp;jets récents</translation>
     </message>
     <message>
         <source>Sa&amp;ve Design</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Export Pieces as &amp;DXF...</source>
-        <translation>Exporter les pièces en &amp;DXF...</translation>
+        <translation>Exporter les &amp;pièces en DXF...</translation>
     </message>
     <message>
         <source>Export 3D &amp;Model...</source>

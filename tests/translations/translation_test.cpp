@@ -1,5 +1,6 @@
 // The window's languages: which one the options and the locale choose, and
-// that every menu caption has its translation in every shipped language.
+// that every menu caption has its translation in every shipped language, with
+// access keys that do not clash.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QTranslator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "windows/main/qt_text.h"
@@ -85,6 +87,30 @@ TEST(UiLanguage, EveryMenuCaptionIsTranslated) {
   }
   QTranslator english;
   EXPECT_FALSE(LoadTranslation(english, "en"));
+}
+
+// Within one menu (and on the menu bar) no two captions underline the same
+// letter, in English and in every language: a shared letter only moves the
+// highlight between them, and Alt+letter opens neither.
+TEST(UiLanguage, EveryMenusAccessKeysAreDistinct) {
+  QStringList languages = ShippedLanguages();
+  languages.prepend("en");
+  for (const QString& language : languages) {
+    QTranslator translator;
+    const bool translated = LoadTranslation(translator, language);
+    std::map<std::pair<std::string_view, QChar>, QString> taken;
+    for (const MenuRow& row : kMainMenu) {
+      if (row.kind == MenuRowKind::separator || row.caption.empty()) continue;
+      const std::string caption(row.caption);
+      const QString shown = translated ? translator.translate("Menu", caption.c_str())
+                                       : QString::fromStdString(caption);
+      const qsizetype amp = shown.indexOf('&');
+      if (amp < 0 || amp + 1 >= shown.size()) continue;
+      const auto [it, fresh] = taken.try_emplace({row.menu, shown[amp + 1].toLower()}, shown);
+      EXPECT_TRUE(fresh) << language.toStdString() << ": \"" << shown.toStdString() << "\" and \""
+                         << it->second.toStdString() << "\" in menu \"" << row.menu << "\"";
+    }
+  }
 }
 
 // Qt's own texts (the standard buttons of the message boxes, the file
