@@ -39,7 +39,10 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
   BookLayout layout;
   const QRect sheet = PlanSheetPageRect(paper);
   const double drawnRadius = PrintedPlanRadius(state.design, sheet.width(), sheet.height());
-  const QByteArray pdf = PlanBookPdf(state, book, &layout);
+  // The book speaks the window's language; the window's own drawings keep theirs.
+  DesignState inWindowLanguage = state;
+  inWindowLanguage.texts = &platform.Texts();
+  const QByteArray pdf = PlanBookPdf(inWindowLanguage, book, &layout);
   // A sheet drawn next from this computation scales from the rings as drawn.
   state.design.layoutCornerRadius = drawnRadius;
   QString reason =
