@@ -85,12 +85,12 @@ void AddBuyList(BookDocument& book, const Materials& m, bool imperial, const Out
   }
 }
 
-void AddHardware(BookDocument& book, const Materials& m, const OutputTexts& t) {
+void AddHardware(BookDocument& book, const Materials& m, bool imperialUnits, const OutputTexts& t) {
   PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Hardware")));
-  const TextTable table = HardwareTable(m, t);
+  const TextTable table = HardwareTable(m, imperialUnits, t);
   flow.Table(table.header, table.rows, {0.08, 0.18, 0.16, 0.58});
   flow.Space(book.TextHeight());
-  for (const std::string& line : HardwareAssumptions(t)) flow.Paragraph("* " + line);
+  for (const std::string& line : HardwareAssumptions(t, imperialUnits)) flow.Paragraph("* " + line);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void AddListPages(BookDocument& book, const Materials& materials, bool imperialU
                   const OutputTexts& texts) {
   AddCutList(book, materials, imperialUnits, texts);
   AddBuyList(book, materials, imperialUnits, texts);
-  AddHardware(book, materials, texts);
+  AddHardware(book, materials, imperialUnits, texts);
 }
 
 }  // namespace tavolux

@@ -8,6 +8,7 @@
 #include "book/book_texts.h"
 #include "book/page_flow.h"
 #include "book/wood_source_texts.h"
+#include "materials/woods.h"
 #include "strength/figure_text.h"
 #include "strength/strength_output.h"
 
@@ -136,7 +137,7 @@ void AddStrengthPage(BookDocument& book, const TableDesign& design, const Streng
       QT_TRANSLATE_NOOP("Book",
                         "Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The "
                         "table weighs %6 kg (%7 lb), its centre of mass %8 mm above the floor."),
-      {t.Translated("MaterialsWoods", s.name.c_str()), s.grade, Figure(t, s.density, 0),
+      {t.Translated(kWoodNameContext, s.name.c_str()), s.grade, Figure(t, s.density, 0),
        Figure(t, s.modulus, 0), Figure(t, s.bendingStrength, 1), Figure(t, r.weight, 1),
        Figure(t, r.weight / kKilogramsPerPound, 1), Figure(t, r.centreOfMass.z, 0)}));
   flow.Paragraph(WoodSourcesText(s, t));

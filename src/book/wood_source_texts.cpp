@@ -4,6 +4,7 @@
 
 #include "book/detail_texts.h"
 #include "book/joint_detail_pages.h"
+#include "materials/woods.h"
 #include "strength/figure_text.h"
 
 namespace tavolux {
@@ -24,7 +25,7 @@ std::string WoodNoteText(const WoodSpecies& s, const OutputTexts& texts) {
                         "for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from "
                         "%5. Its deck screws take a %6 pilot. For another wood, choose it in the "
                         "design panel's wood list, or give it to tavolux-plan with --species."),
-      {texts.Translated("MaterialsWoods", s.name.c_str()), s.grade,
+      {texts.Translated(kWoodNameContext, s.name.c_str()), s.grade,
        texts.Number(FigureText(s.density, 0)), s.densitySource, s.strengthSource,
        DeckScrewPilot(s).text});
 }

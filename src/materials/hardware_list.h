@@ -30,6 +30,10 @@ struct HardwareItem {
   double length = 0;    // in (0 for washers and nuts)
   int count = 0;
   std::string where;  // the joint it is for
+  // The metric fastener a woodworker outside the United States buys in its
+  // place: "M12 x 100" (an M12 bolt, 100 mm long), "5 x 60" (a 5 mm screw,
+  // 60 mm long), "M12" (its washer or nut).
+  std::string metricSize;
 };
 
 struct HardwareList {
@@ -59,9 +63,25 @@ struct JointFastener {
 [[nodiscard]] HardwareList MakeHardwareList(const TableDesign& design);
 
 // The assumptions behind the counts and lengths, one sentence per line, in
-// the language of `texts`.
+// the language of `texts`; with metric units, of the metric fasteners and the
+// standards they are bought by.
 [[nodiscard]] std::vector<std::string> HardwareAssumptions(
-    const OutputTexts& texts = EnglishTexts());
+    const OutputTexts& texts = EnglishTexts(), bool imperialUnits = true);
+
+// The size a list gives a fastener: its inch size, or with metric units its
+// metric one.
+[[nodiscard]] const std::string& HardwareSize(const HardwareItem& item, bool imperialUnits);
+
+// The metric bolts' length (mm): the shortest standard length of an M12
+// carriage bolt that takes a stack of the given thickness (mm) with a large
+// flat washer, a hex nut and two threads beyond it; the longest when none is
+// long enough.
+[[nodiscard]] int MetricBoltLength(double stackMillimetres);
+
+// The metric screws' length (mm): the standard length nearest an inch screw
+// of `inches`, not longer than `longestMillimetres`; the shortest standard
+// length when none is that short.
+[[nodiscard]] int MetricScrewLength(double inches, double longestMillimetres);
 
 // The shortest stock bolt length (inches) that takes a stack of the given
 // thickness (inches) with a washer, a nut and two threads beyond it; the

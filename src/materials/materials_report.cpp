@@ -175,17 +175,17 @@ std::string MaterialsText(const Materials& m, bool imperial, const OutputTexts& 
   out += "  " +
          t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1, weight %2, plywood %3"),
                   {VolumeHeading(m.buyList, totals.boardFeet, totals.cubicMetres, t),
-                   WeightText(m, t), AreaText(totals.plywoodArea, imperial, t)}) +
+                   WeightText(m, imperial, t), AreaText(totals.plywoodArea, imperial, t)}) +
          "\n";
 
   out += "\n" + t.Translated(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Hardware")) + "\n";
   for (const HardwareItem& h : m.hardware.items)
     out += "  " +
-           t.Filled(
-               kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 x %2 %3 (%4)"),
-               {std::to_string(h.count), HardwareItemText(h, t), h.size, HardwareWhereText(h, t)}) +
+           t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 x %2 %3 (%4)"),
+                    {std::to_string(h.count), HardwareItemText(h, t), HardwareSize(h, imperial),
+                     HardwareWhereText(h, t)}) +
            "\n";
-  for (const std::string& line : HardwareAssumptions(t)) out += "  * " + line + "\n";
+  for (const std::string& line : HardwareAssumptions(t, imperial)) out += "  * " + line + "\n";
   return out;
 }
 
@@ -222,7 +222,7 @@ std::string MaterialsCsv(const Materials& m, bool imperial) {
   out += "\n" + CsvRow({"Hardware"});
   out += CsvRow({"item", "size", "count", "where"});
   for (const HardwareItem& h : m.hardware.items)
-    out += CsvRow({h.item, h.size, std::to_string(h.count), h.where});
+    out += CsvRow({h.item, HardwareSize(h, imperial), std::to_string(h.count), h.where});
   return out;
 }
 

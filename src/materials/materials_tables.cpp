@@ -10,6 +10,7 @@
 
 #include "materials/hardware_list.h"
 #include "materials/materials_report.h"
+#include "materials/woods.h"
 #include "measures/convert.h"
 #include "measures/number_text.h"
 
@@ -129,15 +130,15 @@ TextTable CutListTable(const Materials& m, bool imperial, const OutputTexts& t) 
   return table;
 }
 
-TextTable HardwareTable(const Materials& m, const OutputTexts& t) {
+TextTable HardwareTable(const Materials& m, bool imperial, const OutputTexts& t) {
   TextTable table;
   for (const char* heading :
        {QT_TRANSLATE_NOOP("MaterialsText", "Count"), QT_TRANSLATE_NOOP("MaterialsText", "Item"),
         QT_TRANSLATE_NOOP("MaterialsText", "Size"), QT_TRANSLATE_NOOP("MaterialsText", "Where")})
     table.header.push_back(Tr(t, heading));
   for (const HardwareItem& h : m.hardware.items)
-    table.rows.push_back(
-        {std::to_string(h.count), HardwareItemText(h, t), h.size, HardwareWhereText(h, t)});
+    table.rows.push_back({std::to_string(h.count), HardwareItemText(h, t),
+                          HardwareSize(h, imperial), HardwareWhereText(h, t)});
   return table;
 }
 
@@ -232,11 +233,14 @@ std::string SawText(const Materials& m, bool imperial, const OutputTexts& t) {
   return text;
 }
 
-std::string WeightText(const Materials& m, const OutputTexts& t) {
+std::string WeightText(const Materials& m, bool imperial, const OutputTexts& t) {
   const double pounds = m.buyList.totals.weight;
+  const std::string wood = t.Translated(kWoodNameContext, m.species.c_str());
+  if (!imperial)
+    return t.Filled("MetricMaterials", QT_TRANSLATE_NOOP("MetricMaterials", "%1 kg (%2)"),
+                    {Fixed(pounds * kKilogramsPerPound, 1, t), wood});
   return t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "%1 lb (%2 kg, %3)"),
-                  {Fixed(pounds, 1, t), Fixed(pounds * kKilogramsPerPound, 1, t),
-                   t.Translated("MaterialsWoods", m.species.c_str())});
+                  {Fixed(pounds, 1, t), Fixed(pounds * kKilogramsPerPound, 1, t), wood});
 }
 
 std::vector<std::string> BuyTotalLines(const Materials& m, bool imperial, const OutputTexts& t) {
@@ -273,7 +277,7 @@ std::vector<std::string> BuyTotalLines(const Materials& m, bool imperial, const 
                                  : QT_TRANSLATE_NOOP("MaterialsText", "Lineal metres of %1: %2"),
                              {s.stockLumber, LinealText(s.linealFeet, imperial, false, t)}));
   lines.push_back(t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", "Weight of the table: %1"),
-                           {WeightText(m, t)}));
+                           {WeightText(m, imperial, t)}));
   lines.push_back(t.Filled(kContext,
                            QT_TRANSLATE_NOOP("MaterialsText", "Plywood for the gusset plates: %1"),
                            {AreaText(totals.plywoodArea, imperial, t)}));

@@ -20,8 +20,8 @@ struct TextTable {
 // Id, piece, lumber, count, long edge, short edge, and the two end cuts.
 [[nodiscard]] TextTable CutListTable(const Materials& materials, bool imperialUnits,
                                      const OutputTexts& texts = EnglishTexts());
-// Count, item, size, where.
-[[nodiscard]] TextTable HardwareTable(const Materials& materials,
+// Count, item, size (the metric fastener's with metric units), where.
+[[nodiscard]] TextTable HardwareTable(const Materials& materials, bool imperialUnits,
                                       const OutputTexts& texts = EnglishTexts());
 // One row per stock board: section, length, price, the pieces cut in order
 // (id, where and how placed), the offcut.
@@ -33,8 +33,9 @@ struct TextTable {
 [[nodiscard]] std::vector<std::string> BuyTotalLines(const Materials& materials, bool imperialUnits,
                                                      const OutputTexts& texts = EnglishTexts());
 // The table's weight for the weight lines: "179.3 lb (81.3 kg, Treated
-// Southern pine)", the strength report's figure.
-[[nodiscard]] std::string WeightText(const Materials& materials,
+// Southern pine)", the strength report's figure; in metric units kilograms
+// alone: "81.3 kg (Treated Southern pine)".
+[[nodiscard]] std::string WeightText(const Materials& materials, bool imperialUnits,
                                      const OutputTexts& texts = EnglishTexts());
 // One line per kind of piece no stock holds: "T5 Table deck board (2 X 8),
 // 15 of 26'-11": longer than your longest stock, 16'-0": needs a 28' board or

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "materials/hardware_list.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
@@ -41,38 +42,41 @@ struct GradedRow {
   const char* grade;
 };
 
-// Each row's sources, and whether its figures were checked against a public
+// The species' names are marked for translation in context "Wood" (the lists
+// show them in the window's language).  Each row's sources, and whether its figures were checked against a public
 // copy of the table (README, "Woods"):
 constexpr GradedRow kGraded[] = {
     // [WH] Table 5-3a, western redcedar 0.32 (not checked); [NDS] Table 4A,
     // Western Cedars No. 2 (not checked); Table 12.3.3A, Western Cedars
     // G 0.36 (checked).
-    {"Western redcedar", "western red cedar", 0.32, 700, 650, 1000000, 370000, 0.36,
-     "Western Cedars No. 2"},
+    {QT_TRANSLATE_NOOP("Wood", "Western redcedar"), "western red cedar", 0.32, 700, 650, 1000000,
+     370000, 0.36, "Western Cedars No. 2"},
     // [WH] Table 5-3a, redwood second growth 0.35 (not checked); [NDS] Table
     // 4A, Redwood No. 2 open grain (not checked); Table 12.3.3A, Redwood
     // G 0.37 (checked).
-    {"Redwood", "redwood", 0.35, 725, 700, 1000000, 370000, 0.37,
+    {QT_TRANSLATE_NOOP("Wood", "Redwood"), "redwood", 0.35, 725, 700, 1000000, 370000, 0.37,
      "Redwood No. 2 open grain (second growth)"},
     // [WH] Table 5-3a, loblolly pine 0.51 (not checked); [NDS] Table 4B,
     // Southern Pine No. 2, 8 in wide (checked); Table 12.3.3A, Southern Pine
     // G 0.55 (checked).
-    {"Treated Southern pine", "treated southern pine", 0.51, 925, 1350, 1400000, 510000, 0.55,
-     "Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)"},
+    {QT_TRANSLATE_NOOP("Wood", "Treated Southern pine"), "treated southern pine", 0.51, 925, 1350,
+     1400000, 510000, 0.55, "Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)"},
     // [WH] Table 5-3a, Douglas-fir coast 0.48 (checked); [NDS] Table 4A,
     // Douglas Fir-Larch No. 2 (checked); Table 12.3.3A, G 0.50 (checked).
-    {"Douglas-fir-larch", "douglas fir", 0.48, 900, 1350, 1600000, 580000, 0.50,
-     "Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)"},
+    {QT_TRANSLATE_NOOP("Wood", "Douglas-fir-larch"), "douglas fir", 0.48, 900, 1350, 1600000,
+     580000, 0.50, "Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)"},
     // [WH] Table 5-3a, lodgepole pine 0.41 (not checked); [NDS] Table 4A,
     // Spruce-Pine-Fir No. 2 (checked); Table 12.3.3A, G 0.42 (checked).
-    {"Spruce-pine-fir", "spruce-pine-fir", 0.41, 875, 1150, 1400000, 510000, 0.42,
-     "Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)"},
+    {QT_TRANSLATE_NOOP("Wood", "Spruce-pine-fir"), "spruce-pine-fir", 0.41, 875, 1150, 1400000,
+     510000, 0.42, "Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)"},
     // [WH] Table 5-3a, eastern white pine 0.35 (not checked); [NDS] Table 4A,
     // Eastern White Pine No. 2 (not checked); Table 12.3.3A, G 0.36 (checked).
-    {"Eastern white pine", "", 0.35, 575, 1100, 1100000, 400000, 0.36, "Eastern White Pine No. 2"},
+    {QT_TRANSLATE_NOOP("Wood", "Eastern white pine"), "", 0.35, 575, 1100, 1100000, 400000, 0.36,
+     "Eastern White Pine No. 2"},
     // [WH] Table 5-3a, white oak 0.68 (not checked); [NDS] Table 4A, Mixed Oak
     // No. 2 (not checked); Table 12.3.3A, Mixed Oak G 0.68 (checked).
-    {"White oak", "", 0.68, 800, 625, 900000, 330000, 0.68, "Mixed Oak No. 2"},
+    {QT_TRANSLATE_NOOP("Wood", "White oak"), "", 0.68, 800, 625, 900000, 330000, 0.68,
+     "Mixed Oak No. 2"},
 };
 
 // A European strength class: MPa and kg/m³ as tabulated [EN].
@@ -83,8 +87,8 @@ struct ClassRow {
 
 // [EN] EN 338:2016 Table 1, C16 and C24 (checked).
 constexpr ClassRow kClasses[] = {
-    {"C16", 16, 17, 8000, 5400, 310, 370},
-    {"C24", 24, 21, 11000, 7400, 350, 420},
+    {QT_TRANSLATE_NOOP("Wood", "C16"), 16, 17, 8000, 5400, 310, 370},
+    {QT_TRANSLATE_NOOP("Wood", "C24"), 24, 21, 11000, 7400, 350, 420},
 };
 
 // EN 1995-1-1:2004: design value = kmod fk / gamma_M, with kmod = 0.65

@@ -46,6 +46,11 @@ struct WoodSpecies {
 // The species names as the lists offer them.
 [[nodiscard]] std::vector<std::string> Species();
 
+// The translation context of the species' names as a user reads them: each
+// language gives the name a timber merchant there sells the wood under.  The
+// names themselves stay what options, design files and JSON write.
+inline constexpr const char* kWoodNameContext = "Wood";
+
 // Pounds per cubic foot of a species (found as FindSpecies finds it); 0 for a
 // name the table lacks.
 [[nodiscard]] double DensityOf(std::string_view species);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "materials/json_text.h"
+#include "materials/woods.h"
 #include "strength/figure_text.h"
 
 namespace tavolux {
@@ -73,7 +74,7 @@ std::string StrengthText(const StrengthReport& r, const OutputTexts& t) {
   std::string out = line(QT_TRANSLATE_NOOP("StrengthText", "Strength and stability"), {});
   out +=
       line(QT_TRANSLATE_NOOP("StrengthText", "  Wood: %1, %2; %3 kg/m3, E %4 MPa, bending %5 MPa"),
-           {t.Translated("MaterialsWoods", r.species->name.c_str()), r.species->grade,
+           {t.Translated(kWoodNameContext, r.species->name.c_str()), r.species->grade,
             figure(r.species->density, 0), figure(r.species->modulus, 0),
             figure(r.species->bendingStrength, 2)});
   out += line(QT_TRANSLATE_NOOP("StrengthText", "  Loads: seat %1 N, table %2 N"),

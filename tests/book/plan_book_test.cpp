@@ -219,7 +219,7 @@ TEST_P(PlanBookTest, TextHoldsEveryCutListAndHardwareRow) {
   const DesignState state = BookDesign(GetParam());
   const Materials materials = MakeMaterials(state.design, MaterialsOptions{});
   for (const TextTable& table :
-       {CutListTable(materials, state.imperialUnits), HardwareTable(materials),
+       {CutListTable(materials, state.imperialUnits), HardwareTable(materials, state.imperialUnits),
         BuyListTable(materials, state.imperialUnits)}) {
     ASSERT_FALSE(table.rows.empty());
     for (const auto& row : table.rows)

@@ -19,7 +19,7 @@ check "euro prices" "yes" "$(grep -qE '^  Total: .*price [0-9.]+ EUR' <<<"$de" &
 check "cubic metres, no board feet" "1 0" \
   "$(grep -c '^  Cubic metres' <<<"$de") $(grep -c 'board f' <<<"$de" || true)"
 check "kilograms, the region's species and square metres" "yes" \
-  "$(grep -qE 'weight [0-9.]+ lb \([0-9.]+ kg, C24\), plywood [0-9.]+ m²' <<<"$de" && echo yes)"
+  "$(grep -qE 'weight [0-9.]+ kg \(C24\), plywood [0-9.]+ m²' <<<"$de" && echo yes)"
 # The boards bought are the catalogue's lengths (3.0 to 6.0 m in 500 mm steps),
 # to the millimetre: a 6 m board is 6,000 mm.
 lengths=$(grep -oE '^    [0-9,]+ mm  board' <<<"$de" | grep -oE '[0-9,]+ mm' | sort -u)

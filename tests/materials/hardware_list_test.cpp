@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "random_designs.h"
 
 using namespace tavolux;
@@ -38,6 +41,41 @@ TEST(HardwareList, OctagonAdultTable) {
   // Two screws beside each of the 16 leg bolts, through a 1 1/2 in leg and
   // 1 in into the 1 1/2 in support.
   expect(5, "Exterior screw", "#10 x 2  1/2\"", 2 * 16);
+}
+
+// The metric list: M12 bolts of the standard length taking the stack with a
+// 3 mm washer, a 10.8 mm nut and two threads of 1.75 mm (17.3 mm); 5 mm deck
+// screws and 6 mm locking screws of the standard length nearest the inch
+// screw's; washers and nuts for M12.
+TEST(HardwareList, OctagonAdultTableInMetricFasteners) {
+  const TableDesign d = ComputedFromTexts(PresetPanelTexts(kOctagonAdultPreset)).design;
+  const HardwareList list = MakeHardwareList(d);
+  std::vector<std::string> sizes;
+  for (const HardwareItem& h : list.items) sizes.push_back(HardwareSize(h, false));
+  // 3 in = 76.2 mm + 17.3 needs 93.5: 100; 4 1/2 in = 114.3 mm needs 131.6: 140.
+  EXPECT_EQ(sizes,
+            (std::vector<std::string>{"M12 x 100", "M12 x 140", "M12", "M12", "5 x 60", "6 x 60"}));
+  EXPECT_EQ(HardwareSize(list.items[0], true), list.items[0].size);
+}
+
+TEST(HardwareList, MetricLengthsAreStandardLengths) {
+  struct BoltCase {
+    double stack;
+    int length;
+  };
+  for (const BoltCase c : {BoltCase{72.6, 90}, BoltCase{72.8, 100}, BoltCase{10, 30},
+                           BoltCase{190, 200}, BoltCase{300, 200}})
+    EXPECT_EQ(MetricBoltLength(c.stack), c.length) << c.stack;
+  struct ScrewCase {
+    double inches, longest;
+    int length;
+  };
+  // 2 1/2 in = 63.5 mm: 60; 3 in = 76.2 mm: 80, or 70 where 80 is too long;
+  // 1 5/8 in = 41.3 mm: 40; nothing as short as 25 mm: the shortest, 30.
+  for (const ScrewCase c :
+       {ScrewCase{2.5, 69.85, 60}, ScrewCase{3.0, 200, 80}, ScrewCase{3.0, 75, 70},
+        ScrewCase{1.625, 100, 40}, ScrewCase{1.25, 25, 30}})
+    EXPECT_EQ(MetricScrewLength(c.inches, c.longest), c.length) << c.inches << " " << c.longest;
 }
 
 TEST(HardwareList, ScrewReachesAnInchAndStaysInsideTheFarFace) {

@@ -21,7 +21,9 @@
 #include <string>
 
 #include "commands/design_file_commands.h"
+#include "drawing/translated_texts.h"
 #include "materials/stock_catalogue.h"
+#include "materials/woods.h"
 #include "measures/date_text.h"
 #include "platform/fake_platform.h"
 #include "platform/handler_guard.h"
@@ -305,6 +307,41 @@ TEST(WindowLanguages, ThePlansMaterialsStrengthAnd3DWindowsSpeakEachLanguage) {
         return text.first.startsWith(window);
       })) << window;
     EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
+  }
+}
+
+// The panel's and the Strength window's wood lists show each wood under its
+// name in the window's language; the design keeps the species' own name.
+TEST(WindowLanguages, TheWoodListsNameTheWoodsInEachLanguage) {
+  const std::map<QString, QString> whiteOak = {
+      {"de", "Weißeiche"}, {"fr", "Chêne blanc d'Amérique"}, {"es", "Roble blanco americano"}};
+  for (const QString& language : ShippedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(LoadTranslation(translator, language));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    const TranslatedTexts texts(&translator, language);
+    FakePlatform platform;
+    platform.texts = &texts;
+    MainWindow window(platform);
+    StrengthWindow strength(nullptr, texts);
+    auto* panelList = window.findChild<QComboBox*>("WoodList");
+    ASSERT_NE(panelList, nullptr);
+    for (const QComboBox* list : {static_cast<const QComboBox*>(panelList),
+                                  static_cast<const QComboBox*>(strength.SpeciesBox())}) {
+      ASSERT_EQ(list->count(), static_cast<int>(Species().size()));
+      for (int i = 0; i < list->count(); ++i)
+        EXPECT_NE(list->itemText(i), list->itemData(i).toString())
+            << list->itemText(i).toStdString();
+    }
+    panelList->setCurrentText(whiteOak.at(language));
+    EXPECT_EQ(window.State().species, "White oak");
+    QString chosen;
+    QObject::connect(&strength, &StrengthWindow::woodChosen,
+                     [&chosen](const QString& species) { chosen = species; });
+    strength.SpeciesBox()->setCurrentText(whiteOak.at(language));
+    EXPECT_EQ(chosen, "White oak");
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 

@@ -7,5 +7,63 @@
         <source>Wood:</source>
         <translation>Holz:</translation>
     </message>
+    <message>
+        <source>Western redcedar</source>
+        <translation>Riesenlebensbaum (Western Red Cedar)</translation>
+    </message>
+    <message>
+        <source>Redwood</source>
+        <translation>Küstenmammutbaum</translation>
+    </message>
+    <message>
+        <source>Treated Southern pine</source>
+        <translation>Southern Yellow Pine, kesseldruckimprägniert</translation>
+    </message>
+    <message>
+        <source>Douglas-fir-larch</source>
+        <translation>Douglasie (Douglas Fir-Larch)</translation>
+    </message>
+    <message>
+        <source>Spruce-pine-fir</source>
+        <translation>Fichte-Kiefer-Tanne (SPF)</translation>
+    </message>
+    <message>
+        <source>Eastern white pine</source>
+        <translation>Weymouthskiefer</translation>
+    </message>
+    <message>
+        <source>White oak</source>
+        <translation>Weißeiche</translation>
+    </message>
+    <message>
+        <source>C16</source>
+        <translation>Nadelholz C16</translation>
+    </message>
+    <message>
+        <source>C24</source>
+        <translation>Nadelholz C24</translation>
+    </message>
+</context>
+<context>
+    <name>MetricMaterials</name>
+    <message>
+        <source>%1 kg (%2)</source>
+        <translation>%1 kg (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MetricHardware</name>
+    <message>
+        <source>Bolts are M12 carriage bolts (DIN 603 / ISO 8678) in 13 mm holes, one large flat washer (DIN 9021 / ISO 7093) and one hex nut (ISO 4032) each; a bolt's length is the shortest standard length that takes what it clamps plus the washer, the nut and two threads.</source>
+        <translation>Die Bolzen sind Schlossschrauben M12 (DIN 603 / ISO 8678) in 13-mm-Bohrungen, mit je einer großen Unterlegscheibe (DIN 9021 / ISO 7093) und einer Sechskantmutter (ISO 4032); die Länge einer Schraube ist die kürzeste Normlänge, die das Verschraubte samt Scheibe, Mutter und zwei Gewindegängen fasst.</translation>
+    </message>
+    <message>
+        <source>Each deck board is screwed to the support under each of its ends with two 5 mm deck screws per end, of the standard length nearest the inch screw that reaches 25 mm (1 in) into the support.</source>
+        <translation>Jedes Belagbrett wird an beiden Enden mit je zwei Terrassenschrauben 5 mm auf die Traverse darunter geschraubt, in der Normlänge, die der Zollschraube am nächsten kommt, die 25 mm (1 Zoll) in die Traverse reicht.</translation>
+    </message>
+    <message>
+        <source>A leg joint has a single bolt and could turn about it, so two 6 mm exterior screws beside the bolt, through the leg into the support, lock it square; a gusset joint has two bolts on each support and needs none.</source>
+        <translation>Ein Beinanschluss hat nur einen Bolzen und könnte sich um ihn drehen; zwei Außenschrauben 6 mm neben dem Bolzen, durch das Bein in die Traverse, halten ihn im Winkel. Ein Knotenblechanschluss hat zwei Bolzen je Traverse und braucht keine.</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,10 @@ constexpr int kWoodHeight = 22;
 
 QString DefaultWoodName() { return QString::fromStdString(FindSpecies(kDefaultSpecies)->name); }
 
+// The list shows each species under its name in the window's language and
+// keeps the species' own name as the item's data.
+void ChooseWood(QComboBox& list, const QString& name) { list.setCurrentIndex(list.findData(name)); }
+
 }  // namespace
 
 void DesignPanel::BuildWoodChoice() {
@@ -40,8 +44,9 @@ void DesignPanel::BuildWoodChoice() {
   woodList_->setFont(ControlFont(kPanelFontPixels, true));
   SetTextColour(woodList_, kEditBlue);
   for (const std::string& name : tavolux::Species())
-    woodList_->addItem(QString::fromStdString(name));
-  woodList_->setCurrentText(DefaultWoodName());
+    woodList_->addItem(QCoreApplication::translate(kWoodNameContext, name.c_str()),
+                       QString::fromStdString(name));
+  ChooseWood(*woodList_, DefaultWoodName());
   // After the board counts, before Close.
   QWidget::setTabOrder(tableDeckCountList_, woodList_);
   QWidget::setTabOrder(woodList_, closeButton_);
@@ -51,11 +56,13 @@ void DesignPanel::BuildWoodChoice() {
   });
 }
 
-std::string DesignPanel::Species() const { return woodList_->currentText().toStdString(); }
+std::string DesignPanel::Species() const {
+  return woodList_->currentData().toString().toStdString();
+}
 
 void DesignPanel::SetSpecies(const std::string& name) {
   const WoodSpecies* wood = FindSpecies(name);
-  woodList_->setCurrentText(wood ? QString::fromStdString(wood->name) : DefaultWoodName());
+  ChooseWood(*woodList_, wood ? QString::fromStdString(wood->name) : DefaultWoodName());
 }
 
 }  // namespace tavolux

@@ -382,9 +382,9 @@ void MaterialsWindow::FillBuyList() {
 }
 
 void MaterialsWindow::FillHardware() {
-  FillTable(hardware_, HardwareTable(materials_, platform_.Texts()));
+  FillTable(hardware_, HardwareTable(materials_, imperial_, platform_.Texts()));
   QString text;
-  for (const std::string& line : HardwareAssumptions(platform_.Texts()))
+  for (const std::string& line : HardwareAssumptions(platform_.Texts(), imperial_))
     text += QString::fromUtf8("\u2022 ") + QString::fromStdString(line) + "\n";
   assumptions_->setText(text.trimmed());
 }

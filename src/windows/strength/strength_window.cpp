@@ -54,7 +54,7 @@ StrengthWindow::StrengthWindow(QWidget* parent, const OutputTexts& texts)
   species_->setObjectName("Species");
   // Each wood shown in the window's language, its item keeping the table's name.
   for (const std::string& name : Species())
-    species_->addItem(QString::fromStdString(texts_.Translated("MaterialsWoods", name.c_str())),
+    species_->addItem(QString::fromStdString(texts_.Translated(kWoodNameContext, name.c_str())),
                       QString::fromStdString(name));
   ShowWood(QString::fromStdString(DefaultSpecies().name));
   seatLoad_ = LoadBox(static_cast<int>(kDefaultSeatLoad), this);
