@@ -1,5 +1,6 @@
 #include "cli/strength_options.h"
 
+#include "cli/materials_options.h"
 #include "measures/number_text.h"
 
 namespace tavolux {
@@ -23,7 +24,9 @@ std::string LoadProblem(const std::string& option, const std::string& text,
 
 StrengthOptions StrengthOptionsOf(const PlanOptions& options, const std::string& species) {
   StrengthOptions s;
-  if (!species.empty()) s.species = FindSpecies(species);
+  // Without a species of its own the table is of the wood the materials list
+  // weighs: the region's or catalogue's first species, else the default.
+  s.species = FindSpecies(species.empty() ? MaterialsOptionsOf(options).species : species);
   if (options.seatLoad) s.seatLoad = *options.seatLoad;
   if (options.tableLoad) s.tableLoad = *options.tableLoad;
   return s;

@@ -21,7 +21,8 @@ inline constexpr double kLargestLoad = 1e6;
 
 // The strength options of a command line, with the values the parser
 // accepted; the wood is `species` (as the design set up has it: --species,
-// else its design file's), or the default for an empty name.
+// else its design file's), or for an empty name the wood the materials list
+// weighs (the region's or catalogue's first species, else the default).
 [[nodiscard]] StrengthOptions StrengthOptionsOf(const PlanOptions& options,
                                                 const std::string& species);
 

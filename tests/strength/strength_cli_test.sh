@@ -21,6 +21,21 @@ while IFS= read -r title; do
   done
 done < <("$plan" --list-presets)
 
+# Without --species a region's table is of the region's first species, in the
+# strength report as in the materials list and the book: one wood, one weight.
+for region in us ca uk de au; do
+  "$plan" --preset "8 Side Octagon Adult Table" --region "$region" --model "$work/m.obj" \
+    --materials "$work/m.json" --strength "$work/s.json" 2>/dev/null
+  python3 "$here/check_strength_weight.py" "$work/m.obj" "$work/s.json" "$work/m.json" \
+    >"$work/check.txt"
+  check "region $region: one wood for the materials and the strength" "0" \
+    "$?$(grep FAIL "$work/check.txt")"
+done
+first=$(sed -n 's/^species,//p' "$here/../../data/catalogues/de.csv" | head -1)
+"$plan" --region de --book "$work/de.pdf" 2>/dev/null && pdftotext "$work/de.pdf" "$work/de.txt"
+check "book's strength page of the region's wood" 1 \
+  "$(grep -c "^Wood: $first (" "$work/de.txt")"
+
 # The JSON's keys, in order, and its kinds of values.
 "$plan" --preset "8 Side Octagon Adult Table" --species c24 --seat-load 1500 --table-load 800 \
   --strength "$work/s.json"
