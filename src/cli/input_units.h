@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/plan_options.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
@@ -12,5 +13,12 @@ namespace tavolux {
 // The usage problem of a --set that names a control a panel in millimetres
 // does not use (--input mm --set Edit4=...), or "".
 [[nodiscard]] std::string UnusedControlProblem(const PlanOptions& options);
+
+// The usage problem of a --set of a lumber box (ComboBox2 to ComboBox6) whose
+// text is none of the box's choices: a nominal size "2 X 2" to "2 X 12",
+// "custom", or a section of the --region's or --catalogue's lumber; or "".
+// Told in the language of `texts` (context "LumberOptions").
+[[nodiscard]] std::string LumberTextProblem(const PlanOptions& options,
+                                            const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

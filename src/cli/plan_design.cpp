@@ -8,6 +8,7 @@
 #include "design/lumber_boxes.h"
 #include "design/panel_units.h"
 #include "drawing/conventions.h"
+#include "materials/stock_catalogue.h"
 #include "materials/woods.h"
 #include "measures/date_text.h"
 #include "measures/number_text.h"
@@ -19,12 +20,20 @@ namespace {
 
 constexpr std::string_view kSideCountControl = "ComboBox1";
 
-// Sets one panel text as --set says: a lumber size picked in its box also
-// writes its width, in the panel's units, as the panel does.
+// Sets one panel text as --set says: a lumber size picked in its box (a
+// nominal size, or a section of the catalogue's lumber) also writes its
+// width, in the panel's units, as the panel does.
 void SetPanelText(PanelTexts& panel, const std::string& control, const std::string& text,
-                  bool millimetres) {
+                  bool millimetres, const StockCatalogue* catalogue) {
   panel.SetText(control, text);
   if (!IsLumberControl(control)) return;
+  const CatalogueSection* section = catalogue ? FindSection(*catalogue, text) : nullptr;
+  if (section && PickedWidthText(text).empty()) {
+    for (const LumberBox& box : kLumberBoxes)
+      if (box.box == control)
+        panel.SetText(box.width, SectionWidthText(*catalogue, *section, millimetres));
+    return;
+  }
   std::string width = PickedWidthText(text);
   if (width.empty()) return;
   double inches = 0;
@@ -71,7 +80,8 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
         start && start->textUnits == TextUnits::millimetres && options.preset.empty();
     const PanelTexts shown = startInMillimetres ? start->panel : MillimetrePanel(design.panel);
     PanelTexts millimetres = shown;
-    for (const auto& [control, text] : options.sets) SetPanelText(millimetres, control, text, true);
+    for (const auto& [control, text] : options.sets)
+      SetPanelText(millimetres, control, text, true, options.catalogue.get());
     design.panel = InchPanelKeeping(design.panel, shown, millimetres);
     // A width set after a lumber pick leaves the box naming its width's size.
     for (const LumberChange& change : ReconcileLumberBoxes(design.panel))
@@ -79,7 +89,7 @@ std::optional<PlanDesign> SetUpDesign(const PlanOptions& options, const DesignFi
     design.millimetrePanel = millimetres;
   } else {
     for (const auto& [control, text] : options.sets)
-      SetPanelText(design.panel, control, text, false);
+      SetPanelText(design.panel, control, text, false, options.catalogue.get());
     ReconcileLumberBoxes(design.panel);
   }
   design.statusText = options.status  ? *options.status

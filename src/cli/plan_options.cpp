@@ -79,6 +79,7 @@ PlanOptions ParsePlanOptions(const std::vector<std::string>& args, std::string& 
     i += count;
   }
   if (error.empty()) error = UnusedControlProblem(options);
+  if (error.empty()) error = LumberTextProblem(options, texts);
   return options;
 }
 

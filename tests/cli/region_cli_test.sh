@@ -49,4 +49,29 @@ check "a mistake names the line and the column" \
 status=0
 "$plan" --catalogue "$work/none.csv" --materials - >/dev/null 2>&1 || status=$?
 check "a missing catalogue" "2" "$status"
+# A lumber box takes a nominal size, "custom", or a section of the region's
+# lumber (which writes that section's width); anything else is refused
+# naming the control and its choices, in the run's language.
+while IFS='|' read -r args expected; do
+  read -ra words <<<"$args"
+  status=0
+  message=$("$plan" "${words[@]//_/ }" --materials - 2>&1 >/dev/null) || status=$?
+  check "lumber box: $args" "$expected" "$status $(head -1 <<<"$message")"
+done <<'CASES'
+--set ComboBox2=2_X_13|2 tavolux-plan: --set ComboBox2 needs a nominal size "2 X 2" to "2 X 12" or "custom", got '2 X 13'
+--set ComboBox5=2_x_6|2 tavolux-plan: --set ComboBox5 needs a nominal size "2 X 2" to "2 X 12" or "custom", got '2 x 6'
+--language fr --set ComboBox6=pin|2 tavolux-plan: --set ComboBox6 attend une section nominale de « 2 X 2 » à « 2 X 12 » ou « custom », reçu 'pin'
+--set ComboBox4=45_x_95|2 tavolux-plan: --set ComboBox4 needs a nominal size "2 X 2" to "2 X 12" or "custom", got '45 x 95'
+--region uk --set ComboBox4=45_x_95|2 tavolux-plan: --set ComboBox4 needs a nominal size "2 X 2" to "2 X 12", a section of the region's lumber ("47 x 75", "47 x 100", "47 x 150", "47 x 200", "47 x 225", "32 x 150") or "custom", got '45 x 95'
+--set ComboBox3=custom|0 
+--region de --set ComboBox4=45_x_95|0 
+CASES
+while IFS='|' read -r units expected; do
+  "$plan" --region de --input "$units" --set "ComboBox5=45 x 145" --save-design "$work/s.tavolux"
+  check "a section picked writes its width ($units)" "$expected" \
+    "$(grep -E '"(ComboBox5|Edit16)"' "$work/s.tavolux" | tr -d ' \n')"
+done <<'CASES'
+in|"ComboBox5":"45x145","Edit16":"5.708661417322835",
+mm|"ComboBox5":"45x145","Edit16":"145",
+CASES
 finish "regions"
