@@ -107,7 +107,8 @@ bool IsBitmapFile(const std::string& path, const char* kindWithoutExtension) {
   return ext == "bmp" || ext == "png";
 }
 
-// One line's run: its documents in the batch's language, its messages in English.
+// One line's run: its documents and messages in the batch's language (the run's
+// texts, which the lines' threads share).
 LineResult RunLine(const BatchLine& line, const PlanStreams& batch) {
   std::ostringstream out, err;
   LineResult result;
