@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Each deck board is screwed to the support under each of its ends with two 5 mm deck screws per end, of the standard length nearest the inch screw that reaches 25 mm (1 in) into the support.</source>
-        <translation>Jedes Belagbrett wird an beiden Enden mit je zwei Terrassenschrauben 5 mm auf die Traverse darunter geschraubt, in der Normlänge, die der Zollschraube am nächsten kommt, die 25 mm (1 Zoll) in die Traverse reicht.</translation>
+        <translation>Jedes Belagbrett wird an beiden Enden mit je zwei Terrassenschrauben 5 mm auf die Traverse darunter geschraubt, in der Normlänge, die der Länge der Zollschraube am nächsten kommt, die 25 mm tief in die Traverse reicht.</translation>
     </message>
     <message>
         <source>A leg joint has a single bolt and could turn about it, so two 6 mm exterior screws beside the bolt, through the leg into the support, lock it square; a gusset joint has two bolts on each support and needs none.</source>
