@@ -133,7 +133,7 @@ int RunPlanLine(const PlanOptions& options, const PlanStreams& streams) {
     return 0;
   }
   if (options.help) {
-    streams.out << PlanUsage();
+    streams.out << PlanUsage(DocumentTexts(streams));
     return 0;
   }
   if (options.listPresets) {

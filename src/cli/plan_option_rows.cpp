@@ -55,18 +55,23 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 // The options table, in the order --help lists them.
 const OptionRow kOptionRows[] = {
     {"--design", "FILE", false, false,
-     "start from a design file (.tavolux); --preset and --set\napply on top of it, in that order",
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "start from a design file (.tavolux); --preset and --set\napply on top of "
+                       "it, in that order"),
      [](PlanOptions& o, const OptionValues& v) {
        o.design = v[0];
        return std::string();
      }},
-    {"--preset", "NAME", false, false, "start from a preset (its title or status text)",
+    {"--preset", "NAME", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "start from a preset (its title or status text)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.preset = v[0];
        return std::string();
      }},
     {"--set", "CONTROL=TEXT", true, false,
-     "set a panel text (the controls are listed below);\nrepeatable, applied in order",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "set a panel text (the controls are listed below);\nrepeatable, applied in order"),
      [](PlanOptions& o, const OptionValues& v) {
        const std::size_t eq = v[0].find('=');
        if (eq == std::string::npos) return "--set needs CONTROL=TEXT, got '" + v[0] + "'";
@@ -76,70 +81,81 @@ const OptionRow kOptionRows[] = {
        o.sets.emplace_back(control, v[0].substr(eq + 1));
        return std::string();
      }},
-    {"--metric", "", false, false, "write lengths in millimetres",
+    {"--metric", "", false, false, QT_TRANSLATE_NOOP("PlanUsage", "write lengths in millimetres"),
      [](PlanOptions& o, const OptionValues&) {
        o.metric = true;
        return std::string();
      }},
     {"--input", "in|mm", false, false,
-     "the units of the panel texts: in (feet, inches and sixteenths;\n"
-     "the default) or mm (each length row one value in its first\n"
-     "control, widths and thicknesses in millimetres)",
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "the units of the panel texts: in (feet, inches and sixteenths;\n"
+                       "the default) or mm (each length row one value in its first\n"
+                       "control, widths and thicknesses in millimetres)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.inputMillimetres = v[0] == "mm";
        return InputUnitsProblem(v[0]);
      }},
-    {"--client", "WxH", false, false, "main window client size in pixels (default 1000x700)",
+    {"--client", "WxH", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "main window client size in pixels (default 1000x700)"),
      [](PlanOptions& o, const OptionValues& v) {
        if (ParseSize(v[0], o.clientWidth, o.clientHeight))
          return TooManyPixels("--client", v[0], o.clientWidth, o.clientHeight, "pixels");
        return "--client needs WxH in pixels, got '" + v[0] + "'";
      }},
-    {"--record", "", false, true, "compute the design and print its record",
+    {"--record", "", false, true,
+     QT_TRANSLATE_NOOP("PlanUsage", "compute the design and print its record"),
      [](PlanOptions& o, const OptionValues&) {
        o.record = true;
        return std::string();
      }},
-    {"--save-design", "FILE", false, true, "write the design as set up to a design file (.tavolux)",
+    {"--save-design", "FILE", false, true,
+     QT_TRANSLATE_NOOP("PlanUsage", "write the design as set up to a design file (.tavolux)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.saveDesign = v[0];
        return std::string();
      }},
-    {"--length", "FEET", false, true, "print a length as feet-inches, inches and millimetres",
+    {"--length", "FEET", false, true,
+     QT_TRANSLATE_NOOP("PlanUsage", "print a length as feet-inches, inches and millimetres"),
      [](PlanOptions& o, const OptionValues& v) {
        o.length = v[0];
        return std::string();
      }},
-    {"--gif", "IN.bmp OUT.gif", false, true, "convert a bitmap file into a GIF file",
+    {"--gif", "IN.bmp OUT.gif", false, true,
+     QT_TRANSLATE_NOOP("PlanUsage", "convert a bitmap file into a GIF file"),
      [](PlanOptions& o, const OptionValues& v) {
        o.gif.emplace(v[0], v[1]);
        return std::string();
      }},
-    {"--sheet", "FILE", false, true, "write the plan sheet (681x941): .bmp, .png or .svg",
+    {"--sheet", "FILE", false, true,
+     QT_TRANSLATE_NOOP("PlanUsage", "write the plan sheet (681x941): .bmp, .png or .svg"),
      [](PlanOptions& o, const OptionValues& v) {
        o.sheet = v[0];
        return std::string();
      }},
-    {"--print", "FILE", false, true, "write the printed plan sheet as a one-page .pdf",
+    {"--print", "FILE", false, true,
+     QT_TRANSLATE_NOOP("PlanUsage", "write the printed plan sheet as a one-page .pdf"),
      [](PlanOptions& o, const OptionValues& v) {
        o.print = v[0];
        return std::string();
      }},
     {"--book", "FILE", false, true,
-     "write the plan book as one .pdf (the plan sheet, the lists and\n"
-     "the full-size templates); paper of --page-size",
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "write the plan book as one .pdf (the plan sheet, the lists and\n"
+                       "the full-size templates); paper of --page-size"),
      [](PlanOptions& o, const OptionValues& v) {
        o.book = v[0];
        return std::string();
      }},
     {"--dxf", "FILE", false, true,
-     "write every piece at full size with its bolt holes as a .dxf drawing\n"
-     "(inches, or millimetres with --metric)",
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "write every piece at full size with its bolt holes as a .dxf drawing\n"
+                       "(inches, or millimetres with --metric)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.dxf = v[0];
        return std::string();
      }},
-    {"--date", "YYYY-MM-DD", false, false, "the date the plans are dated (default today)",
+    {"--date", "YYYY-MM-DD", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "the date the plans are dated (default today)"),
      [](PlanOptions& o, const OptionValues& v) {
        int year = 0, month = 0, day = 0;
        char dash1 = 0, dash2 = 0, rest = 0;
@@ -154,7 +170,8 @@ const OptionRow kOptionRows[] = {
        o.dateDay = day;
        return std::string();
      }},
-    {"--page-size", "A4|Letter", false, false, "paper of --print and --book (default Letter)",
+    {"--page-size", "A4|Letter", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "paper of --print and --book (default Letter)"),
      [](PlanOptions& o, const OptionValues& v) {
        if (v[0] == "A4" || v[0] == "a4") {
          o.a4 = true;
@@ -163,23 +180,29 @@ const OptionRow kOptionRows[] = {
        if (v[0] == "Letter" || v[0] == "letter") return std::string();
        return "--page-size needs A4 or Letter, got '" + v[0] + "'";
      }},
-    {"--page", "WxH", false, false, "--print on a bare page of WxH printer pixels (.png)",
+    {"--page", "WxH", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "--print on a bare page of WxH printer pixels (.png)"),
      [](PlanOptions& o, const OptionValues& v) {
        if (ParseSize(v[0], o.pageWidth, o.pageHeight))
          return TooManyPixels("--page", v[0], o.pageWidth, o.pageHeight, "printer pixels");
        return "--page needs WxH in printer pixels, got '" + v[0] + "'";
      }},
     {"--id", "TEXT", false, false,
-     "the design's identity on the sheet (default: as the\nlayout view sets it from the status "
-     "text)",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "the design's identity on the sheet (default: as the\nlayout view sets it from the status "
+         "text)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.id = v[0];
        return std::string();
      }},
     {"--view", "NAME FILE", true, true,
-     "draw a main-window view (layout, support, seat, tabletop,\ngusset) on a CWx(CH-19) image: "
-     ".png, .bmp or .svg;\nrepeatable, drawn in order on one image; or 3d, the model\n"
-     "on an image of its own: .png, .svg or .pdf",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "draw a main-window view (layout, support, seat, tabletop,\ngusset) on a CWx(CH-19) "
+         "image: "
+         ".png, .bmp or .svg;\nrepeatable, drawn in order on one image; or 3d, the model\n"
+         "on an image of its own: .png, .svg or .pdf"),
      [](PlanOptions& o, const OptionValues& v) {
        if (v[0] == "3d") {
          if (!IsModelViewFile(v[1]))
@@ -194,120 +217,151 @@ const OptionRow kOptionRows[] = {
        return std::string();
      }},
     {"--camera", "AZIMUTH,ELEVATION", false, false,
-     "where --view 3d looks from, in degrees (default 30,25)",
+     QT_TRANSLATE_NOOP("PlanUsage", "where --view 3d looks from, in degrees (default 30,25)"),
      [](PlanOptions& o, const OptionValues& v) {
        if (ParseCamera(v[0], o.camera)) return std::string();
        return "--camera needs AZIMUTH,ELEVATION in degrees, got '" + v[0] + "'";
      }},
-    {"--exploded", "", false, false, "--view 3d and --model with the pieces pulled apart",
+    {"--exploded", "", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "--view 3d and --model with the pieces pulled apart"),
      [](PlanOptions& o, const OptionValues&) {
        o.exploded = true;
        return std::string();
      }},
-    {"--labels", "", false, false, "--view 3d with the pieces' cut-list names",
+    {"--labels", "", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "--view 3d with the pieces' cut-list names"),
      [](PlanOptions& o, const OptionValues&) {
        o.labels = true;
        return std::string();
      }},
     {"--model", "FILE", true, true,
-     "write the model, every piece placed, as .obj (one group per\npiece copy) or binary .stl; "
-     "inches, z up, floor at z = 0",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "write the model, every piece placed, as .obj (one group per\npiece copy) or binary .stl; "
+         "inches, z up, floor at z = 0"),
      [](PlanOptions& o, const OptionValues& v) {
        if (!IsModelFile(v[0])) return "--model FILE must end in .obj or .stl, got '" + v[0] + "'";
        o.models.push_back(v[0]);
        return std::string();
      }},
     {"--status", "TEXT", false, false,
-     "status text before the first view (default: the\npreset's, else \"Custom Design Patio "
-     "Table\")",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "status text before the first view (default: the\npreset's, else \"Custom Design Patio "
+         "Table\")"),
      [](PlanOptions& o, const OptionValues& v) {
        o.status = v[0];
        return std::string();
      }},
     {"--trace", "FILE", false, true,
-     "write every canvas operation of the views, the sheet\nand the printed page, one a line",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "write every canvas operation of the views, the sheet\nand the printed page, one a line"),
      [](PlanOptions& o, const OptionValues& v) {
        o.trace = v[0];
        return std::string();
      }},
     {"--materials", "FILE", true, true,
-     "write the cut list, the buy list and the hardware list:\n.json, .csv, else text (- for "
-     "standard output);\nrepeatable; exits 1 when a piece is longer than the stock",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "write the cut list, the buy list and the hardware list:\n.json, .csv, else text (- for "
+         "standard output);\nrepeatable; exits 1 when a piece is longer than the stock"),
      [](PlanOptions& o, const OptionValues& v) {
        o.materials.push_back(v[0]);
        return std::string();
      }},
     {"--stock", "PRICES", true, false,
-     "stock of --materials: FEET:PRICE,... for every size, or\n\"2 X 4=FEET:PRICE,...\" for one; "
-     "repeatable, in order",
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "stock of --materials: FEET:PRICE,... for every size, or\n\"2 X "
+                       "4=FEET:PRICE,...\" for one; "
+                       "repeatable, in order"),
      [](PlanOptions& o, const OptionValues& v) {
        o.stock.push_back(v[0]);
        return StockPricesProblem(v[0]);
      }},
     {"--region", "NAME", false, false,
-     "the lumber of a region for --materials and --book: its sections,\n"
-     "lengths, prices and currency (us, the default, ca, uk, de, au)",
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "the lumber of a region for --materials and --book: its sections,\n"
+                       "lengths, prices and currency (us, the default, ca, uk, de, au)"),
      [](PlanOptions& o, const OptionValues& v) { return ApplyRegion(o, v[0]); }},
     {"--catalogue", "FILE", false, false,
-     "the lumber of a stock catalogue file (CSV, as\ndata/catalogues/*.csv) in place of a region's",
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "the lumber of a stock catalogue file (CSV, as\ndata/catalogues/*.csv) in "
+                       "place of a region's"),
      [](PlanOptions& o, const OptionValues& v) { return ApplyCatalogueFile(o, v[0]); }},
     {"--kerf", "INCHES", false, false,
-     "saw kerf of --materials (default 0.125), at most 1: a\ncircular saw cuts about 1/4\"",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "saw kerf of --materials (default 0.125), at most 1: a\ncircular saw cuts about 1/4\""),
      [](PlanOptions& o, const OptionValues& v) {
        o.kerf = v[0];
        return InchesProblem("--kerf", v[0], kWidestKerfInches);
      }},
     {"--trim", "INCHES", false, false,
-     "trim off each end of a stock board (default 0.5), at most\n12: checked or split ends are "
-     "cut back an inch or two",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "trim off each end of a stock board (default 0.5), at most\n12: checked or split ends are "
+         "cut back an inch or two"),
      [](PlanOptions& o, const OptionValues& v) {
        o.trim = v[0];
        return InchesProblem("--trim", v[0], kLongestTrimInches);
      }},
     {"--budget", "MS", false, false,
-     "upper bound on the time for proving the buy list optimal\n(default 200), counted as "
-     "work, not time: MS x 400,000 steps\nof the optimiser, so that the same input gives the "
-     "same\nlist on every machine and under any load",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "upper bound on the time for proving the buy list optimal\n(default 200), counted as "
+         "work, not time: MS x 400,000 steps\nof the optimiser, so that the same input gives the "
+         "same\nlist on every machine and under any load"),
      [](PlanOptions& o, const OptionValues& v) {
        o.budget = v[0];
        return BudgetProblem(v[0]);
      }},
-    {"--spare", "", false, false, "buy one spare board of each lumber size (--materials, --book)",
+    {"--spare", "", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage",
+                       "buy one spare board of each lumber size (--materials, --book)"),
      [](PlanOptions& o, const OptionValues&) {
        o.spareBoard = true;
        return std::string();
      }},
     {"--strength", "FILE", false, true,
-     "write the weight, stability, member checks and buildability:\n.json (SI units), else "
-     "text (- for standard output)",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "write the weight, stability, member checks and buildability:\n.json (SI units), else "
+         "text (- for standard output)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.strength = v[0];
        return std::string();
      }},
     {"--species", "NAME", false, false,
-     "the wood of --strength and of the --materials weight, any case\n(default Treated "
-     "Southern pine; a wrong name lists them)",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "the wood of --strength and of the --materials weight, any case\n(default Treated "
+         "Southern pine; a wrong name lists them)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.species = v[0];
        return SpeciesProblem(v[0]);
      }},
-    {"--seat-load", "N", false, false, "the point load on a seat board or support (default 1300 N)",
+    {"--seat-load", "N", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "the point load on a seat board or support (default 1300 N)"),
      [](PlanOptions& o, const OptionValues& v) {
        return LoadProblem("--seat-load", v[0], o.seatLoad);
      }},
     {"--table-load", "N", false, false,
-     "the point load on a table board or support (default 1000 N)",
+     QT_TRANSLATE_NOOP("PlanUsage", "the point load on a table board or support (default 1000 N)"),
      [](PlanOptions& o, const OptionValues& v) {
        return LoadProblem("--table-load", v[0], o.tableLoad);
      }},
     {"--batch", "FILE", false, true,
-     "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "
-     "shell-quoted;\n# comments and blank lines are skipped",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage",
+         "run each line of FILE (- for standard input) as the\narguments of one tavolux-plan run, "
+         "shell-quoted;\n# comments and blank lines are skipped"),
      [](PlanOptions& o, const OptionValues& v) {
        o.batch = v[0];
        return std::string();
      }},
-    {"--jobs", "N", false, false, "run --batch lines on N threads (default: one per core)",
+    {"--jobs", "N", false, false,
+     QT_TRANSLATE_NOOP("PlanUsage", "run --batch lines on N threads (default: one per core)"),
      [](PlanOptions& o, const OptionValues& v) {
        const auto n = ParseInteger(v[0]);
        if (!n || *n < 1 || *n > kMostJobs)
@@ -317,22 +371,24 @@ const OptionRow kOptionRows[] = {
        return std::string();
      }},
     {"--language", "CODE", false, false,
-     "write messages in this language: en, de, fr or es\n(default: the locale's)",
+     QT_TRANSLATE_NOOP(
+         "PlanUsage", "write messages in this language: en, de, fr or es\n(default: the locale's)"),
      [](PlanOptions& o, const OptionValues& v) {
        o.language = v[0];
        return std::string();
      }},
-    {"--list-presets", "", false, true, "print the titles of the eight presets",
+    {"--list-presets", "", false, true,
+     QT_TRANSLATE_NOOP("PlanUsage", "print the titles of the eight presets"),
      [](PlanOptions& o, const OptionValues&) {
        o.listPresets = true;
        return std::string();
      }},
-    {"--version", "", false, true, "print the program's version",
+    {"--version", "", false, true, QT_TRANSLATE_NOOP("PlanUsage", "print the program's version"),
      [](PlanOptions& o, const OptionValues&) {
        o.version = true;
        return std::string();
      }},
-    {"--help", "", false, false, "print this text",
+    {"--help", "", false, false, QT_TRANSLATE_NOOP("PlanUsage", "print this text"),
      [](PlanOptions& o, const OptionValues&) {
        o.help = true;
        return std::string();

@@ -18,19 +18,22 @@ namespace {
 // Where the help texts start on a usage line.
 constexpr std::size_t kHelpColumn = 24;
 
+// The context of the usage's texts.
+constexpr const char* kUsageContext = "PlanUsage";
+
 // "  NAME VALUES" padded to the help column, then the help's lines, each
 // continuation indented to that column.
-std::string UsageLines(const OptionRow& row) {
-  std::string head = "  " + std::string(row.name);
-  if (!row.values.empty()) head += " " + std::string(row.values);
+std::string UsageLines(std::string_view name, std::string_view values, std::string_view help) {
+  std::string head = "  " + std::string(name);
+  if (!values.empty()) head += " " + std::string(values);
   head.append(head.size() < kHelpColumn ? kHelpColumn - head.size() : 1, ' ');
   std::string text;
   std::size_t start = 0;
-  while (start <= row.help.size()) {
-    std::size_t end = row.help.find('\n', start);
-    if (end == std::string_view::npos) end = row.help.size();
+  while (start <= help.size()) {
+    std::size_t end = help.find('\n', start);
+    if (end == std::string_view::npos) end = help.size();
     text += (start == 0 ? head : std::string(kHelpColumn, ' '));
-    text += std::string(row.help.substr(start, end - start)) + "\n";
+    text += std::string(help.substr(start, end - start)) + "\n";
     start = end + 1;
   }
   return text;
@@ -90,16 +93,27 @@ std::vector<PlanOptionSummary> PlanOptionSummaries() {
   return summaries;
 }
 
-std::string PlanUsage() {
-  std::string text = "usage: tavolux-plan [options]\n";
+std::string PlanUsage(const OutputTexts& texts) {
+  const auto translated = [&texts](std::string_view source) {
+    return texts.Translated(kUsageContext, std::string(source).c_str());
+  };
+  std::string text =
+      translated(QT_TRANSLATE_NOOP("PlanUsage", "usage: tavolux-plan [options]")) + "\n";
   for (const OptionRow& row : PlanOptionRows())
-    if (!row.help.empty()) text += UsageLines(row);
-  text += "\nThe panel controls of --set, with their rows and units:\n";
+    if (!row.help.empty()) text += UsageLines(row.name, row.values, translated(row.help));
+  text += "\n" +
+          translated(QT_TRANSLATE_NOOP("PlanUsage",
+                                       "The panel controls of --set, with their rows and units:")) +
+          "\n";
   for (const PlanControl& control : kPlanControls)
-    text += "  " + std::string(control.name) + ": " + std::string(control.row) + ", " +
-            std::string(control.unit) + "\n";
-  text += "\nThe limits every design is checked against (panel row: what, range (why)):\n";
-  text += DesignLimitsText();
+    text += "  " + std::string(control.name) + ": " + translated(control.row) + ", " +
+            translated(control.unit) + "\n";
+  text += "\n" +
+          translated(QT_TRANSLATE_NOOP(
+              "PlanUsage",
+              "The limits every design is checked against (panel row: what, range (why)):")) +
+          "\n";
+  text += DesignLimitsText(texts);
   return text;
 }
 

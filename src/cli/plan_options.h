@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "measures/output_texts.h"
 #include "model/camera.h"
 
 class QTranslator;
@@ -95,8 +96,9 @@ struct PlanOptionSummary {
 [[nodiscard]] std::vector<PlanOptionSummary> PlanOptionSummaries();
 
 // The whole usage (--help): every option, then every panel control with its
-// row and unit.
-[[nodiscard]] std::string PlanUsage();
+// row and unit, then the design limits, their texts in the language of
+// `texts` (the option and control names and the value words as typed).
+[[nodiscard]] std::string PlanUsage(const OutputTexts& texts = EnglishTexts());
 // The few lines printed when no option is given.
 [[nodiscard]] std::string PlanShortUsage();
 

@@ -128,4 +128,13 @@ check "unshipped language falls back to the locale's" \
   'tavolux-plan: no translation for "it"; using German' "$err"
 check "shipped language silent" "" "$(LANG=C without_qt_notes "$plan" --language fr --record)"
 
+# --help in the language of the locale or of --language; English as before
+# with either asking for it.
+check "help in the locale's language" "Aufruf: tavolux-plan [Optionen]" \
+  "$(LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$plan" --help | head -1)"
+check "help in the chosen language" "uso: tavolux-plan [opciones]" \
+  "$(LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$plan" --language es --help | head -1)"
+check "help in English when chosen" "$(LANG=C LC_ALL= LANGUAGE= "$plan" --help)" \
+  "$(LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= "$plan" --language en --help)"
+
 finish "plan usage"
