@@ -210,9 +210,15 @@ std::optional<ApiRun> ParseApiRequest(const std::string& path, const QueryParame
   if (!QueryWords(query, words, refusal)) return std::nullopt;
   if (body) words.insert(words.end(), {"--design", kBodyDesignName});
   words.insert(words.end(), route->words.begin(), route->words.end());
+  // The arguments' problems are told in the language the request asks for,
+  // as tavolux-plan tells them.
+  std::string language;
+  for (const auto& [name, value] : query)
+    if (name == "language") language = value;
+  const RunTranslations translations(language);
   std::string problem;
-  ApiRun run{ParsePlanOptions(words, problem), route->output, route->contentType,
-             route->fileSuffix};
+  ApiRun run{ParsePlanOptions(words, problem, translations.Translator()), route->output,
+             route->contentType, route->fileSuffix};
   if (!problem.empty()) {
     refusal = Refusal(400, "tavolux-plan: " + problem);
     return std::nullopt;

@@ -152,5 +152,15 @@ class DesignVerdictTest(unittest.TestCase):
         self.assertTrue(verdict["message"].startswith("unknown preset 'Nothing'"))
 
 
+    def test_the_arguments_refusal_is_in_the_requests_language(self):
+        for language, words in [("fr", "attend"), ("es", "necesita"), ("de", "braucht"), ("", "needs")]:
+            pairs = [("set", "ComboBox5=pin")] + ([("language", language)] if language else [])
+            status, _, body = self.server.get("/api/record?" + query(pairs))
+            plan_words = ["--set", "ComboBox5=pin"] + (["--language", language] if language else [])
+            _, _, err = plan_run(plan_words + ["--record"])
+            first = body.decode().splitlines()[0]
+            self.assertEqual((400, err.decode().splitlines()[0]), (status, first), language)
+            self.assertIn(" " + words + " ", first, language)
+
 if __name__ == "__main__":
     unittest.main()
