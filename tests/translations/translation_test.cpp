@@ -18,6 +18,7 @@
 #include "platform/ui_language.h"
 #include "windows/main/main_window.h"
 #include "windows/main/menu_table.h"
+#include "windows/main/metric_tool_tips.h"
 #include "windows/main/panel_rows.h"
 #include "windows/main/tool_tips.h"
 
@@ -137,6 +138,9 @@ TEST(UiLanguage, EveryToolTipIsTranslated) {
     for (const std::string_view tip : tips)
       EXPECT_FALSE(translator.translate("ToolTips", std::string(tip).c_str()).isEmpty())
           << language.toStdString() << ": \"" << tip << "\"";
+    for (const ToolTip& row : kMetricPanelToolTips)
+      EXPECT_FALSE(translator.translate("MetricToolTips", std::string(row.tip).c_str()).isEmpty())
+          << language.toStdString() << ": \"" << row.tip << "\"";
   }
 }
 

@@ -28,7 +28,6 @@
 #include "materials/stock_catalogue.h"
 #include "windows/main/picture_icon.h"
 #include "windows/main/qt_text.h"
-#include "windows/main/tool_tips.h"
 #include "windows/main/widget_colours.h"
 #include "windows/main/window_style.h"
 
@@ -409,6 +408,7 @@ void DesignPanel::ArrangeUnits() {
   SizeToText(first);
   for (std::string_view other : {"Label13", "Label14"})
     ControlNamed<QLabel>(other)->setVisible(imperial_);
+  if (tipsApplied_) ApplyToolTips();
 }
 
 void DesignPanel::Write(std::string_view control, const QString& value) {
@@ -441,13 +441,6 @@ void DesignPanel::ShowLumberSizes(const StockCatalogue* catalogue) {
     list->setMaxVisibleItems(static_cast<int>(items.size()));
     Write(row.list.name, shown);
   }
-}
-
-void DesignPanel::ApplyToolTips() {
-  for (const RowToolTip& row : kPanelToolTips)
-    for (std::string_view name : row.controls)
-      if (!name.empty())
-        if (auto* control = ControlNamed<QWidget>(name)) control->setToolTip(ToolTipText(row.tip));
 }
 
 }  // namespace tavolux

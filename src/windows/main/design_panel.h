@@ -117,7 +117,9 @@ class DesignPanel : public QFrame {
   // unless another button has the focus, which they then press, or the menu
   // bar is being worked with the keys, which then takes them.
   void ConnectReturnKey(QMainWindow& window);
-  // Every row's tooltip (tool_tips.h).
+  // Every row's tooltip (tool_tips.h), in the units shown
+  // (metric_tool_tips.h); from then on the tips follow the units
+  // (design_panel_tips.cpp).
   void ApplyToolTips();
 
  signals:
@@ -216,6 +218,7 @@ class DesignPanel : public QFrame {
   // The named controls by object name, noted once built.
   std::map<std::string, QWidget*, std::less<>> controls_;
   QString badBoxMessage_;        // the status bar's message naming a bad box, while shown
+  bool tipsApplied_ = false;     // the tips are set, and follow the units
   bool listTookReturn_ = false;  // Return picked from an open list: it presses no button
 };
 

@@ -2,6 +2,8 @@
 #include "windows/main/tool_tips.h"
 
 #include <QCoreApplication>
+#include <QRadioButton>
+#include <map>
 
 #include "window_fixture.h"
 #include "windows/main/menu_table.h"
@@ -34,6 +36,26 @@ TEST_F(ToolTipTest, EveryPanelBoxNamesItsUnitAndRange) {
   EXPECT_EQ(Edit(3)->toolTip(), Label(16)->toolTip());
   EXPECT_TRUE(Combo(1)->toolTip().contains("3 to 15"));
   EXPECT_TRUE(Combo(7)->toolTip().contains("1 to 6"));
+}
+
+// With Metric chosen every length, width and thickness box says it takes
+// millimetres; back in Imperial every tip of the panel is as it was.
+TEST_F(ToolTipTest, TheBoxTipsFollowTheUnitsChosen) {
+  std::map<QString, QString> imperial;
+  for (const QWidget* control : Panel()->findChildren<QWidget*>())
+    if (!control->objectName().isEmpty()) imperial[control->objectName()] = control->toolTip();
+  QTest::mouseClick(Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+  for (int n = 1; n <= 20; ++n) {
+    const QString tip = Edit(n)->toolTip();
+    EXPECT_TRUE(tip.contains("millimetres")) << n << ": " << tip.toStdString();
+    EXPECT_FALSE(tip.contains("inch") || tip.contains("feet")) << n << ": " << tip.toStdString();
+  }
+  for (int n = 2; n <= 6; ++n) EXPECT_EQ(Combo(n)->toolTip(), Edit(n + 11)->toolTip()) << n;
+  EXPECT_EQ(Label(3)->toolTip(), Edit(3)->toolTip());
+  for (int n : {1, 7, 8}) EXPECT_EQ(Combo(n)->toolTip(), imperial.at(Combo(n)->objectName())) << n;
+  QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+  for (const auto& [name, tip] : imperial)
+    EXPECT_EQ(Find<QWidget>(name)->toolTip(), tip) << name.toStdString();
 }
 
 // The tips and the pictures inside the menus are set on the event loop's
