@@ -72,6 +72,27 @@ TEST_F(ExportFilesWindowTest, WritesTheFilesTavoluxPlanWrites) {
             PlanOutput({"--metric", "--dxf", PathOf("plan-mm.dxf")}, PathOf("plan-mm.dxf")));
 }
 
+// The exports leave the window as it was: the Design button still draws,
+// before any design is drawn and, once the panel is shown again, after one
+// (drawing hides the panel, and with it the button).
+TEST_F(ExportFilesWindowTest, TheDesignButtonDrawsAfterTheExports) {
+  for (const bool drawnFirst : {false, true}) {
+    SCOPED_TRACE(drawnFirst);
+    if (drawnFirst) {
+      QTest::mouseClick(Find<QPushButton>("BitBtn4"), Qt::LeftButton);
+      ASSERT_FALSE(Panel()->isVisible());
+      Item("DesignPanel1")->trigger();
+    }
+    TestPlatform().fileAnswers = {PathOf("book.pdf"), PathOf("pieces.dxf"), PathOf("table.obj")};
+    for (const char* item : {"ExportPlanBook1", "ExportDxf1", "ExportModel1"})
+      Item(item)->trigger();
+    EXPECT_TRUE(TestPlatform().messages.empty());
+    ASSERT_TRUE(Panel()->isVisible());
+    QTest::mouseClick(Find<QPushButton>("BitBtn4"), Qt::LeftButton);
+    EXPECT_FALSE(Panel()->isVisible()) << "the design is drawn in the panel's place";
+  }
+}
+
 TEST_F(ExportFilesWindowTest, RefusesWhatItCannotWrite) {
   TestPlatform().fileAnswers = {PathOf("table.txt")};
   Item("ExportModel1")->trigger();
