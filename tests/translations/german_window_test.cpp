@@ -21,6 +21,7 @@
 #include <string>
 
 #include "commands/design_file_commands.h"
+#include "design/presets.h"
 #include "drawing/translated_texts.h"
 #include "materials/stock_catalogue.h"
 #include "materials/woods.h"
@@ -307,6 +308,16 @@ TEST(WindowLanguages, ThePlansMaterialsStrengthAnd3DWindowsSpeakEachLanguage) {
         return text.first.startsWith(window);
       })) << window;
     EXPECT_EQ(Joined(EnglishLeft(both.english, both.shown, Allowed(language))), "");
+    // The headings and titles name the preset drawn by its title in the
+    // language, as the menu does; the English windows by its English title.
+    const QString title = QtText(kOctagonAdultPreset.title);
+    for (const char* place : {"MaterialsWindow/", "StrengthWindow/", "ModelWindow/"})
+      EXPECT_TRUE(std::any_of(both.english.begin(), both.english.end(), [&](const auto& text) {
+        return text.first.startsWith(place) && text.second.contains(title);
+      })) << place;
+    for (const auto& [place, text] : both.shown)
+      EXPECT_FALSE(text.contains("Octagon Adult"))
+          << place.toStdString() << ": " << text.toStdString();
   }
 }
 

@@ -13,6 +13,7 @@
 #include "commands/print_command.h"
 #include "design/checked_design.h"
 #include "design/design_error.h"
+#include "drawing/design_texts.h"
 #include "measures/escaped_text.h"
 #include "measures/number_text.h"
 #include "platform/platform.h"
@@ -37,6 +38,13 @@ namespace {
 // A preset's place in the preset table, as its menu row's choice.
 std::size_t PresetIndex(const PresetDesign& preset) {
   return static_cast<std::size_t>(&preset - kPresetDesigns.data());
+}
+
+// The design's title as the windows show it to the reader: a preset's title
+// or a title built from the side count in the window's language (the design
+// and its files keep the English title).
+QString ReaderTitle(const DesignState& state) {
+  return QString::fromStdString(DrawingTitle(state));
 }
 
 }  // namespace
@@ -216,7 +224,7 @@ void MainWindow::ShowLayoutView(bool keepTitle) {
   if (!keepTitle) state_.designTitle = LayoutDesignTitle(state_.design.sideCount);
   // An open Strength window follows the design drawn.
   if (auto* strength = findChild<StrengthWindow*>(); strength && strength->isVisible())
-    strength->FollowDesign(state_.design, QString::fromStdString(state_.designTitle));
+    strength->FollowDesign(state_.design, ReaderTitle(state_));
   menu_->EnableWithTrait(kNeedsDesign, true);
   const DesignState drawn = state_;
   state_.design.layoutCornerRadius = LayoutRingRadius(drawn, metrics);
@@ -324,8 +332,7 @@ void MainWindow::ShowMaterials() {
     // The window's region choice and the menu's are one.
     connect(window, &MaterialsWindow::regionChosen, regions_, &RegionMenu::Choose);
   }
-  window->ShowDesign(state_.design, state_.imperialUnits,
-                     QString::fromStdString(state_.designTitle), state_.species);
+  window->ShowDesign(state_.design, state_.imperialUnits, ReaderTitle(state_), state_.species);
 }
 
 void MainWindow::ShowStrength() {
@@ -338,7 +345,7 @@ void MainWindow::ShowStrength() {
     connect(window, &StrengthWindow::woodChosen, this,
             [this](const QString& species) { panel_->SetSpecies(species.toStdString()); });
   }
-  window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle), state_.species);
+  window->ShowDesign(state_.design, ReaderTitle(state_), state_.species);
 }
 
 void MainWindow::FollowWood() {
@@ -352,7 +359,7 @@ void MainWindow::ShowThreeDView() {
   ComputeCheckedDesign(state_, ReadPanel(), {metrics.cw, metrics.ch}, panel_->TextUnitsShown());
   auto* window = findChild<ModelWindow*>();
   if (!window) window = new ModelWindow(this);
-  window->ShowDesign(state_.design, QString::fromStdString(state_.designTitle));
+  window->ShowDesign(state_.design, ReaderTitle(state_));
 }
 
 void MainWindow::SaveAsBitmap() {
