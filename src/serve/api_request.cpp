@@ -16,6 +16,7 @@
 #include "cli/plan_line.h"
 #include "cli/plan_messages.h"
 #include "measures/escaped_text.h"
+#include "serve/materials_answer.h"
 #include "serve/page_texts.h"
 #include "serve/panel_answer.h"
 
@@ -29,6 +30,10 @@ constexpr const char* kBodyDesignName = "design.tavolux";
 constexpr const char* kPlainText = "text/plain; charset=utf-8";
 // The output name of /api/panel.json, which is no tavolux-plan output.
 constexpr const char* kPanelOutput = "";
+// The output name of /api/materials-tables.json, the materials as the
+// Materials window's tables (materials_answer.h); its run computes the
+// materials as --materials does.
+constexpr const char* kTablesOutput = "materials tables";
 
 // One path of the API: the options that make its output, the name the run
 // writes it under ("-" for standard output), the answer's type and the
@@ -86,6 +91,11 @@ std::vector<ApiRoute> MakeRoutes() {
     routes.push_back(FileRoute(std::string("/api/materials.") + kind, {"--materials"},
                                std::string("materials.") + kind,
                                std::string("-materials.") + kind));
+  routes.push_back({"/api/materials-tables.json",
+                    {"--materials", "materials.json"},
+                    kTablesOutput,
+                    "application/json",
+                    "-materials.json"});
   for (const char* view : {"layout", "support", "seat", "tabletop", "gusset"})
     for (const char* kind : {"png", "svg", "bmp"}) {
       const std::string name = std::string(view) + "." + kind;
@@ -231,10 +241,20 @@ ApiAnswer RunApiRequest(const ApiRun& run, const std::optional<std::string>& bod
   if (body) files.inputs[kBodyDesignName] = QByteArray::fromStdString(*body);
   std::ostringstream out, err;
   const RunTranslations language(run.options.language);
-  const int status = RunPlanLine(
-      run.options, PlanStreams{out, err, &files, language.Translator(), language.Texts()});
-  if (status != 0) return {400, kPlainText, "", err.str()};
+  const PlanStreams streams{out, err, &files, language.Translator(), language.Texts()};
+  const bool tables = run.output == kTablesOutput;
+  PlanOptions options = run.options;
+  // The tables' run makes the materials itself, once.
+  if (tables) options.materials.clear();
+  if (RunPlanLine(options, streams) != 0) return {400, kPlainText, "", err.str()};
   ApiAnswer answer{200, run.contentType, "", ""};
+  if (tables) {
+    const std::optional<std::string> json = MaterialsTablesJson(run.options, body, streams);
+    if (!json) return {400, kPlainText, "", err.str()};
+    answer.body = *json;
+    answer.fileName = FileNameOf(files.designTitle) + run.fileSuffix;
+    return answer;
+  }
   if (run.output == kPanelOutput) {
     answer.body = PanelJson(run.options, body).value_or("");
     return answer;

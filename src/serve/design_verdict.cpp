@@ -2,10 +2,14 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cli/plan_design.h"
+#include "serve/page_texts.h"
+#include "serve/panel_answer.h"
 #include "windows/main/panel_rows.h"
 
 namespace tavolux {
@@ -33,6 +37,22 @@ std::string MessageOf(const ApiAnswer& answer) {
   return message;
 }
 
+// The side count's refusal when the count is a whole number outside what
+// the drawings draw, as the window words it when it sets the count to its
+// limit; nothing for any other count.
+std::optional<std::string> SideCountProblem(const PlanOptions& options,
+                                            const std::optional<std::string>& body) {
+  std::optional<PlanDesign> design = SetUpRequestDesign(options, body);
+  if (!design) return std::nullopt;
+  const RunTranslations language(options.language);
+  std::ostringstream said;
+  ApplySideRule(*design, PlanStreams{said, said, nullptr, language.Translator(), language.Texts()});
+  std::string message = said.str();
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  if (message.empty()) return std::nullopt;
+  return message;
+}
+
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -57,6 +77,14 @@ ApiAnswer DesignVerdictAnswer(const QueryParameters& query,
   ApiAnswer refusal;
   std::optional<ApiRun> run = ParseApiRequest("/api/record", query, body, refusal);
   if (!run) return refusal;
+  if (const std::optional<std::string> sides = SideCountProblem(run->options, body)) {
+    const QJsonObject verdict{{"ok", false},
+                              {"field", "ComboBox1"},
+                              {"row", "Number of Sides"},
+                              {"message", QString::fromStdString(*sides)}};
+    return {200, "application/json", "",
+            QJsonDocument(verdict).toJson(QJsonDocument::Compact).toStdString()};
+  }
   // The row is found in the English message; the message is answered in the
   // request's language.
   const std::string language = std::exchange(run->options.language, "");

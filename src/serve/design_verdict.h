@@ -8,6 +8,8 @@
 // the count's box; "" when it names none), ROW that row as the panel
 // captions it in English, and TEXT the refusal as tavolux-plan words it on
 // standard error, in the request's language, without the program's name.
+// A whole side count outside 3 to 15 is refused at ComboBox1 with the
+// message the window gives when it sets the count to its limit.
 // The download API's paths keep answering a refused design with 400.
 #include <optional>
 #include <string>

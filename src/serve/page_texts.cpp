@@ -77,30 +77,11 @@ constexpr std::array kPageTexts = {
     QT_TRANSLATE_NOOP("Page", "Drag or use the arrow keys to turn it; Home turns it back."),
     QT_TRANSLATE_NOOP("Page", "Exploded"),
     QT_TRANSLATE_NOOP("Page", "Labels"),
-    // The materials tables: their captions and the columns of the CSV lists.
+    // The materials tables' captions.
     QT_TRANSLATE_NOOP("Page", "Materials"),
     QT_TRANSLATE_NOOP("Page", "Cut list"),
     QT_TRANSLATE_NOOP("Page", "Buy list"),
     QT_TRANSLATE_NOOP("Page", "Hardware"),
-    QT_TRANSLATE_NOOP("Page", "id"),
-    QT_TRANSLATE_NOOP("Page", "name"),
-    QT_TRANSLATE_NOOP("Page", "lumber"),
-    QT_TRANSLATE_NOOP("Page", "count"),
-    QT_TRANSLATE_NOOP("Page", "long"),
-    QT_TRANSLATE_NOOP("Page", "short"),
-    QT_TRANSLATE_NOOP("Page", "long (in)"),
-    QT_TRANSLATE_NOOP("Page", "short (in)"),
-    QT_TRANSLATE_NOOP("Page", "start cut"),
-    QT_TRANSLATE_NOOP("Page", "end cut"),
-    QT_TRANSLATE_NOOP("Page", "board"),
-    QT_TRANSLATE_NOOP("Page", "length"),
-    QT_TRANSLATE_NOOP("Page", "price"),
-    QT_TRANSLATE_NOOP("Page", "price (%1)"),
-    QT_TRANSLATE_NOOP("Page", "cuts"),
-    QT_TRANSLATE_NOOP("Page", "offcut"),
-    QT_TRANSLATE_NOOP("Page", "item"),
-    QT_TRANSLATE_NOOP("Page", "size"),
-    QT_TRANSLATE_NOOP("Page", "where"),
     // The downloads.
     QT_TRANSLATE_NOOP("Page", "Downloads"),
     QT_TRANSLATE_NOOP("Page", "Plan book (PDF)"),
@@ -130,13 +111,6 @@ constexpr std::array kPageTexts = {
     QT_TRANSLATE_NOOP("Page", "The server did not answer: %1"),
 };
 
-// The names of the shipped catalogues' regions, translated by name.
-constexpr std::array kRegionNames = {
-    QT_TRANSLATE_NOOP("Page", "United States"),  QT_TRANSLATE_NOOP("Page", "Canada"),
-    QT_TRANSLATE_NOOP("Page", "United Kingdom"), QT_TRANSLATE_NOOP("Page", "Germany"),
-    QT_TRANSLATE_NOOP("Page", "Australia"),
-};
-
 // Every language, named as its speakers name it.
 constexpr std::array<std::pair<const char*, const char*>, 4> kLanguageNames = {{
     {"en", "English"},
@@ -155,12 +129,10 @@ QString Translated(const QTranslator* translator, const char* context, const cha
   return QString::fromUtf8(source);
 }
 
-// A region's name in the translator's language, when it is one the
-// translations know.
+// A region's name in the translator's language, as the window names it
+// (the translations' context "Regions"); the name itself when it has none.
 QString RegionName(const QTranslator* translator, const std::string& name) {
-  for (const char* known : kRegionNames)
-    if (name == known) return Translated(translator, kPageContext, known);
-  return QString::fromStdString(name);
+  return Translated(translator, "Regions", name.c_str());
 }
 
 QString Text(std::string_view text) {

@@ -113,8 +113,8 @@ QJsonObject RowJson(const PanelRow& row, const PlanDesign& design, const PlanOpt
   return json;
 }
 
-// The design the options set up, from the body's design file when it holds
-// one that reads.
+}  // namespace
+
 std::optional<PlanDesign> SetUpRequestDesign(const PlanOptions& options,
                                              const std::optional<std::string>& body) {
   std::optional<DesignFileContent> start;
@@ -125,8 +125,6 @@ std::optional<PlanDesign> SetUpRequestDesign(const PlanOptions& options,
   }
   return SetUpDesign(options, start ? &*start : nullptr);
 }
-
-}  // namespace
 
 std::optional<std::string> PanelJson(const PlanOptions& options,
                                      const std::optional<std::string>& body) {

@@ -23,9 +23,15 @@
 #include <optional>
 #include <string>
 
+#include "cli/plan_design.h"
 #include "cli/plan_options.h"
 
 namespace tavolux {
+
+// The design the options set up, from the body's design file when it holds
+// one that reads; nothing when the options name no preset.
+[[nodiscard]] std::optional<PlanDesign> SetUpRequestDesign(const PlanOptions& options,
+                                                           const std::optional<std::string>& body);
 
 // The panel's JSON for the options (and the design file body, if any);
 // nothing when the options name no preset.

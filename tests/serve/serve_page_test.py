@@ -249,9 +249,17 @@ class PageTest(unittest.TestCase):
         prices = self.driver.find_element(By.XPATH, "//table[caption='Einkaufsliste']")
         headings = [th.text for th in prices.find_elements(By.TAG_NAME, "th")]
         self.assertIn("Preis (€)", headings)
-        lengths = [row.find_elements(By.TAG_NAME, "td")[headings.index("Länge")].text
-                   for row in prices.find_elements(By.CSS_SELECTOR, "tbody tr")[:-1]]
-        self.assertTrue(lengths and all(re.fullmatch(r"[\d,.]+ mm", l) for l in lengths), lengths)
+        rows = [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
+                for row in prices.find_elements(By.CSS_SELECTOR, "tbody tr")]
+        lengths = [row[headings.index("Länge")] for row in rows]
+        self.assertTrue(lengths and all(re.fullmatch(r"[\d.]+ mm", l) for l in lengths), lengths)
+        euros = [row[headings.index("Preis (€)")] for row in rows]
+        self.assertTrue(all(re.fullmatch(r"\d+,\d\d", p) for p in euros), euros)
+        pieces = self.driver.find_element(By.XPATH, "//table[caption='Zuschnittliste']")
+        names = [row.find_elements(By.TAG_NAME, "td")[1].text
+                 for row in pieces.find_elements(By.CSS_SELECTOR, "tbody tr")]
+        self.assertIn("Belagbrett Tisch 1", names)
+        self.assertNotIn("Table deck board 1", names)
         self.assertTrue(self.driver.find_element(
             By.CSS_SELECTOR, 'input[name=metric][value="1"]').is_selected())
 

@@ -142,6 +142,51 @@ class DesignVerdictTest(unittest.TestCase):
                 message = err.decode().strip().splitlines()[-1]
                 self.assertEqual(message.removeprefix("tavolux-plan: "), verdict["message"])
 
+    def test_a_side_count_beyond_the_drawings_is_named_at_its_field(self):
+        for count, limit in [("2", "minimum 3"), ("16", "maximum 15"), ("24", "maximum 15")]:
+            for language, words in [("", "this program has a %s side limit"),
+                                    ("de", "")]:
+                pairs = [("preset", OCTAGON), ("set", "ComboBox1=" + count)]
+                plan = ["--preset", OCTAGON, "--set", "ComboBox1=" + count]
+                if language:
+                    pairs.append(("language", language))
+                    plan += ["--language", language]
+                verdict = self.verdict(pairs)
+                self.assertEqual((False, "ComboBox1", "Number of Sides"),
+                                 (verdict["ok"], verdict["field"], verdict["row"]))
+                # The window's message, as tavolux-plan says it when it sets
+                # the count to its limit.
+                said = plan_run(plan + ["--materials", "-"])[2].decode().splitlines()[0]
+                self.assertEqual(said, verdict["message"])
+                self.assertIn(count, verdict["message"])
+                if words:
+                    self.assertIn(words % limit, verdict["message"])
+                else:
+                    self.assertNotIn("this program", verdict["message"])
+
+    def test_materials_tables_speak_the_pages_language(self):
+        def tables(pairs):
+            status, headers, body = self.server.get("/api/materials-tables.json?" + query(pairs))
+            self.assertEqual((200, "application/json"), (status, headers["content-type"]), body)
+            return json.loads(body)
+        english = tables([("preset", OCTAGON)])
+        self.assertEqual(["cut", "buy", "hardware"], [l["list"] for l in english["lists"]])
+        german = tables([("preset", OCTAGON), ("language", "de"), ("region", "de"),
+                         ("metric", "1")])
+        cut, buy, _ = german["lists"]
+        self.assertIn("Belagbrett Tisch 1", [row[1] for row in cut["rows"]])
+        self.assertNotIn("Table deck board 1", [row[1] for row in cut["rows"]])
+        self.assertEqual("Preis", buy["header"][3])
+        prices = [row[3] for row in buy["rows"]]
+        self.assertTrue(prices and all(re.fullmatch(r"\d+,\d\d", p) for p in prices), prices)
+        lengths = [row[2] for row in buy["rows"]]
+        self.assertTrue(all(re.fullmatch(r"[\d.]+ mm", l.strip()) for l in lengths), lengths)
+        # A refused design is refused as the materials are, and never listed.
+        refused = [("preset", OCTAGON), ("set", "Edit9=40")]
+        status, _, body = self.server.get("/api/materials-tables.json?" + query(refused))
+        self.assertEqual(400, status)
+        self.assertEqual(self.server.get("/api/materials.csv?" + query(refused))[2], body)
+
     def test_an_unknown_parameter_is_the_api_refusal(self):
         status, _, body = self.server.get("/api/check?" + query([("preset", OCTAGON), ("bogus", "1")]))
         self.assertEqual(400, status)

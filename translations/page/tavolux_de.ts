@@ -216,82 +216,6 @@
         <translation>Verbindungsmittel</translation>
     </message>
     <message>
-        <source>id</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>Bezeichnung</translation>
-    </message>
-    <message>
-        <source>lumber</source>
-        <translation>Querschnitt</translation>
-    </message>
-    <message>
-        <source>count</source>
-        <translation>Anzahl</translation>
-    </message>
-    <message>
-        <source>long</source>
-        <translation>Lange Kante</translation>
-    </message>
-    <message>
-        <source>short</source>
-        <translation>Kurze Kante</translation>
-    </message>
-    <message>
-        <source>long (in)</source>
-        <translation>Lange Kante (Zoll)</translation>
-    </message>
-    <message>
-        <source>short (in)</source>
-        <translation>Kurze Kante (Zoll)</translation>
-    </message>
-    <message>
-        <source>start cut</source>
-        <translation>Schnitt am Anfang</translation>
-    </message>
-    <message>
-        <source>end cut</source>
-        <translation>Schnitt am Ende</translation>
-    </message>
-    <message>
-        <source>board</source>
-        <translation>Brett</translation>
-    </message>
-    <message>
-        <source>length</source>
-        <translation>Länge</translation>
-    </message>
-    <message>
-        <source>price</source>
-        <translation>Preis</translation>
-    </message>
-    <message>
-        <source>price (%1)</source>
-        <translation>Preis (%1)</translation>
-    </message>
-    <message>
-        <source>cuts</source>
-        <translation>Zuschnitte</translation>
-    </message>
-    <message>
-        <source>offcut</source>
-        <translation>Reststück</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>Artikel</translation>
-    </message>
-    <message>
-        <source>size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>where</source>
-        <translation>Verwendung</translation>
-    </message>
-    <message>
         <source>Downloads</source>
         <translation>Herunterladen</translation>
     </message>
@@ -390,26 +314,6 @@
     <message>
         <source>The server did not answer: %1</source>
         <translation>Der Server hat nicht geantwortet: %1</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>Vereinigte Staaten</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>Kanada</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>Vereinigtes Königreich</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>Deutschland</translation>
-    </message>
-    <message>
-        <source>Australia</source>
-        <translation>Australien</translation>
     </message>
 </context>
 </TS>

@@ -216,82 +216,6 @@
         <translation>Tornillería</translation>
     </message>
     <message>
-        <source>id</source>
-        <translation>Ref.</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>lumber</source>
-        <translation>Sección</translation>
-    </message>
-    <message>
-        <source>count</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>long</source>
-        <translation>Lado largo</translation>
-    </message>
-    <message>
-        <source>short</source>
-        <translation>Lado corto</translation>
-    </message>
-    <message>
-        <source>long (in)</source>
-        <translation>Lado largo (pulg)</translation>
-    </message>
-    <message>
-        <source>short (in)</source>
-        <translation>Lado corto (pulg)</translation>
-    </message>
-    <message>
-        <source>start cut</source>
-        <translation>Corte inicial</translation>
-    </message>
-    <message>
-        <source>end cut</source>
-        <translation>Corte final</translation>
-    </message>
-    <message>
-        <source>board</source>
-        <translation>Tabla</translation>
-    </message>
-    <message>
-        <source>length</source>
-        <translation>Longitud</translation>
-    </message>
-    <message>
-        <source>price</source>
-        <translation>Precio</translation>
-    </message>
-    <message>
-        <source>price (%1)</source>
-        <translation>Precio (%1)</translation>
-    </message>
-    <message>
-        <source>cuts</source>
-        <translation>Cortes</translation>
-    </message>
-    <message>
-        <source>offcut</source>
-        <translation>Retal</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>Artículo</translation>
-    </message>
-    <message>
-        <source>size</source>
-        <translation>Medida</translation>
-    </message>
-    <message>
-        <source>where</source>
-        <translation>Ubicación</translation>
-    </message>
-    <message>
         <source>Downloads</source>
         <translation>Descargas</translation>
     </message>
@@ -390,26 +314,6 @@
     <message>
         <source>The server did not answer: %1</source>
         <translation>El servidor no respondió: %1</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>Estados Unidos</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>Canadá</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>Reino Unido</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>Alemania</translation>
-    </message>
-    <message>
-        <source>Australia</source>
-        <translation>Australia</translation>
     </message>
 </context>
 </TS>

@@ -216,82 +216,6 @@
         <translation>Quincaillerie</translation>
     </message>
     <message>
-        <source>id</source>
-        <translation>Réf.</translation>
-    </message>
-    <message>
-        <source>name</source>
-        <translation>Désignation</translation>
-    </message>
-    <message>
-        <source>lumber</source>
-        <translation>Section</translation>
-    </message>
-    <message>
-        <source>count</source>
-        <translation>Quantité</translation>
-    </message>
-    <message>
-        <source>long</source>
-        <translation>Grand côté</translation>
-    </message>
-    <message>
-        <source>short</source>
-        <translation>Petit côté</translation>
-    </message>
-    <message>
-        <source>long (in)</source>
-        <translation>Grand côté (po)</translation>
-    </message>
-    <message>
-        <source>short (in)</source>
-        <translation>Petit côté (po)</translation>
-    </message>
-    <message>
-        <source>start cut</source>
-        <translation>Coupe de départ</translation>
-    </message>
-    <message>
-        <source>end cut</source>
-        <translation>Coupe de fin</translation>
-    </message>
-    <message>
-        <source>board</source>
-        <translation>Planche</translation>
-    </message>
-    <message>
-        <source>length</source>
-        <translation>Longueur</translation>
-    </message>
-    <message>
-        <source>price</source>
-        <translation>Prix</translation>
-    </message>
-    <message>
-        <source>price (%1)</source>
-        <translation>Prix (%1)</translation>
-    </message>
-    <message>
-        <source>cuts</source>
-        <translation>Débits</translation>
-    </message>
-    <message>
-        <source>offcut</source>
-        <translation>Chute</translation>
-    </message>
-    <message>
-        <source>item</source>
-        <translation>Article</translation>
-    </message>
-    <message>
-        <source>size</source>
-        <translation>Dimension</translation>
-    </message>
-    <message>
-        <source>where</source>
-        <translation>Emplacement</translation>
-    </message>
-    <message>
         <source>Downloads</source>
         <translation>Téléchargements</translation>
     </message>
@@ -390,26 +314,6 @@
     <message>
         <source>The server did not answer: %1</source>
         <translation>Le serveur n'a pas répondu : %1</translation>
-    </message>
-    <message>
-        <source>United States</source>
-        <translation>États-Unis</translation>
-    </message>
-    <message>
-        <source>Canada</source>
-        <translation>Canada</translation>
-    </message>
-    <message>
-        <source>United Kingdom</source>
-        <translation>Royaume-Uni</translation>
-    </message>
-    <message>
-        <source>Germany</source>
-        <translation>Allemagne</translation>
-    </message>
-    <message>
-        <source>Australia</source>
-        <translation>Australie</translation>
     </message>
 </context>
 </TS>

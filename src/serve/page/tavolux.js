@@ -321,7 +321,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
   }
 
   async function showMaterials(query, generation) {
-    const answer = await fetchText(`/api/materials.csv?${query}`);
+    const answer = await fetchText(`/api/materials-tables.json?${query}`);
     if (generation !== state.generation) return;
     const holder = $("#materials-tables");
     if (!answer.ok) {
@@ -329,7 +329,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
       return;
     }
     const region = regions().find((r) => r.id === state.region);
-    showMaterialsTables(holder, answer.text, region ? currencySign(region.currency) : "");
+    showMaterialsTables(holder, JSON.parse(answer.text), region ? currencySign(region.currency) : "");
   }
 
   // --- The 3D view: drag or arrow keys turn it.
