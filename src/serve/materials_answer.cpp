@@ -43,7 +43,7 @@ std::optional<std::string> MaterialsTablesJson(const PlanOptions& options,
   const QJsonArray lists = {
       ListJson("cut", CutListTable(materials, imperial, t)),
       ListJson("buy", BuyListTable(materials, imperial, t)),
-      ListJson("hardware", HardwareTable(materials, t)),
+      ListJson("hardware", HardwareTable(materials, imperial, t)),
   };
   const QJsonObject tables{{"lists", lists},
                            {"saw", QString::fromStdString(SawText(materials, imperial, t))},
