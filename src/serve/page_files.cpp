@@ -15,13 +15,15 @@ struct PageResource {
   std::string_view contentType;
 };
 
-constexpr std::array<PageResource, 8> kPageResources = {{
+constexpr std::array<PageResource, 10> kPageResources = {{
     {"/", ":/page/index.html", "text/html; charset=utf-8"},
     {"/tavolux.js", ":/page/tavolux.js", "text/javascript; charset=utf-8"},
     {"/texts.js", ":/page/texts.js", "text/javascript; charset=utf-8"},
     {"/materials.js", ":/page/materials.js", "text/javascript; charset=utf-8"},
     {"/downloads.js", ":/page/downloads.js", "text/javascript; charset=utf-8"},
     {"/model_view.js", ":/page/model_view.js", "text/javascript; charset=utf-8"},
+    {"/units.js", ":/page/units.js", "text/javascript; charset=utf-8"},
+    {"/fields.js", ":/page/fields.js", "text/javascript; charset=utf-8"},
     {"/tavolux.css", ":/page/tavolux.css", "text/css; charset=utf-8"},
     {"/icon.png", ":/page/icon.png", "image/png"},
 }};

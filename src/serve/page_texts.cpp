@@ -56,6 +56,8 @@ constexpr std::array kPageTexts = {
     QT_TRANSLATE_NOOP("Page", "inches"),
     QT_TRANSLATE_NOOP("Page", "16ths"),
     QT_TRANSLATE_NOOP("Page", "width, inches"),
+    QT_TRANSLATE_NOOP("Page", "mm"),
+    QT_TRANSLATE_NOOP("Page", "width, mm"),
     QT_TRANSLATE_NOOP("Page", "%1 lumber"),
     QT_TRANSLATE_NOOP("Page", "%1 as the plans write it"),
     QT_TRANSLATE_NOOP("Page", "%1 Side Patio Table"),

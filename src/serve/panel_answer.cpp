@@ -10,11 +10,13 @@
 #include "design/design_check.h"
 #include "design/design_error.h"
 #include "design/panel_numbers.h"
+#include "design/panel_units.h"
 #include "drawing/conventions.h"
 #include "files/design_file.h"
 #include "materials/stock_catalogue.h"
 #include "measures/convert.h"
 #include "measures/lumber.h"
+#include "measures/metric_texts.h"
 #include "measures/number_text.h"
 #include "model/camera.h"
 #include "windows/main/panel_rows.h"
@@ -73,9 +75,10 @@ QJsonArray SizesJson(const PanelRow& row, const StockCatalogue* region, bool mil
   }
   for (const std::string_view size : row.sizes) {
     QJsonObject item{{"size", Text(size)}};
-    if (size != kCustomSize)
-      item["width"] =
-          QString::fromStdString(FormatFixed(double(NominalToActualWidth(size)) * 12, 8, 2));
+    if (size != kCustomSize) {
+      const std::string inches = FormatFixed(double(NominalToActualWidth(size)) * 12, 8, 2);
+      item["width"] = QString::fromStdString(millimetres ? MillimetresOfInches(inches) : inches);
+    }
     sizes.append(item);
   }
   return sizes;
@@ -86,10 +89,14 @@ QJsonObject RowJson(const PanelRow& row, const PlanDesign& design, const PlanOpt
   QJsonObject json{{"title", Text(row.title)}, {"kind", KindName(row.kind)}};
   QJsonArray boxes;
   bool refused = false;
+  // The texts as typed: in millimetres with --input mm, where a length row
+  // is its first box alone.
+  const PanelTexts& typed = design.millimetrePanel.value_or(design.panel);
   for (const ControlPlace& box : row.boxes) {
     if (box.name.empty()) continue;
     boxes.append(Text(box.name));
-    if (const auto problem = Problem(design.panel.Text(box.name), false)) {
+    if (design.millimetrePanel && IsUnusedInMillimetres(box.name)) continue;
+    if (const auto problem = Problem(typed.Text(box.name), false)) {
       problems[Text(box.name)] = QString::fromStdString(*problem);
       refused = true;
     }
@@ -135,6 +142,12 @@ std::optional<std::string> PanelJson(const PlanOptions& options,
     texts[Text(control)] = QString::fromStdString(design->panel.Text(control));
   for (const std::string_view control : kLumberControls)
     texts[Text(control)] = QString::fromStdString(design->panel.Text(control));
+  // The same design's texts in millimetres, as a switch to Metric shows them.
+  const PanelTexts millimetrePanel =
+      design->millimetrePanel.value_or(MillimetrePanel(design->panel));
+  QJsonObject millimetres;
+  for (const std::string_view control : kCapturedControls)
+    millimetres[Text(control)] = QString::fromStdString(millimetrePanel.Text(control));
   QJsonObject problems;
   QJsonArray rows;
   for (const PanelRow& row : kPanelRows) rows.append(RowJson(row, *design, options, problems));
@@ -153,6 +166,7 @@ std::optional<std::string> PanelJson(const PlanOptions& options,
       {"status", QString::fromStdString(design->statusText)},
       {"metric", !design->state.imperialUnits},
       {"texts", texts},
+      {"millimetres", millimetres},
       {"rows", rows},
       {"counts", counts},
       {"problems", problems},

@@ -4,7 +4,10 @@
 // that the web page draws the same panel without a rule of its own:
 //   {"title" (as its layout shows it: plan_design.h's LayoutTitle),
 //    "preset", "status", "metric",
-//    "texts": {CONTROL: TEXT, ...}                 all 28 boxes,
+//    "texts": {CONTROL: TEXT, ...}                 all 28 boxes, in inches,
+//    "millimetres": {CONTROL: TEXT, ...}           the 23 boxes in millimetres
+//                                                  (with input=mm as typed;
+//                                                  a length row its first box),
 //    "rows": [{"title", "kind": "length"|"lumber"|"thickness",
 //              "boxes": [CONTROL, ...], "list": CONTROL or "",
 //              "sizes": [{"size", "width"}, ...]   a lumber list's items and
@@ -15,7 +18,7 @@
 //                                                  Lumber Region shows them),
 //              "echo": TEXT or null}, ...],       null while a box is refused
 //    "counts": [{"control", "items": [TEXT, ...]}, ...]  the three count lists,
-//    "problems": {CONTROL: MESSAGE, ...},         each box whose text is no
+//    "problems": {CONTROL: MESSAGE, ...},         each box whose text (as typed) is no
 //                                                  number, with the window's
 //                                                  message and full stop
 //    "camera": {"azimuth", "elevation", "lowest", "highest"}}  the 3D view's

@@ -189,6 +189,43 @@ class PageTest(unittest.TestCase):
         self.assertIn("exploded=1", model.get_attribute("data-src"))
         self.wait_views_loaded()
 
+    def record_shown(self):
+        """The record of the design the page shows."""
+        return self.fetch("/api/record?" + self.view_sources()["layout"].split("?", 1)[1])
+
+    def click_units(self, value):
+        before = self.drawn_number()
+        self.driver.find_element(By.CSS_SELECTOR, 'input[name=metric][value="%s"]' % value).click()
+        self.wait_drawn(before)
+
+    def type_and_wait(self, control, text):
+        before = self.drawn_number()
+        self.type_into(control, text)
+        self.wait_drawn(before)
+
+    def test_5_metric_boxes_take_millimetres_and_switching_keeps_the_design(self):
+        if self.driver.find_element(By.ID, "preset").get_attribute("value") != OCTAGON:
+            self.choose("preset", OCTAGON)
+        self.type_and_wait("Edit9", "5")  # a text typed over the preset
+        imperial = self.record_shown()
+        self.click_units("1")
+        self.assertEqual(["146.05", False, False], [
+            self.driver.find_element(By.ID, "Edit9").get_attribute("value"),
+            self.driver.find_element(By.ID, "Edit10").is_displayed(),
+            self.driver.find_element(By.ID, "Edit4").is_displayed()])
+        metric = self.record_shown()
+        for units, record in [("0", imperial), ("1", metric), ("0", imperial), ("1", metric)]:
+            self.click_units(units)
+            self.assertEqual(record, self.record_shown(), units)
+        self.type_and_wait("Edit3", "750")
+        self.assertIn("input=mm", self.view_sources()["layout"])
+        self.assertEqual(plan_run(["--preset", OCTAGON, "--metric", "--input", "mm", "--set",
+                                   "Edit9=146.05", "--set", "Edit3=750", "--record"])[1],
+                         self.record_shown())
+        echo = self.driver.find_element(By.CSS_SELECTOR, '[data-echo="Edit3"]')
+        self.assertRegex(echo.get_attribute("value"), r"^\d+ mm")
+        self.click_units("0")
+
     def test_9_console_is_free_of_errors(self):
         errors = [entry for entry in self.driver.get_log("browser")
                   if entry["level"] in ("SEVERE", "ERROR") or "Content Security Policy" in
@@ -245,6 +282,24 @@ class PageTest(unittest.TestCase):
         for text in ["Tischhöhe", "Zuschnittliste", "Planbuch (PDF)", german[OCTAGON]]:
             self.assertIn(text, shown)
 
+        # A German reader types a decimal comma and reads one; the design is
+        # that of the dot.
+        self.type_and_wait("Edit20", "3,5")
+        self.assertIn("Edit20%3D3.5", self.view_sources()["layout"])
+        self.assertEqual(plan_run(["--preset", OCTAGON, "--set", "Edit20=3.5", "--language",
+                                   "de", "--record"])[1], self.record_shown())
+        shown = [box.get_attribute("value") for box in
+                 self.driver.find_elements(By.CSS_SELECTOR, "#panel input[type=text]")]
+        self.assertIn("3,5", shown)
+        self.assertEqual([], [text for text in shown if "." in text])
+        # A side count the drawings do not draw is named at its field.
+        sides = self.driver.find_element(By.ID, "ComboBox1")
+        self.type_into("ComboBox1", "2")
+        WebDriverWait(self.driver, PATIENCE).until(
+            lambda d: sides.get_attribute("aria-invalid") == "true")
+        self.assertIn("2", self.driver.find_element(By.ID, "problem-ComboBox1").text)
+        self.choose("preset", OCTAGON)
+
         self.choose("region", "de")
         prices = self.driver.find_element(By.XPATH, "//table[caption='Einkaufsliste']")
         headings = [th.text for th in prices.find_elements(By.TAG_NAME, "th")]
@@ -273,16 +328,17 @@ class PageTest(unittest.TestCase):
         legs.select_by_value("70 x 70")
         self.wait_drawn(before)
         width = self.driver.find_element(By.ID, "Edit15").get_attribute("value")
-        self.assertAlmostEqual(70, float(width) * 25.4, places=9)
+        self.assertEqual("70", width)  # millimetres, as the page is Metric
         self.assertIn("Edit15%3D" + width, self.view_sources()["layout"])
 
         # Its downloads are tavolux-plan's with the same language and region.
         link = self.driver.find_element(By.CSS_SELECTOR, '[data-download="materials.txt"]')
         href = link.get_attribute("href")
-        for parameter in ["language=de", "region=de", "metric=1"]:
+        for parameter in ["language=de", "region=de", "metric=1", "input=mm"]:
             self.assertIn(parameter, href)
         words = ["--preset", OCTAGON, "--set", "Edit15=%s" % self.driver.find_element(
-            By.ID, "Edit15").get_attribute("value"), "--metric", "--region", "de", "--language", "de"]
+            By.ID, "Edit15").get_attribute("value"), "--metric", "--input", "mm", "--region", "de",
+                 "--language", "de"]
         self.assertEqual(plan_run(words + ["--materials", "-"])[1],
                          self.fetch(href[href.index("/api/"):]))
 

@@ -124,6 +124,14 @@
         <translation>Breite, Zoll</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>width, mm</source>
+        <translation>Breite, mm</translation>
+    </message>
+    <message>
         <source>%1 lumber</source>
         <translation>%1: Holzquerschnitt</translation>
     </message>

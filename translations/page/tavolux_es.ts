@@ -124,6 +124,14 @@
         <translation>ancho, pulgadas</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>width, mm</source>
+        <translation>ancho, mm</translation>
+    </message>
+    <message>
         <source>%1 lumber</source>
         <translation>%1: sección de la madera</translation>
     </message>

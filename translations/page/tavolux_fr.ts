@@ -124,6 +124,14 @@
         <translation>largeur, pouces</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>width, mm</source>
+        <translation>largeur, mm</translation>
+    </message>
+    <message>
         <source>%1 lumber</source>
         <translation>%1 : section du bois</translation>
     </message>

@@ -9,6 +9,8 @@
 
 import { buildDownloads, showDownloadLinks } from "./downloads.js";
 import { showMaterials as showMaterialsTables } from "./materials.js";
+import { shownNumber, showUnits, textsTypedOver, typedNumber } from "./units.js";
+import { markRefused, problemLine } from "./fields.js";
 import { wireTurning } from "./model_view.js";
 import { currencySign, format, languageCode, regions, say, startTexts, t } from "./texts.js";
 
@@ -21,7 +23,8 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     sets: new Map(), // CONTROL -> TEXT typed over the preset, in the order typed
     lumber: new Map(), // lumber list -> size picked (the lists are not design texts)
     sizes: new Map(), // lumber list -> the sizes it offers, each with the width it writes
-    metric: false,
+    metric: false, // the boxes take millimetres (input=mm)
+    rows: [], // the panel's rows as the server describes them
     region: "", // a region's id once chosen ("": tavolux-plan's default stock)
     camera: { azimuth: 30, elevation: 25, lowest: -89, highest: 89 },
     defaultCamera: null,
@@ -39,6 +42,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     if (state.preset) query.append("preset", state.preset);
     for (const [name, text] of state.sets) query.append("set", `${name}=${text}`);
     if (state.metric) query.append("metric", "1");
+    if (state.metric) query.append("input", "mm"); // the boxes' texts are millimetres
     if (state.region) query.append("region", state.region);
     if (languageCode() !== "en") query.append("language", languageCode());
     return query;
@@ -80,21 +84,12 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     input.addEventListener("input", () => typed(name, input.value));
     if (caption) {
       const text = document.createElement("span");
+      text.className = "unit";
       say(text, caption);
       label.append(text);
     }
     label.append(input);
     return label;
-  }
-
-  function problemLine(names) {
-    return names.map((name) => {
-      const line = document.createElement("span");
-      line.className = "problem";
-      line.id = `problem-${name}`;
-      line.setAttribute("role", "alert");
-      return line;
-    });
   }
 
   function countRow(holder, name, caption, items) {
@@ -111,6 +106,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
   }
 
   function buildPanel(panel) {
+    state.rows = panel.rows;
     const counts = new Map(panel.counts.map((c) => [c.control, c.items]));
     const sides = $("#side-count");
     countRow(sides, "ComboBox1", "Number of Sides:", counts.get("ComboBox1"));
@@ -147,6 +143,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
       row.boxes.forEach((name, i) => {
         const box = textBox(name, row.list ? "width, inches" : units[i]);
         box.classList.toggle("width", Boolean(row.list));
+        box.dataset.unit = row.list ? "width, inches" : units[i];
         boxes.append(box);
       });
       const echo = document.createElement("output");
@@ -177,20 +174,15 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     return sides ? format("%1 Side Patio Table", [sides[1]]) : t(title);
   }
 
-  // Marks a box refused with `problem` (its message), or accepted.
-  function markRefused(box, problem) {
-    box.setAttribute("aria-invalid", problem ? "true" : "false");
-    document.getElementById(`problem-${box.id}`).textContent = problem ?? "";
-  }
-
   // The panel's texts, echoes and refusals as the server sends them; the
   // box being typed in keeps its text.
   function showPanel(panel) {
     $("#design-title").textContent = designTitle(panel.title);
-    for (const [name, text] of Object.entries(panel.texts)) {
+    showUnits(state.rows, state.metric);
+    for (const [name, text] of Object.entries(state.metric ? panel.millimetres : panel.texts)) {
       const box = document.getElementById(name);
       if (!box || box.tagName !== "INPUT" || box === document.activeElement) continue;
-      if (box.value !== text) box.value = text;
+      if (box.value !== shownNumber(text)) box.value = shownNumber(text);
     }
     for (const row of panel.rows) {
       if (row.list) {
@@ -200,7 +192,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
         document.getElementById(row.boxes[0]).closest("label").hidden = !custom;
       }
       const echo = $(`[data-echo="${row.boxes[0]}"]`);
-      if (row.echo !== null) echo.value = row.echo; // a refused row keeps its last length
+      if (row.echo !== null) echo.value = shownNumber(row.echo); // a refused row keeps its last length
     }
     for (const box of document.querySelectorAll("#panel input[type=text]")) markRefused(box, panel.problems[box.id]);
     for (const row of panel.rows) if (row.list) document.getElementById(row.list).removeAttribute("aria-invalid");
@@ -218,7 +210,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
   }
 
   function typed(name, text) {
-    state.sets.set(name, text);
+    state.sets.set(name, typedNumber(text));
     redrawSoon();
   }
 
@@ -226,10 +218,24 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     state.lumber.set(listName, size);
     const item = state.sizes.get(listName).find((s) => s.size === size);
     if (item && item.width !== undefined) {
-      document.getElementById(boxName).value = item.width;
+      document.getElementById(boxName).value = shownNumber(item.width);
       state.sets.set(boxName, item.width);
     }
     redrawNow();
+  }
+
+  // Imperial or Metric: the boxes take the same design's texts in the other
+  // unit, those typed over the preset being the ones that differ from the
+  // preset's own there, so that switching never changes the design.
+  async function switchUnits(metric) {
+    if (metric === state.metric) return redraw();
+    const now = JSON.parse((await fetchText(`/api/panel.json?${designQuery()}`)).text);
+    state.metric = metric;
+    const start = designQuery();
+    start.delete("set");
+    const preset = JSON.parse((await fetchText(`/api/panel.json?${start}`)).text);
+    state.sets = textsTypedOver(now, preset, metric, state.rows);
+    return redraw();
   }
 
   function pickedPreset(title) {
@@ -357,6 +363,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
   // --- The region: its lumber's lengths and prices, in its currency.
 
   // A region that measures in metres shows the design in millimetres.
+  // (Before the panel is built, with nothing typed yet.)
   function takeRegion(id) {
     state.region = id;
     if (regions().find((r) => r.id === id)?.metric && !state.metric) {
@@ -366,13 +373,18 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
   }
 
   function pickedRegion(id) {
-    takeRegion(id);
+    state.region = id;
     try {
       localStorage.setItem(CHOSEN_REGION, id);
     } catch {
       // Not remembered; the page still buys in it.
     }
-    redrawNow();
+    if (regions().find((r) => r.id === id)?.metric && !state.metric) {
+      $('input[name=metric][value="1"]').checked = true;
+      switchUnits(true).catch(failed);
+    } else {
+      redrawNow();
+    }
   }
 
   function buildRegions() {
@@ -415,10 +427,7 @@ import { currencySign, format, languageCode, regions, say, startTexts, t } from 
     chooser.value = state.preset;
     chooser.addEventListener("change", () => pickedPreset(chooser.value));
     for (const unit of document.querySelectorAll("input[name=metric]")) {
-      unit.addEventListener("change", () => {
-        state.metric = unit.value === "1" && unit.checked;
-        redrawNow();
-      });
+      unit.addEventListener("change", () => switchUnits(unit.value === "1" && unit.checked).catch(failed));
     }
     const first = JSON.parse((await fetchText(`/api/panel.json?${designQuery()}`)).text);
     state.defaultCamera = { azimuth: first.camera.azimuth, elevation: first.camera.elevation };
