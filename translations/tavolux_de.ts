@@ -454,19 +454,19 @@
     </message>
     <message>
         <source>Heptagon Adult Table</source>
-        <translation>Siebeneckiger Tisch für Erwachsene</translation>
+        <translation>Siebenecktisch für Erwachsene</translation>
     </message>
     <message>
         <source>Heptagon Childrens Table</source>
-        <translation>Siebeneckiger Kindertisch</translation>
+        <translation>Siebenecktisch für Kinder</translation>
     </message>
     <message>
         <source>Hexagon Adult Table</source>
-        <translation>Sechseckiger Tisch für Erwachsene</translation>
+        <translation>Sechsecktisch für Erwachsene</translation>
     </message>
     <message>
         <source>Hexagon Childrens Table</source>
-        <translation>Sechseckiger Kindertisch</translation>
+        <translation>Sechsecktisch für Kinder</translation>
     </message>
     <message>
         <source>Illustration</source>
@@ -494,19 +494,19 @@
     </message>
     <message>
         <source>Octagon Adult Table</source>
-        <translation>Achteckiger Tisch für Erwachsene</translation>
+        <translation>Achtecktisch für Erwachsene</translation>
     </message>
     <message>
         <source>Octagon Childrens Table</source>
-        <translation>Achteckiger Kindertisch</translation>
+        <translation>Achtecktisch für Kinder</translation>
     </message>
     <message>
         <source>Pentagon Adult Table</source>
-        <translation>Fünfeckiger Tisch für Erwachsene</translation>
+        <translation>Fünfecktisch für Erwachsene</translation>
     </message>
     <message>
         <source>Pentagon Childrens Table</source>
-        <translation>Fünfeckiger Kindertisch</translation>
+        <translation>Fünfecktisch für Kinder</translation>
     </message>
     <message>
         <source>Seat Detail</source>
