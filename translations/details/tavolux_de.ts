@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Hole1 %1</source>
-        <translation>Hole1 %1</translation>
+        <translation>Loch 1 %1</translation>
     </message>
     <message>
         <source>Hole2 %1</source>
-        <translation>Hole2 %1</translation>
+        <translation>Loch 2 %1</translation>
     </message>
     <message>
         <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>The supports' square inner ends stand %1 from the centre, each corner touching the next support's, so that the %2 supports close round the centre. Each support takes two bolts through the plate, in %3 holes on its centre line: Hole1 %4 and Hole2 %5 from its inner end, %6 from its faces. The outer bolt stands %7 in from the plate's corner and %8 from its sides.</source>
-        <translation>Die rechtwinkligen inneren Enden der Traversen stehen %1 von der Mitte, jede Ecke an der der nächsten Traverse, sodass sich die %2 Traversen um die Mitte schließen. Jede Traverse nimmt zwei Schrauben durch das Blech auf, in Löchern von %3 auf ihrer Mittellinie: Hole1 %4 und Hole2 %5 von ihrem inneren Ende, %6 von ihren Flächen. Die äußere Schraube steht %7 von der Ecke des Blechs und %8 von seinen Seiten.</translation>
+        <translation>Die rechtwinkligen inneren Enden der Traversen stehen %1 von der Mitte, jede Ecke an der der nächsten Traverse, sodass sich die %2 Traversen um die Mitte schließen. Jede Traverse nimmt zwei Schrauben durch das Blech auf, in Löchern von %3 auf ihrer Mittellinie: Loch 1 %4 und Loch 2 %5 von ihrem inneren Ende, %6 von ihren Flächen. Die äußere Schraube steht %7 von der Ecke des Blechs und %8 von seinen Seiten.</translation>
     </message>
     <message>
         <source>Too short on the short side for two screws at each end, %1 apart along the grain at least: %2 (the strength page's warnings say more). Glue those ends down, or leave the boards out.</source>

@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Hole1 %1</source>
-        <translation>Hole1 %1</translation>
+        <translation>Agujero 1 %1</translation>
     </message>
     <message>
         <source>Hole2 %1</source>
-        <translation>Hole2 %1</translation>
+        <translation>Agujero 2 %1</translation>
     </message>
     <message>
         <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>The supports' square inner ends stand %1 from the centre, each corner touching the next support's, so that the %2 supports close round the centre. Each support takes two bolts through the plate, in %3 holes on its centre line: Hole1 %4 and Hole2 %5 from its inner end, %6 from its faces. The outer bolt stands %7 in from the plate's corner and %8 from its sides.</source>
-        <translation>Los extremos interiores a escuadra de los travesaños quedan a %1 del centro, cada esquina tocando la del travesaño vecino, de modo que los %2 travesaños se cierran alrededor del centro. Cada travesaño lleva dos pernos a través de la placa, en agujeros de %3 sobre su eje: Hole1 a %4 y Hole2 a %5 de su extremo interior, a %6 de sus caras. El perno exterior queda a %7 de la esquina de la placa y a %8 de sus lados.</translation>
+        <translation>Los extremos interiores a escuadra de los travesaños quedan a %1 del centro, cada esquina tocando la del travesaño vecino, de modo que los %2 travesaños se cierran alrededor del centro. Cada travesaño lleva dos pernos a través de la placa, en agujeros de %3 sobre su eje: agujero 1 a %4 y agujero 2 a %5 de su extremo interior, a %6 de sus caras. El perno exterior queda a %7 de la esquina de la placa y a %8 de sus lados.</translation>
     </message>
     <message>
         <source>Too short on the short side for two screws at each end, %1 apart along the grain at least: %2 (the strength page's warnings say more). Glue those ends down, or leave the boards out.</source>

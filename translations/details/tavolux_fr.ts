@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>Hole1 %1</source>
-        <translation>Hole1 %1</translation>
+        <translation>Trou 1 %1</translation>
     </message>
     <message>
         <source>Hole2 %1</source>
-        <translation>Hole2 %1</translation>
+        <translation>Trou 2 %1</translation>
     </message>
     <message>
         <source>Leave the deck gap, %1, between this board and the next one in: a spacer of that thickness keeps it even all along.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>The supports' square inner ends stand %1 from the centre, each corner touching the next support's, so that the %2 supports close round the centre. Each support takes two bolts through the plate, in %3 holes on its centre line: Hole1 %4 and Hole2 %5 from its inner end, %6 from its faces. The outer bolt stands %7 in from the plate's corner and %8 from its sides.</source>
-        <translation>Les bouts intérieurs d'équerre des traverses sont à %1 du centre, chaque coin touchant celui de la traverse voisine, de sorte que les %2 traverses se referment autour du centre. Chaque traverse reçoit deux boulons à travers la plaque, dans des trous de %3 sur son axe : Hole1 à %4 et Hole2 à %5 de son bout intérieur, à %6 de ses faces. Le boulon extérieur est à %7 du coin de la plaque et à %8 de ses côtés.</translation>
+        <translation>Les bouts intérieurs d'équerre des traverses sont à %1 du centre, chaque coin touchant celui de la traverse voisine, de sorte que les %2 traverses se referment autour du centre. Chaque traverse reçoit deux boulons à travers la plaque, dans des trous de %3 sur son axe : trou 1 à %4 et trou 2 à %5 de son bout intérieur, à %6 de ses faces. Le boulon extérieur est à %7 du coin de la plaque et à %8 de ses côtés.</translation>
     </message>
     <message>
         <source>Too short on the short side for two screws at each end, %1 apart along the grain at least: %2 (the strength page's warnings say more). Glue those ends down, or leave the boards out.</source>
