@@ -52,7 +52,11 @@ mkfifo "$work/sheet-pipe"
 cat "$work/sheet-pipe" >"$work/from-fifo.bmp" &
 reader=$!
 "$plan" "${octagon[@]}" --sheet "$work/sheet-pipe" 2>/dev/null
-check "sheet to a fifo exit" 0 $?
+status=$?
+check "sheet to a fifo exit" 0 "$status"
+# A run that failed before opening the FIFO leaves its reader waiting for a
+# writer for ever: end the reader then, so that the failure is told, not hung.
+[ "$status" -eq 0 ] || kill "$reader" 2>/dev/null
 wait "$reader"
 check "fifo reader got the sheet" same "$(cmp -s "$work/plan.bmp" "$work/from-fifo.bmp" && echo same)"
 check "fifo stays a fifo" "fifo" "$(stat -c %F "$work/sheet-pipe")"
