@@ -1,4 +1,5 @@
 #include "commands/export_book_command.h"
+#include "commands/suggested_file_name.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -23,7 +24,7 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
   options.filter = FileDialogText(kPdfFilter);
   options.defaultSuffix = QStringLiteral("pdf");
   options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
-  options.suggestedName = QString::fromStdString(state.designTitle).simplified() + ".pdf";
+  options.suggestedName = SuggestedFileName(state, "pdf");
   const std::optional<QString> path = platform.SaveFileName(options);
   if (!path) return 0;
   memory.folder = QFileInfo(*path).absolutePath();

@@ -1,4 +1,5 @@
 #include "commands/export_dxf_command.h"
+#include "commands/suggested_file_name.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -20,7 +21,7 @@ bool RunExportDxfCommand(DesignState& state, const PanelTexts& panel, int client
   options.filter = FileDialogText(kDxfFilter);
   options.defaultSuffix = QStringLiteral("dxf");
   options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
-  options.suggestedName = QString::fromStdString(state.designTitle).simplified() + ".dxf";
+  options.suggestedName = SuggestedFileName(state, "dxf");
   const std::optional<QString> path = platform.SaveFileName(options);
   if (!path) return false;
   memory.folder = QFileInfo(*path).absolutePath();

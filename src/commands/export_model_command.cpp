@@ -1,4 +1,5 @@
 #include "commands/export_model_command.h"
+#include "commands/suggested_file_name.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -49,7 +50,7 @@ bool RunExportModelCommand(DesignState& state, const PanelTexts& panel, int clie
   options.filter = FileDialogText(kModelFilter);
   options.defaultSuffix = QStringLiteral("obj");
   options.initialFolder = memory.folder.isEmpty() ? platform.DesktopFolder() : memory.folder;
-  options.suggestedName = QString::fromStdString(state.designTitle).simplified() + ".obj";
+  options.suggestedName = SuggestedFileName(state, "obj");
   const std::optional<QString> path = platform.SaveFileName(options);
   if (!path) return false;
   memory.folder = QFileInfo(*path).absolutePath();

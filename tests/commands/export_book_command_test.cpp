@@ -86,6 +86,10 @@ TEST_F(ExportBookTest, CancelWritesNothing) {
   TestPlatform().fileAnswers.push_back(std::nullopt);
   EXPECT_EQ(Export(PresetPanel(*FindPreset("6 Side Hexagon Childrens Table")), BookPaper::a4), 0);
   EXPECT_EQ(TestPlatform().fileDialogs.size(), 1u);
+  // No drawing has named the design yet: the name its layout would give it,
+  // never a bare ".pdf" (a hidden file).
+  EXPECT_EQ(TestPlatform().fileDialogs[0].options.suggestedName,
+            "6 Side (Hexagon) Patio Table.pdf");
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_TRUE(memory.folder.isEmpty());
 }
