@@ -165,7 +165,7 @@ std::vector<std::string> AssemblyStepTexts(const TableDesign& d, const OutputTex
 void AddAssemblyPages(BookDocument& book, const TableDesign& design, const CutList& cutList,
                       const JointDetailContext* details, std::vector<JointDetailDrawing>* drawn,
                       const OutputTexts& t) {
-  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Assembly")));
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Assembly")), t);
   // The note of the Help menu, the book's own text here.
   static_cast<void>(QT_TRANSLATE_NOOP(
       "Book",

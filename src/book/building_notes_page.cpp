@@ -168,7 +168,7 @@ Seating SeatingOf(const TableDesign& d) {
 
 void AddBuildingNotesPage(BookDocument& book, const TableDesign& design, bool imperialUnits,
                           const WoodSpecies* species, const OutputTexts& t) {
-  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Before you build")));
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Before you build")), t);
   const int gap = book.TextHeight() / 2;
   if (design.sideCount >= 3) {
     flow.Paragraph(SeatingText(SeatingOf(design), design.sideCount, imperialUnits, t));

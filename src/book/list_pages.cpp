@@ -18,7 +18,7 @@ constexpr double kBoardLineMm = 0.2;
 constexpr int kBoardLabelPoints = 6;
 
 void AddCutList(BookDocument& book, const Materials& m, bool imperial, const OutputTexts& t) {
-  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Cut list")));
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Cut list")), t);
   flow.Paragraph(BookText(
       t, QT_TRANSLATE_NOOP("Book",
                            "Every piece of the table, with its count for the whole table. The long "
@@ -31,7 +31,7 @@ void AddCutList(BookDocument& book, const Materials& m, bool imperial, const Out
 }
 
 void AddBuyList(BookDocument& book, const Materials& m, bool imperial, const OutputTexts& t) {
-  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Buy list")));
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Buy list")), t);
   std::string saw = SawText(m, imperial, t);
   if (!saw.empty() && saw[0] >= 'a' && saw[0] <= 'z')
     saw[0] = static_cast<char>(saw[0] - 'a' + 'A');
@@ -86,7 +86,7 @@ void AddBuyList(BookDocument& book, const Materials& m, bool imperial, const Out
 }
 
 void AddHardware(BookDocument& book, const Materials& m, bool imperialUnits, const OutputTexts& t) {
-  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Hardware")));
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Hardware")), t);
   const TextTable table = HardwareTable(m, imperialUnits, t);
   flow.Table(table.header, table.rows, {0.08, 0.18, 0.16, 0.58});
   flow.Space(book.TextHeight());

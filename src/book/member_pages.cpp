@@ -249,9 +249,9 @@ class MemberDrawing {
 
 std::string Caption(const DesignState& state, const CutPiece& p, int scale) {
   const OutputTexts& t = DrawingTexts(state);
-  std::string text = Said(
-      state, QT_TRANSLATE_NOOP("Book", "%1   %2: cut %3, %4. %5"),
-      {p.id, PieceNameText(p, t), std::to_string(p.count), LumberText(p, t), ScaleText(scale, t)});
+  std::string text = Said(state, QT_TRANSLATE_NOOP("Book", "%1   %2: cut %3, %4. %5"),
+                          {p.id, PieceNameText(p, t), std::to_string(p.count),
+                           LumberText(p, state.imperialUnits, t), ScaleText(scale, t)});
   if (scale != kMemberScale)
     text += Said(
         state, QT_TRANSLATE_NOOP("Book", " (smaller than the other members' %1, to fit the page)"),
@@ -328,7 +328,7 @@ int MemberScale(const CutPiece& piece, BookPaper paper) {
 }
 
 void AddMemberPages(BookDocument& book, const DesignState& state, const CutList& cutList) {
-  PageFlow flow(book, Said(state, QT_TRANSLATE_NOOP("Book", "Members")));
+  PageFlow flow(book, Said(state, QT_TRANSLATE_NOOP("Book", "Members")), DrawingTexts(state));
   flow.Paragraph(Said(
       state, QT_TRANSLATE_NOOP("Book",
                                "Every member drawn to scale, long edge at the top, the start end "

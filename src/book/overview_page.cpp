@@ -95,7 +95,7 @@ void AddOverviewPage(BookDocument& book, const DesignState& state) {
   const TableDesign& d = state.design;
   const int n = OverviewScale(d, book.paper());
   const OutputTexts& t = DrawingTexts(state);
-  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Overview")));
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Overview")), t);
   flow.Paragraph(BookText(t,
                           QT_TRANSLATE_NOOP("Book",
                                             "The table from above and from the side, %1. The side "

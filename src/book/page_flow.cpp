@@ -1,5 +1,6 @@
 #include "book/page_flow.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <sstream>
 
@@ -12,8 +13,11 @@ constexpr double kRuleWidthMm = 0.2;  // the line under a table's header
 
 }  // namespace
 
-PageFlow::PageFlow(BookDocument& book, std::string heading)
-    : book_(book), heading_(std::move(heading)) {
+PageFlow::PageFlow(BookDocument& book, std::string heading, const OutputTexts& texts)
+    : book_(book),
+      heading_(std::move(heading)),
+      continuedHeading_(
+          texts.Filled("BookFlow", QT_TRANSLATE_NOOP("BookFlow", "%1 (continued)"), {heading_})) {
   NewPage(false);
 }
 
@@ -30,7 +34,7 @@ void PageFlow::Heading(bool continued) {
   font.size = kBookHeadingPoints;
   book_.canvas().SetFont(font);
   const DotBox& area = book_.area();
-  book_.canvas().TextOut(area.left, area.top, heading_ + (continued ? " (continued)" : ""));
+  book_.canvas().TextOut(area.left, area.top, continued ? continuedHeading_ : heading_);
   y_ = area.top + book_.TextHeight() * 3 / 2;
 }
 

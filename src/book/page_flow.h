@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "book/book_document.h"
+#include "measures/output_texts.h"
 
 namespace tavolux {
 
@@ -17,8 +18,9 @@ inline constexpr int kBookTextPoints = 9;
 
 class PageFlow {
  public:
-  // Starts the section on a new page with its heading.
-  PageFlow(BookDocument& book, std::string heading);
+  // Starts the section on a new page with its heading; `texts` give the
+  // heading of the pages it continues on ("Cut list (continued)").
+  PageFlow(BookDocument& book, std::string heading, const OutputTexts& texts);
 
   // A paragraph in the text font, wrapped to the printable width, indented
   // by `indent` dots.
@@ -54,6 +56,7 @@ class PageFlow {
 
   BookDocument& book_;
   std::string heading_;
+  std::string continuedHeading_;
   int y_ = 0;
   const std::vector<std::string>* tableHeader_ = nullptr;
   std::vector<int> tableX_, tableWidth_;

@@ -46,18 +46,21 @@ const CutPiece* FindPiece(const CutList& list, PieceKind kind) {
 
 // The strength page, or a line saying why the model it needs cannot be built.
 void AddStrengthPageOf(BookDocument& book, const TableDesign& design, const CutList& cutList,
-                       const StrengthOptions& options, const OutputTexts& texts) {
+                       const StrengthOptions& options, bool imperialUnits,
+                       const OutputTexts& texts) {
   TableModel model;
   try {
     model = BuildTableModel(design, cutList);
   } catch (const ModelError& e) {
-    PageFlow flow(book, BookText(texts, QT_TRANSLATE_NOOP("Book", "Strength and stability")));
+    PageFlow flow(book, BookText(texts, QT_TRANSLATE_NOOP("Book", "Strength and stability")),
+                  texts);
     flow.Paragraph(BookText(
         texts, QT_TRANSLATE_NOOP("Book", "The strength of this design cannot be worked out: %1"),
         {e.what()}));
     return;
   }
-  AddStrengthPage(book, design, MakeStrengthReport(design, cutList, model, options), texts);
+  AddStrengthPage(book, design, MakeStrengthReport(design, cutList, model, options), imperialUnits,
+                  texts);
 }
 
 }  // namespace
@@ -102,7 +105,7 @@ QByteArray PlanBookPdf(const DesignState& state, const BookOptions& options, Boo
   AddMemberPages(book, state, materials.cutList);
   AddListPages(book, materials, state.imperialUnits, texts);
   const CutList& cutList = materials.cutList;
-  AddStrengthPageOf(book, state.design, cutList, options.strength, texts);
+  AddStrengthPageOf(book, state.design, cutList, options.strength, state.imperialUnits, texts);
   const WoodSpecies& species =
       options.strength.species ? *options.strength.species : DefaultSpecies();
   AddBuildingNotesPage(book, state.design, state.imperialUnits, &species, texts);

@@ -129,17 +129,30 @@ void DrawSideView(BookDocument& book, Canvas& canvas, int top, const TableDesign
 }  // namespace
 
 void AddStrengthPage(BookDocument& book, const TableDesign& design, const StrengthReport& r,
-                     const OutputTexts& t) {
-  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Strength and stability")));
+                     bool imperialUnits, const OutputTexts& t) {
+  PageFlow flow(book, BookText(t, QT_TRANSLATE_NOOP("Book", "Strength and stability")), t);
   const WoodSpecies& s = *r.species;
-  flow.Paragraph(BookText(
-      t,
-      QT_TRANSLATE_NOOP("Book",
-                        "Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The "
-                        "table weighs %6 kg (%7 lb), its centre of mass %8 mm above the floor."),
-      {t.Translated(kWoodNameContext, s.name.c_str()), s.grade, Figure(t, s.density, 0),
-       Figure(t, s.modulus, 0), Figure(t, s.bendingStrength, 1), Figure(t, r.weight, 1),
-       Figure(t, r.weight / kKilogramsPerPound, 1), Figure(t, r.centreOfMass.z, 0)}));
+  const std::string wood = t.Translated(kWoodNameContext, s.name.c_str());
+  const std::string grade = WoodGradeText(s, t);
+  // Metric units give the weight in kilograms alone.
+  flow.Paragraph(
+      imperialUnits
+          ? BookText(t,
+                     QT_TRANSLATE_NOOP(
+                         "Book",
+                         "Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The "
+                         "table weighs %6 kg (%7 lb), its centre of mass %8 mm above the floor."),
+                     {wood, grade, Figure(t, s.density, 0), Figure(t, s.modulus, 0),
+                      Figure(t, s.bendingStrength, 1), Figure(t, r.weight, 1),
+                      Figure(t, r.weight / kKilogramsPerPound, 1), Figure(t, r.centreOfMass.z, 0)})
+          : t.Filled("MetricBook",
+                     QT_TRANSLATE_NOOP(
+                         "MetricBook",
+                         "Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The "
+                         "table weighs %6 kg, its centre of mass %7 mm above the floor."),
+                     {wood, grade, Figure(t, s.density, 0), Figure(t, s.modulus, 0),
+                      Figure(t, s.bendingStrength, 1), Figure(t, r.weight, 1),
+                      Figure(t, r.centreOfMass.z, 0)}));
   flow.Paragraph(WoodSourcesText(s, t));
   flow.Paragraph(BookText(
       t,

@@ -11,7 +11,8 @@
 
 namespace tavolux {
 
+// The weight in kilograms and pounds with `imperialUnits`, else in kilograms.
 void AddStrengthPage(BookDocument& book, const TableDesign& design, const StrengthReport& report,
-                     const OutputTexts& texts = EnglishTexts());
+                     bool imperialUnits, const OutputTexts& texts = EnglishTexts());
 
 }  // namespace tavolux

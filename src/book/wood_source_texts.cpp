@@ -9,12 +9,28 @@
 
 namespace tavolux {
 
+std::string WoodGradeText(const WoodSpecies& s, const OutputTexts& texts) {
+  if (s.basis == DesignBasis::strengthClass)
+    return texts.Filled(kWoodSourceContext, QT_TRANSLATE_NOOP("WoodSources", "strength class %1"),
+                        {s.name});
+  return texts.Translated(kWoodSourceContext, s.grade.c_str());
+}
+
+std::string DensitySourceText(const WoodSpecies& s, const OutputTexts& texts) {
+  return texts.Translated(kWoodSourceContext, s.densitySource.c_str());
+}
+
+std::string StrengthSourceText(const WoodSpecies& s, const OutputTexts& texts) {
+  return texts.Translated(kWoodSourceContext, s.strengthSource.c_str());
+}
+
 std::string WoodSourcesText(const WoodSpecies& s, const OutputTexts& texts) {
-  return DetailText(texts,
-                    QT_TRANSLATE_NOOP("BookDetails",
-                                      "Sources: the density from %1; the modulus and the "
-                                      "strengths of %2 from %3."),
-                    {s.densitySource, s.grade, s.strengthSource});
+  return DetailText(
+      texts,
+      QT_TRANSLATE_NOOP("BookDetails",
+                        "Sources: the density from %1; the modulus and the "
+                        "strengths of %2 from %3."),
+      {DensitySourceText(s, texts), WoodGradeText(s, texts), StrengthSourceText(s, texts)});
 }
 
 std::string WoodNoteText(const WoodSpecies& s, const OutputTexts& texts) {
@@ -25,9 +41,9 @@ std::string WoodNoteText(const WoodSpecies& s, const OutputTexts& texts) {
                         "for %1 (%2), %3 kg/m3 (from %4), with its modulus and strengths from "
                         "%5. Its deck screws take a %6 pilot. For another wood, choose it in the "
                         "design panel's wood list, or give it to tavolux-plan with --species."),
-      {texts.Translated(kWoodNameContext, s.name.c_str()), s.grade,
-       texts.Number(FigureText(s.density, 0)), s.densitySource, s.strengthSource,
-       DeckScrewPilot(s).text});
+      {texts.Translated(kWoodNameContext, s.name.c_str()), WoodGradeText(s, texts),
+       texts.Number(FigureText(s.density, 0)), DensitySourceText(s, texts),
+       StrengthSourceText(s, texts), DeckScrewPilot(s).text});
 }
 
 }  // namespace tavolux

@@ -9,6 +9,7 @@
 #include "design/checked_design.h"
 #include "files/atomic_file.h"
 #include "files/quoted_text.h"
+#include "materials/stock_catalogue.h"
 #include "materials/woods.h"
 #include "plans/plan_sheet_drawings.h"
 #include "platform/platform.h"
@@ -17,7 +18,8 @@ namespace tavolux {
 
 int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int clientWidth,
                          int clientHeight, std::string_view statusText, BookPaper paper,
-                         Platform& platform, BookExportMemory& memory) {
+                         Platform& platform, BookExportMemory& memory,
+                         const StockCatalogue* region) {
   ComputeCheckedDesign(state, panel, {clientWidth, clientHeight});
   FileDialogOptions options;
   options.title = FileDialogText(QT_TRANSLATE_NOOP("FileDialogs", "Export Plan Book"));
@@ -31,6 +33,12 @@ int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int client
 
   BookOptions book;
   book.paper = paper;
+  if (region) {
+    // The region's stock; the wood stays the design's.
+    const std::string species = book.materials.species;
+    ApplyCatalogue(*region, book.materials);
+    book.materials.species = species;
+  }
   book.statusText = std::string(statusText);
   // The design's wood, for the materials' weight and the strength page.
   if (const WoodSpecies* wood = FindSpecies(state.species)) {

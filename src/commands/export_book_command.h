@@ -6,7 +6,8 @@
 // design check; the save dialog (filter kPdfFilter, the design's title as the
 // suggested name, starting in the folder last used or the desktop; Cancel
 // ends the command and writes nothing); the book made in memory on the
-// paper given, then written whole to the chosen path, replacing it
+// paper given (its buy list of `region`'s stock, prices and currency; the
+// default stock when null), then written whole to the chosen path, replacing it
 // atomically.  Returns the number of pages written, 0 when cancelled.  A text
 // that does not convert, a design the check refuses, or a book that cannot be
 // made or written is raised for the caller.
@@ -21,6 +22,7 @@
 namespace tavolux {
 
 class Platform;
+struct StockCatalogue;
 
 inline constexpr const char* kPdfFilter = QT_TRANSLATE_NOOP("FileDialogs", "PDF Files (*.pdf)");
 
@@ -31,6 +33,7 @@ struct BookExportMemory {
 [[nodiscard]] int RunExportBookCommand(DesignState& state, const PanelTexts& panel, int clientWidth,
                                        int clientHeight, std::string_view statusText,
                                        BookPaper paper, Platform& platform,
-                                       BookExportMemory& memory);
+                                       BookExportMemory& memory,
+                                       const StockCatalogue* region = nullptr);
 
 }  // namespace tavolux

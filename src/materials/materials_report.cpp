@@ -113,7 +113,7 @@ std::string MaterialsText(const Materials& m, bool imperial, const OutputTexts& 
     out += "  " +
            t.Filled(kContext,
                     QT_TRANSLATE_NOOP("MaterialsText", "%1  %2 (%3), %4 of: long %5, short %6"),
-                    {p.id, PieceNameText(p, t), LumberText(p, t), std::to_string(p.count),
+                    {p.id, PieceNameText(p, t), LumberText(p, imperial, t), std::to_string(p.count),
                      ListLength(p.longEdge, imperial, t), ListLength(p.shortEdge, imperial, t)});
     if (!p.plywood)
       out += t.Filled(kContext, QT_TRANSLATE_NOOP("MaterialsText", ", ends %1 / %2"),

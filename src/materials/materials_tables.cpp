@@ -76,9 +76,11 @@ std::string PieceNameText(const std::string& name, const OutputTexts& t) {
   return name;
 }
 
-std::string LumberText(const CutPiece& piece, const OutputTexts& t) {
+std::string LumberText(const CutPiece& piece, bool imperial, const OutputTexts& t) {
   if (piece.plywood && piece.lumber == kGussetPlywoodName)
-    return Tr(t, QT_TRANSLATE_NOOP("MaterialsText", "1/2 in plywood"));
+    return imperial ? Tr(t, QT_TRANSLATE_NOOP("MaterialsText", "1/2 in plywood"))
+                    : t.Filled("MetricLists", QT_TRANSLATE_NOOP("MetricLists", "%1 mm plywood"),
+                               {Fixed(kGussetPlywoodThickness * kInchInMillimetres, 0, t)});
   return piece.lumber;
 }
 
@@ -123,10 +125,10 @@ TextTable CutListTable(const Materials& m, bool imperial, const OutputTexts& t) 
         QT_TRANSLATE_NOOP("MaterialsText", "Far end")})
     table.header.push_back(Tr(t, heading));
   for (const CutPiece& p : m.cutList.pieces)
-    table.rows.push_back({p.id, PieceNameText(p, t), LumberText(p, t), std::to_string(p.count),
-                          ListLength(p.longEdge, imperial, t), ListLength(p.shortEdge, imperial, t),
-                          p.plywood ? "" : EndCutText(p.startCut, t),
-                          p.plywood ? "" : EndCutText(p.endCut, t)});
+    table.rows.push_back(
+        {p.id, PieceNameText(p, t), LumberText(p, imperial, t), std::to_string(p.count),
+         ListLength(p.longEdge, imperial, t), ListLength(p.shortEdge, imperial, t),
+         p.plywood ? "" : EndCutText(p.startCut, t), p.plywood ? "" : EndCutText(p.endCut, t)});
   return table;
 }
 
@@ -197,8 +199,8 @@ std::string LeftOutText(const Materials& m, const SectionPlan& s, const LeftOutP
                                           "%1 %2 (%3), %4 of %5: %6: needs an %7 board or a splice")
                       : QT_TRANSLATE_NOOP("MaterialsText",
                                           "%1 %2 (%3), %4 of %5: %6: needs a %7 board or a splice"),
-                  {p.id, PieceNameText(p, t), LumberText(p, t), std::to_string(left.count),
-                   Plain(p.longEdge, imperial, t), longest, needed});
+                  {p.id, PieceNameText(p, t), LumberText(p, imperial, t),
+                   std::to_string(left.count), Plain(p.longEdge, imperial, t), longest, needed});
 }
 
 std::vector<std::string> LeftOutLines(const Materials& m, bool imperial, const OutputTexts& t) {

@@ -64,8 +64,10 @@ struct TextTable {
 [[nodiscard]] std::string PieceNameText(const CutPiece& piece, const OutputTexts& texts);
 // The same of a piece's name as the cut list gives it.
 [[nodiscard]] std::string PieceNameText(const std::string& name, const OutputTexts& texts);
-// A piece's lumber: its section's name, or the plywood in the language of `texts`.
-[[nodiscard]] std::string LumberText(const CutPiece& piece, const OutputTexts& texts);
+// A piece's lumber: its section's name, or the plywood in the language of `texts`
+// ("1/2 in plywood", in millimetres when not `imperial`: "13 mm plywood").
+[[nodiscard]] std::string LumberText(const CutPiece& piece, bool imperial,
+                                     const OutputTexts& texts);
 // A hardware item's name and where it goes, in the language of `texts`.
 [[nodiscard]] std::string HardwareItemText(const HardwareItem& item, const OutputTexts& texts);
 [[nodiscard]] std::string HardwareWhereText(const HardwareItem& item, const OutputTexts& texts);

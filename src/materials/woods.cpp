@@ -24,11 +24,14 @@ namespace {
 //  [EN]  EN 338:2016, Structural timber - Strength classes, Table 1:
 //        characteristic values (fm,k, fc,0,k, E0,mean, E0,05, rho_k,
 //        rho_mean); design values as EN 1995-1-1 takes them (below).
-constexpr const char* kWoodHandbook =
-    "USDA FPL Wood Handbook (2010), Table 5-3a, clear wood at 12 % moisture";
-constexpr const char* kNdsSupplement =
-    "NDS Supplement (2018), Tables 4A/4B, reference design values";
-constexpr const char* kEn338 = "EN 338:2016, Table 1, with EN 1995-1-1";
+// The sources' and the grades' texts are marked for translation in context
+// "WoodSources" (the book cites them in the reader's language).
+constexpr const char* kWoodHandbook = QT_TRANSLATE_NOOP(
+    "WoodSources", "USDA FPL Wood Handbook (2010), Table 5-3a, clear wood at 12 % moisture");
+constexpr const char* kNdsSupplement = QT_TRANSLATE_NOOP(
+    "WoodSources", "NDS Supplement (2018), Tables 4A/4B, reference design values");
+constexpr const char* kEn338 =
+    QT_TRANSLATE_NOOP("WoodSources", "EN 338:2016, Table 1, with EN 1995-1-1");
 
 constexpr double kBoltDiameterMm = kBoltDiameterInches * kInchInMillimetres;
 
@@ -43,40 +46,46 @@ struct GradedRow {
 };
 
 // The species' names are marked for translation in context "Wood" (the lists
-// show them in the window's language).  Each row's sources, and whether its figures were checked against a public
-// copy of the table (README, "Woods"):
+// show them in the window's language).  Each row's sources, and whether its figures were checked
+// against a public copy of the table (README, "Woods"):
 constexpr GradedRow kGraded[] = {
     // [WH] Table 5-3a, western redcedar 0.32 (not checked); [NDS] Table 4A,
     // Western Cedars No. 2 (not checked); Table 12.3.3A, Western Cedars
     // G 0.36 (checked).
     {QT_TRANSLATE_NOOP("Wood", "Western redcedar"), "western red cedar", 0.32, 700, 650, 1000000,
-     370000, 0.36, "Western Cedars No. 2"},
+     370000, 0.36, QT_TRANSLATE_NOOP("WoodSources", "Western Cedars No. 2")},
     // [WH] Table 5-3a, redwood second growth 0.35 (not checked); [NDS] Table
     // 4A, Redwood No. 2 open grain (not checked); Table 12.3.3A, Redwood
     // G 0.37 (checked).
     {QT_TRANSLATE_NOOP("Wood", "Redwood"), "redwood", 0.35, 725, 700, 1000000, 370000, 0.37,
-     "Redwood No. 2 open grain (second growth)"},
+     QT_TRANSLATE_NOOP("WoodSources", "Redwood No. 2 open grain (second growth)")},
     // [WH] Table 5-3a, loblolly pine 0.51 (not checked); [NDS] Table 4B,
     // Southern Pine No. 2, 8 in wide (checked); Table 12.3.3A, Southern Pine
     // G 0.55 (checked).
     {QT_TRANSLATE_NOOP("Wood", "Treated Southern pine"), "treated southern pine", 0.51, 925, 1350,
-     1400000, 510000, 0.55, "Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)"},
+     1400000, 510000, 0.55,
+     QT_TRANSLATE_NOOP("WoodSources",
+                       "Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)")},
     // [WH] Table 5-3a, Douglas-fir coast 0.48 (checked); [NDS] Table 4A,
     // Douglas Fir-Larch No. 2 (checked); Table 12.3.3A, G 0.50 (checked).
     {QT_TRANSLATE_NOOP("Wood", "Douglas-fir-larch"), "douglas fir", 0.48, 900, 1350, 1600000,
-     580000, 0.50, "Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)"},
+     580000, 0.50,
+     QT_TRANSLATE_NOOP("WoodSources",
+                       "Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)")},
     // [WH] Table 5-3a, lodgepole pine 0.41 (not checked); [NDS] Table 4A,
     // Spruce-Pine-Fir No. 2 (checked); Table 12.3.3A, G 0.42 (checked).
     {QT_TRANSLATE_NOOP("Wood", "Spruce-pine-fir"), "spruce-pine-fir", 0.41, 875, 1150, 1400000,
-     510000, 0.42, "Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)"},
+     510000, 0.42,
+     QT_TRANSLATE_NOOP("WoodSources",
+                       "Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)")},
     // [WH] Table 5-3a, eastern white pine 0.35 (not checked); [NDS] Table 4A,
     // Eastern White Pine No. 2 (not checked); Table 12.3.3A, G 0.36 (checked).
     {QT_TRANSLATE_NOOP("Wood", "Eastern white pine"), "", 0.35, 575, 1100, 1100000, 400000, 0.36,
-     "Eastern White Pine No. 2"},
+     QT_TRANSLATE_NOOP("WoodSources", "Eastern White Pine No. 2")},
     // [WH] Table 5-3a, white oak 0.68 (not checked); [NDS] Table 4A, Mixed Oak
     // No. 2 (not checked); Table 12.3.3A, Mixed Oak G 0.68 (checked).
     {QT_TRANSLATE_NOOP("Wood", "White oak"), "", 0.68, 800, 625, 900000, 330000, 0.68,
-     "Mixed Oak No. 2"},
+     QT_TRANSLATE_NOOP("WoodSources", "Mixed Oak No. 2")},
 };
 
 // A European strength class: MPa and kg/m³ as tabulated [EN].

@@ -50,6 +50,9 @@ struct WoodSpecies {
 // language gives the name a timber merchant there sells the wood under.  The
 // names themselves stay what options, design files and JSON write.
 inline constexpr const char* kWoodNameContext = "Wood";
+// The translation context of the grades and the sources' texts (a strength
+// class's grade is "strength class %1" there, of the class's name).
+inline constexpr const char* kWoodSourceContext = "WoodSources";
 
 // Pounds per cubic foot of a species (found as FindSpecies finds it); 0 for a
 // name the table lacks.

@@ -1643,37 +1643,6 @@
     </message>
 </context>
 <context>
-    <name>MaterialsWoods</name>
-    <message>
-        <source>Western redcedar</source>
-        <translation>Rotzeder</translation>
-    </message>
-    <message>
-        <source>Redwood</source>
-        <translation>Redwood</translation>
-    </message>
-    <message>
-        <source>Treated Southern pine</source>
-        <translation>Southern Pine, kesseldruckimprägniert</translation>
-    </message>
-    <message>
-        <source>Douglas-fir-larch</source>
-        <translation>Douglasie-Lärche</translation>
-    </message>
-    <message>
-        <source>Spruce-pine-fir</source>
-        <translation>Fichte-Kiefer-Tanne</translation>
-    </message>
-    <message>
-        <source>Eastern white pine</source>
-        <translation>Weymouth-Kiefer</translation>
-    </message>
-    <message>
-        <source>White oak</source>
-        <translation>Weißeiche</translation>
-    </message>
-</context>
-<context>
     <name>StrengthJoints</name>
     <message>
         <source>gusset</source>
@@ -1869,6 +1838,74 @@
     <message>
         <source>bolt bearing</source>
         <translation>Lochleibung</translation>
+    </message>
+</context>
+<context>
+    <name>BookFlow</name>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+</context>
+<context>
+    <name>MetricBook</name>
+    <message>
+        <source>Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The table weighs %6 kg, its centre of mass %7 mm above the floor.</source>
+        <translation>Holz: %1 (%2), %3 kg/m3, E-Modul %4 MPa, Biegefestigkeit %5 MPa. Der Tisch wiegt %6 kg, sein Schwerpunkt liegt %7 mm über dem Boden.</translation>
+    </message>
+</context>
+<context>
+    <name>MetricLists</name>
+    <message>
+        <source>%1 mm plywood</source>
+        <translation>Sperrholz %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WoodSources</name>
+    <message>
+        <source>USDA FPL Wood Handbook (2010), Table 5-3a, clear wood at 12 % moisture</source>
+        <translation>USDA FPL Wood Handbook (2010), Tabelle 5-3a, fehlerfreies Holz bei 12 % Holzfeuchte</translation>
+    </message>
+    <message>
+        <source>NDS Supplement (2018), Tables 4A/4B, reference design values</source>
+        <translation>NDS Supplement (2018), Tabellen 4A/4B, Referenz-Bemessungswerte</translation>
+    </message>
+    <message>
+        <source>EN 338:2016, Table 1, with EN 1995-1-1</source>
+        <translation>EN 338:2016, Tabelle 1, mit EN 1995-1-1</translation>
+    </message>
+    <message>
+        <source>strength class %1</source>
+        <translation>Festigkeitsklasse %1</translation>
+    </message>
+    <message>
+        <source>Western Cedars No. 2</source>
+        <translation>Western Cedars No. 2</translation>
+    </message>
+    <message>
+        <source>Redwood No. 2 open grain (second growth)</source>
+        <translation>Redwood No. 2 open grain (Zweitwuchs)</translation>
+    </message>
+    <message>
+        <source>Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)</source>
+        <translation>Southern Pine No. 2, 2 x 8 (relative Dichte des fehlerfreien Holzes der Weihrauch-Kiefer)</translation>
+    </message>
+    <message>
+        <source>Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)</source>
+        <translation>Douglas Fir-Larch No. 2 (relative Dichte des fehlerfreien Holzes der Küsten-Douglasie)</translation>
+    </message>
+    <message>
+        <source>Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)</source>
+        <translation>Spruce-Pine-Fir No. 2 (relative Dichte des fehlerfreien Holzes der Drehkiefer)</translation>
+    </message>
+    <message>
+        <source>Eastern White Pine No. 2</source>
+        <translation>Eastern White Pine No. 2</translation>
+    </message>
+    <message>
+        <source>Mixed Oak No. 2</source>
+        <translation>Mixed Oak No. 2</translation>
     </message>
 </context>
 </TS>

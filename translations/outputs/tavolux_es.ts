@@ -1643,37 +1643,6 @@
     </message>
 </context>
 <context>
-    <name>MaterialsWoods</name>
-    <message>
-        <source>Western redcedar</source>
-        <translation>Cedro rojo del Pacífico</translation>
-    </message>
-    <message>
-        <source>Redwood</source>
-        <translation>Secuoya roja</translation>
-    </message>
-    <message>
-        <source>Treated Southern pine</source>
-        <translation>Pino amarillo del sur tratado</translation>
-    </message>
-    <message>
-        <source>Douglas-fir-larch</source>
-        <translation>Abeto Douglas-alerce</translation>
-    </message>
-    <message>
-        <source>Spruce-pine-fir</source>
-        <translation>Pícea-pino-abeto</translation>
-    </message>
-    <message>
-        <source>Eastern white pine</source>
-        <translation>Pino blanco del este</translation>
-    </message>
-    <message>
-        <source>White oak</source>
-        <translation>Roble blanco</translation>
-    </message>
-</context>
-<context>
     <name>StrengthJoints</name>
     <message>
         <source>gusset</source>
@@ -1869,6 +1838,74 @@
     <message>
         <source>bolt bearing</source>
         <translation>aplastamiento del perno</translation>
+    </message>
+</context>
+<context>
+    <name>BookFlow</name>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+</context>
+<context>
+    <name>MetricBook</name>
+    <message>
+        <source>Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The table weighs %6 kg, its centre of mass %7 mm above the floor.</source>
+        <translation>Madera: %1 (%2), %3 kg/m3, módulo %4 MPa, resistencia a flexión %5 MPa. La mesa pesa %6 kg, su centro de masas está a %7 mm del suelo.</translation>
+    </message>
+</context>
+<context>
+    <name>MetricLists</name>
+    <message>
+        <source>%1 mm plywood</source>
+        <translation>contrachapado de %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WoodSources</name>
+    <message>
+        <source>USDA FPL Wood Handbook (2010), Table 5-3a, clear wood at 12 % moisture</source>
+        <translation>USDA FPL Wood Handbook (2010), tabla 5-3a, madera libre de defectos al 12 % de humedad</translation>
+    </message>
+    <message>
+        <source>NDS Supplement (2018), Tables 4A/4B, reference design values</source>
+        <translation>NDS Supplement (2018), tablas 4A/4B, valores de diseño de referencia</translation>
+    </message>
+    <message>
+        <source>EN 338:2016, Table 1, with EN 1995-1-1</source>
+        <translation>EN 338:2016, tabla 1, con EN 1995-1-1</translation>
+    </message>
+    <message>
+        <source>strength class %1</source>
+        <translation>clase resistente %1</translation>
+    </message>
+    <message>
+        <source>Western Cedars No. 2</source>
+        <translation>Western Cedars No. 2</translation>
+    </message>
+    <message>
+        <source>Redwood No. 2 open grain (second growth)</source>
+        <translation>Redwood No. 2 open grain (crecimiento secundario)</translation>
+    </message>
+    <message>
+        <source>Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)</source>
+        <translation>Southern Pine No. 2, 2 x 8 (densidad relativa de la madera libre de defectos del pino taeda)</translation>
+    </message>
+    <message>
+        <source>Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)</source>
+        <translation>Douglas Fir-Larch No. 2 (densidad relativa de la madera libre de defectos del abeto Douglas costero)</translation>
+    </message>
+    <message>
+        <source>Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)</source>
+        <translation>Spruce-Pine-Fir No. 2 (densidad relativa de la madera libre de defectos del pino contorta)</translation>
+    </message>
+    <message>
+        <source>Eastern White Pine No. 2</source>
+        <translation>Eastern White Pine No. 2</translation>
+    </message>
+    <message>
+        <source>Mixed Oak No. 2</source>
+        <translation>Mixed Oak No. 2</translation>
     </message>
 </context>
 </TS>

@@ -1643,37 +1643,6 @@
     </message>
 </context>
 <context>
-    <name>MaterialsWoods</name>
-    <message>
-        <source>Western redcedar</source>
-        <translation>Thuya géant</translation>
-    </message>
-    <message>
-        <source>Redwood</source>
-        <translation>Séquoia</translation>
-    </message>
-    <message>
-        <source>Treated Southern pine</source>
-        <translation>Pin du Sud traité autoclave</translation>
-    </message>
-    <message>
-        <source>Douglas-fir-larch</source>
-        <translation>Douglas-mélèze</translation>
-    </message>
-    <message>
-        <source>Spruce-pine-fir</source>
-        <translation>Épicéa-pin-sapin</translation>
-    </message>
-    <message>
-        <source>Eastern white pine</source>
-        <translation>Pin blanc</translation>
-    </message>
-    <message>
-        <source>White oak</source>
-        <translation>Chêne blanc</translation>
-    </message>
-</context>
-<context>
     <name>StrengthJoints</name>
     <message>
         <source>gusset</source>
@@ -1869,6 +1838,74 @@
     <message>
         <source>bolt bearing</source>
         <translation>portance du boulon</translation>
+    </message>
+</context>
+<context>
+    <name>BookFlow</name>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (suite)</translation>
+    </message>
+</context>
+<context>
+    <name>MetricBook</name>
+    <message>
+        <source>Wood: %1 (%2), %3 kg/m3, modulus %4 MPa, bending strength %5 MPa. The table weighs %6 kg, its centre of mass %7 mm above the floor.</source>
+        <translation>Bois : %1 (%2), %3 kg/m3, module %4 MPa, résistance en flexion %5 MPa. La table pèse %6 kg, son centre de gravité est à %7 mm du sol.</translation>
+    </message>
+</context>
+<context>
+    <name>MetricLists</name>
+    <message>
+        <source>%1 mm plywood</source>
+        <translation>contreplaqué %1 mm</translation>
+    </message>
+</context>
+<context>
+    <name>WoodSources</name>
+    <message>
+        <source>USDA FPL Wood Handbook (2010), Table 5-3a, clear wood at 12 % moisture</source>
+        <translation>USDA FPL Wood Handbook (2010), tableau 5-3a, bois sans défaut à 12 % d'humidité</translation>
+    </message>
+    <message>
+        <source>NDS Supplement (2018), Tables 4A/4B, reference design values</source>
+        <translation>NDS Supplement (2018), tableaux 4A/4B, valeurs de calcul de référence</translation>
+    </message>
+    <message>
+        <source>EN 338:2016, Table 1, with EN 1995-1-1</source>
+        <translation>EN 338:2016, tableau 1, avec l'EN 1995-1-1</translation>
+    </message>
+    <message>
+        <source>strength class %1</source>
+        <translation>classe de résistance %1</translation>
+    </message>
+    <message>
+        <source>Western Cedars No. 2</source>
+        <translation>Western Cedars No. 2</translation>
+    </message>
+    <message>
+        <source>Redwood No. 2 open grain (second growth)</source>
+        <translation>Redwood No. 2 open grain (bois de seconde venue)</translation>
+    </message>
+    <message>
+        <source>Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)</source>
+        <translation>Southern Pine No. 2, 2 x 8 (densité relative du bois sans défaut du pin à encens)</translation>
+    </message>
+    <message>
+        <source>Douglas Fir-Larch No. 2 (coast Douglas-fir's clear-wood gravity)</source>
+        <translation>Douglas Fir-Larch No. 2 (densité relative du bois sans défaut du douglas côtier)</translation>
+    </message>
+    <message>
+        <source>Spruce-Pine-Fir No. 2 (lodgepole pine's clear-wood gravity)</source>
+        <translation>Spruce-Pine-Fir No. 2 (densité relative du bois sans défaut du pin tordu)</translation>
+    </message>
+    <message>
+        <source>Eastern White Pine No. 2</source>
+        <translation>Eastern White Pine No. 2</translation>
+    </message>
+    <message>
+        <source>Mixed Oak No. 2</source>
+        <translation>Mixed Oak No. 2</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "design/checked_design.h"
 #include "design/design_error.h"
 #include "drawing/design_texts.h"
+#include "materials/stock_catalogue.h"
 #include "measures/escaped_text.h"
 #include "measures/number_text.h"
 #include "platform/platform.h"
@@ -382,8 +383,12 @@ void MainWindow::ExportPlanBook() {
   RefuseInPanelUnits();
   const ViewMetrics metrics = Metrics();
   const bool a4 = Printer().pageLayout().pageSize().id() == QPageSize::A4;
-  (void)RunExportBookCommand(state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(),
-                             a4 ? BookPaper::a4 : BookPaper::letter, platform_, bookExportMemory_);
+  // The first region is the default stock.
+  const std::size_t region = regions_->Chosen();
+  (void)RunExportBookCommand(
+      state_, ReadPanel(), metrics.cw, metrics.ch, StatusText(),
+      a4 ? BookPaper::a4 : BookPaper::letter, platform_, bookExportMemory_,
+      region > 0 && region < ShippedCatalogues().size() ? &ShippedCatalogues()[region] : nullptr);
 }
 
 void MainWindow::ExportDxf() {
