@@ -69,6 +69,9 @@ readonly allowed_words=(
   # beside the German names: Southern Yellow Pine, Western Red Cedar, Redwood.
   southern pine western redwood
 )
+# Titles of the public tables the book cites for its wood figures, and the
+# grade names they give, kept as they are in every language.
+readonly kept_titles=("USDA FPL Wood Handbook" "NDS Supplement" "Southern Pine No. 2")
 # What the German walk still finds wrong and is known, each with the reason
 # it is still there: English words (a phrase of several words is taken out
 # whole) and inch units (inch-mark, zoll-unit, lb-unit, ...) left in the
@@ -76,25 +79,13 @@ readonly allowed_words=(
 # fails is said (KNOWN) and not counted; one that passes is said too, to be
 # taken off this list.  Empty when nothing is known.
 readonly known_exceptions=(
-  # The woods' sources and grades on the book's strength page are the
-  # species table's English data texts (publication titles, table names and
-  # grade descriptions), not marked for translation.
-  "USDA FPL Wood Handbook (2010), Table 5-3a, clear wood at 12 % moisture"
-  "Southern Pine No. 2, 2 x 8 (loblolly pine's clear-wood gravity)"
-  "NDS Supplement (2018), Tables 4A/4B, reference design values"
-  # The book's members list continues under an English heading ("Bauteile
-  # (continued)").
-  continued
   # The book gives inch sizes beside the millimetres (the buildability notes,
   # the pilot and drill sizes of Before you build and the close-ups: 5/8"
-  # (15,8 mm), 3/32"), its strength page the weight in pounds beside the
-  # kilograms, and the cut lists the plywood as "Sperrholz 1/2 Zoll".
-  inch-mark lb-unit zoll-unit
+  # (15,8 mm), 3/32"), and the templates' calibration squares one of 4 Zoll;
+  # the Materials window asks the saw kerf in inches ("Schnittfuge (Zoll):").
+  inch-mark zoll-unit
   # The design panel's lumber lists offer "custom" untranslated.
   custom
-  # The book's buy list gives its prices without the currency ("Preis
-  # 103,60"); the Materials window gives EUR.
-  "the book gives prices in euros"
 )
 step() { echo "[$((SECONDS - started)) s] $*"; }
 
@@ -249,8 +240,9 @@ check "the Materials window names the metric bolts" has window_de.txt $'^table c
 # The English words, and the inch and foot marks and words, of the English
 # texts ENGLISH left in the German ones GERMAN (words_left.py).
 english_left() {  # ENGLISH GERMAN
-  "$python" "$here/words_left.py" "$out/$1" "$out/$2" --name "$design_id" "$web_address" \
-    --allowed "${allowed_words[@]}" --known "${known_exceptions[@]}"
+  "$python" "$here/words_left.py" "$out/$1" "$out/$2" \
+    --name "$design_id" "$web_address" "${kept_titles[@]}" --allowed "${allowed_words[@]}" \
+    --known "${known_exceptions[@]}"
 }
 check "no English word, no inch or foot left in the German book" english_left book_en.txt book_de.txt
 check "no English word, no inch or foot left in the German windows" english_left window_en.txt \
