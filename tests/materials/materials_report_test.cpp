@@ -122,6 +122,9 @@ TEST(MaterialsReport, TextAndCsvListEveryRow) {
 
   const std::string metric = MaterialsText(m, false);
   EXPECT_NE(metric.find("long 495 mm "), std::string::npos) << metric;
+  // The gusset plywood in the units of the list.
+  EXPECT_NE(text.find("(1/2 in plywood)"), std::string::npos) << text;
+  EXPECT_NE(metric.find("(13 mm plywood)"), std::string::npos) << metric;
 }
 
 // A three-sided table with twelve deck boards a side has deck boards longer
