@@ -1,7 +1,6 @@
 #include "cli/plan_messages.h"
 
 #include <QCoreApplication>
-#include <cstddef>
 
 #include "measures/escaped_text.h"
 
@@ -21,19 +20,8 @@ std::string Message(const PlanStreams& streams, const char* source,
 std::string TranslatedMessage(const QTranslator* translator, const char* source,
                               std::initializer_list<std::string_view> arguments) {
   const QString translated = translator ? translator->translate("PlanMessages", source) : QString();
-  const std::string text = translated.isEmpty() ? std::string(source) : translated.toStdString();
-  // %1 to %9 replaced in one pass, so that an argument holding "%2" stays as it is.
-  std::string message;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
-    if (text[i] == '%' && n >= 1 && n <= arguments.size() && n <= 9) {
-      message += *(arguments.begin() + (n - 1));
-      ++i;
-    } else {
-      message += text[i];
-    }
-  }
-  return message;
+  return FilledText(translated.isEmpty() ? std::string(source) : translated.toStdString(),
+                    arguments);
 }
 
 const OutputTexts& DocumentTexts(const PlanStreams& streams) {

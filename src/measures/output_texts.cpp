@@ -41,12 +41,12 @@ const OutputTexts& EnglishTexts() {
   return english;
 }
 
-std::string FilledText(std::string_view text, std::initializer_list<std::string_view> arguments) {
+std::string FilledText(std::string_view text, std::span<const std::string_view> arguments) {
   std::string filled;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
     if (text[i] == '%' && n >= 1 && n <= arguments.size() && n <= 9) {
-      filled += *(arguments.begin() + (n - 1));
+      filled += arguments[n - 1];
       ++i;
     } else {
       filled += text[i];

@@ -6,6 +6,7 @@
 // defines it, so that lupdate finds them) and ask an OutputTexts for the
 // text in the reader's language; English is the texts as written.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,13 @@ class OutputTexts {
 // The texts as written, in English, with decimal points.
 [[nodiscard]] const OutputTexts& EnglishTexts();
 
-// `text` with %1 to %9 replaced by `arguments` in order, in one pass.
+// `text` with %1 to %9 replaced by `arguments` in order, in one pass (so an
+// argument holding "%2" stays as it is).
 [[nodiscard]] std::string FilledText(std::string_view text,
-                                     std::initializer_list<std::string_view> arguments);
+                                     std::span<const std::string_view> arguments);
+[[nodiscard]] inline std::string FilledText(std::string_view text,
+                                            std::initializer_list<std::string_view> arguments) {
+  return FilledText(text, std::span<const std::string_view>(arguments.begin(), arguments.size()));
+}
 
 }  // namespace tavolux

@@ -134,18 +134,7 @@ std::string SentenceText(const ReportSentence& sentence, const OutputTexts& text
       arguments[i] = texts.Number(arguments[i]);
   }
   std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  std::string text = texts.Translated("StrengthText", sentence.source);
-  std::string filled;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
-    if (text[i] == '%' && n >= 1 && n <= views.size() && n <= 9) {
-      filled += views[n - 1];
-      ++i;
-    } else {
-      filled += text[i];
-    }
-  }
-  return filled;
+  return FilledText(texts.Translated("StrengthText", sentence.source), views);
 }
 
 BuildabilityIssue Issue(std::string piece, ReportSentence sentence) {
